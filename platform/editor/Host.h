@@ -1,0 +1,65 @@
+// What a program calls to start the host, load a module, open and save the drawing, and run the command loop.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+class Frontend;
+class Module;
+
+/// A module or a drawing could not be read or written. what() gives the reason in UTF-8, with the file's name.
+class HostError : public std::runtime_error {
+public:
+    explicit HostError(std::wstring_view reason);
+};
+
+/// One run of the host; there is one at a time. It starts with a new drawing, default variables and no commands (the
+/// host's own are added by commands/HostCommands.h), and leaves nothing behind for the next.
+/// Paths are in the system's own form.
+class Host {
+public:
+    /// The frontend must outlive the host, or be replaced with setFrontend().
+    explicit Host(Frontend& frontend);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    /// Throws HostError.
+    void loadModule(const std::wstring& path);
+    void unloadModules();
+
+    /// Adds a command of the program's own. Like any other it is one undo step, and may ask through host/Input.h.
+    void addCommand(std::wstring_view name, std::function<void()> body);
+
+    void newDrawing();
+    /// Throws HostError, and keeps the present drawing.
+    void openDrawing(const std::wstring& path);
+    /// Writes the drawing without giving it that name. Throws HostError, and leaves an existing file as it was.
+    void writeDrawing(const std::wstring& path);
+
+    enum class End {
+        InputEnded,
+        Quit,
+        Abandoned, ///< a command kept asking after the input had ended
+    };
+    /// Asks for commands and runs them. It can be called again after it has ended.
+    End run();
+
+    /// Called after each command that run() has started, with the command's name.
+    void afterEachCommand(std::function<void(const std::wstring& name)> observer);
+    /// The selection sets that have been made and not freed.
+    int unreleasedSelectionSets() const;
+
+private:
+    std::vector<std::unique_ptr<Module>> m_modules;
+    std::function<void(const std::wstring&)> m_afterCommand;
+};
+
+} // namespace host
