@@ -16,15 +16,15 @@ enum class VykResultCode {
     InvalidInput = 5,
     OutOfMemory = 6,
     BufferTooSmall = 7,
-    HandleExists = 8,
+    UnknownHandle = 8,
     NullObjectPointer = 9,
     NullObjectId = 10,
     NullBlockName = 11,
     NullEntityPointer = 12,
     KeyNotFound = 13,
     InvalidIndex = 14,
-    InvalidKey = 15,
-    WrongObjectType = 16,
+    DeletedEntry = 15,
+    InvalidKey = 16,
     NotOpenForRead = 17,
     NotOpenForWrite = 18,
     InvalidBlockName = 19,
@@ -34,7 +34,7 @@ enum class VykResultCode {
     WasOpenForUndo = 23,
     WasNotifying = 24,
     WasOpenForNotify = 25,
-    CannotScaleNonUniformly = 26,
+    IteratorDone = 26,
 };
 
 // The code of a host status; Failed for a status that has none of its own.

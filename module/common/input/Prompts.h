@@ -1,0 +1,16 @@
+// Small questions that several commands ask on the command line.
+#pragma once
+
+#include "wrap/VykUiResult.h"
+
+#include <host/Strings.h>
+
+// One of the space-separated keywords; Enter is allowed and gives None. `keyword` is emptied first.
+VykUiResult getKeyword(const ACHAR* prompt, const ACHAR* keywords, CString& keyword);
+
+// A null prompt asks for an offset distance. Enter takes the default, which may be `value` itself; without a default
+// it gives None.
+VykUiResult getDistanceWithDefault(const ACHAR* prompt, double& value, const double* pDefault = nullptr);
+
+// The current layer, one from a list, or an empty name when each object is to keep its own.
+VykUiResult getTargetLayer(CString& layer);
