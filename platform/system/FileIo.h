@@ -1,0 +1,61 @@
+// Reading a file whole, and replacing one so that a failure leaves the old file as it was. Paths are native.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace host {
+
+/// Owns a file descriptor.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { close(); }
+
+    std::error_code open(const std::string& path, int flags);
+    std::error_code close();
+    int get() const { return m_descriptor; }
+
+private:
+    int m_descriptor = -1;
+};
+
+/// Refuses folders and devices.
+std::error_code readFile(const std::string& path, std::string& bytes);
+
+/// Writes a temporary file beside the target; `commit` syncs it and renames it. Without a commit the target is
+/// untouched. The target keeps its permissions, a link is followed, and a read-only target is refused.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::string& path);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement();
+
+    /// Unbuffered. After a failure it does nothing.
+    void write(std::string_view bytes);
+    /// Both answer the first failure since construction.
+    std::error_code error() const { return m_error; }
+    std::error_code commit();
+
+private:
+    std::error_code begin();
+    std::error_code createTemporary();
+    std::error_code finish();
+
+    std::string m_target;
+    /// Empty when there is none to remove.
+    std::string m_temporary;
+    FileDescriptor m_file;
+    std::error_code m_error;
+};
+
+std::error_code replaceFile(const std::string& path, std::string_view bytes);
+
+/// errno as an error code.
+std::error_code lastSystemError();
+
+} // namespace host
