@@ -15,6 +15,7 @@ public:
     std::uint16_t word();
     std::uint32_t doubleWord();
     std::string_view bytes(std::size_t count);
+    std::string_view rest() { return bytes(m_bytes.size() - m_position); }
     /// UTF-16 up to and without a null character.
     std::wstring terminatedText();
     /// Moves on to a multiple of four bytes, or to the end.

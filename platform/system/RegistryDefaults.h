@@ -7,7 +7,7 @@
 
 namespace host {
 
-void setRegistryDefault(HKEY root, std::wstring_view subKey, std::wstring_view valueName, std::wstring text);
+void setRegistryDefault(HKEY root, std::wstring_view subKey, std::wstring_view valueName, std::wstring_view text);
 void clearRegistryDefaults();
 
 /// The profile file that stands in for the registry, with a section for each key. Empty without a per-user folder.

@@ -1,0 +1,159 @@
+#include "system/FileIo.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+constexpr std::size_t kReadStep = 64 * 1024;
+
+std::error_code checked(int result)
+{
+    return result < 0 ? lastSystemError() : std::error_code();
+}
+
+/// Makes a rename last. Some file systems cannot, and the file itself is whole by now, so a failure is of no account.
+void syncFolderOf(const std::string& path)
+{
+    FileDescriptor folder;
+    if (!folder.open(fs::path(path).parent_path() / ".", O_RDONLY | O_DIRECTORY))
+        fsync(folder.get());
+}
+
+} // namespace
+
+std::error_code lastSystemError()
+{
+    return {errno, std::generic_category()};
+}
+
+std::error_code FileDescriptor::open(const std::string& path, int flags)
+{
+    close();
+    m_descriptor = ::open(path.c_str(), flags | O_CLOEXEC, DEFFILEMODE);
+    return checked(m_descriptor);
+}
+
+std::error_code FileDescriptor::close()
+{
+    return m_descriptor < 0 ? std::error_code() : checked(::close(std::exchange(m_descriptor, -1)));
+}
+
+std::error_code readFile(const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    FileDescriptor file;
+    if (const std::error_code error = file.open(path, O_RDONLY))
+        return error;
+    struct stat status {};
+    if (const std::error_code error = checked(fstat(file.get(), &status)))
+        return error;
+    if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode))
+        return make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+
+    bytes.resize(static_cast<std::size_t>(status.st_size) + 1); // the spare byte lets one more read see the end
+    std::size_t size = 0;
+    for (;;) {
+        if (size == bytes.size())
+            bytes.resize(size + kReadStep);
+        const ssize_t count = read(file.get(), bytes.data() + size, bytes.size() - size);
+        if (count > 0) {
+            size += static_cast<std::size_t>(count);
+        } else if (count == 0 || errno != EINTR) {
+            const std::error_code error = checked(static_cast<int>(count));
+            bytes.resize(error ? 0 : size);
+            return error;
+        }
+    }
+}
+
+FileReplacement::FileReplacement(const std::string& path) : m_target(path)
+{
+    m_error = begin();
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (!m_temporary.empty())
+        unlink(m_temporary.c_str());
+}
+
+std::error_code FileReplacement::begin()
+{
+    if (m_target.empty())
+        return make_error_code(std::errc::no_such_file_or_directory);
+    struct stat status {};
+    if (stat(m_target.c_str(), &status) != 0)
+        return errno == ENOENT ? createTemporary() : lastSystemError();
+    if (!S_ISREG(status.st_mode)) // a pipe or a device is written to, never renamed over
+        return m_file.open(m_target, O_WRONLY);
+    if (!(status.st_mode & S_IWUSR) || access(m_target.c_str(), W_OK) != 0)
+        return make_error_code(std::errc::permission_denied);
+
+    std::error_code error;
+    m_target = fs::canonical(m_target, error);
+    if (!error)
+        error = createTemporary();
+    if (!error)
+        fchmod(m_file.get(), status.st_mode & ACCESSPERMS); // not every file system has permissions
+    return error;
+}
+
+std::error_code FileReplacement::createTemporary()
+{
+    const std::string stem = fs::path(m_target).parent_path() / (".saving-" + std::to_string(getpid()) + '-');
+    for (int attempt = 0;; ++attempt) {
+        const std::string name = stem + std::to_string(attempt);
+        const std::error_code error = m_file.open(name, O_WRONLY | O_CREAT | O_EXCL);
+        if (!error)
+            m_temporary = name;
+        if (error != std::errc::file_exists)
+            return error;
+    }
+}
+
+void FileReplacement::write(std::string_view bytes)
+{
+    while (!m_error && !bytes.empty()) {
+        const ssize_t count = ::write(m_file.get(), bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            m_error = lastSystemError();
+    }
+}
+
+std::error_code FileReplacement::commit()
+{
+    if (!m_error)
+        m_error = finish();
+    return m_error;
+}
+
+std::error_code FileReplacement::finish()
+{
+    if (m_temporary.empty())
+        return m_file.close();
+    if (fsync(m_file.get()) != 0 || m_file.close() || rename(m_temporary.c_str(), m_target.c_str()) != 0)
+        return lastSystemError();
+    m_temporary.clear();
+    syncFolderOf(m_target);
+    return {};
+}
+
+std::error_code replaceFile(const std::string& path, std::string_view bytes)
+{
+    FileReplacement file(path);
+    file.write(bytes);
+    return file.commit();
+}
+
+} // namespace host
