@@ -1,0 +1,46 @@
+// What a drawing is made of, for the host: AcDbDatabase::parts().
+#pragma once
+
+#include "database/Header.h"
+#include "database/ObjectStore.h"
+#include "database/SpatialIndex.h"
+#include "database/SymbolKind.h"
+#include "database/UndoLog.h"
+
+#include <host/Database.h>
+
+#include <map>
+
+namespace host {
+
+struct DatabaseParts {
+    explicit DatabaseParts(AcDbDatabase& database) : objects(database) {}
+
+    ObjectStore objects;
+    UndoLog undo;
+    Header header{undo};
+    SpatialIndex index;
+
+    std::array<AcDbObjectId, kSymbolKinds.size()> tables;
+    AcDbObjectId namedObjects;
+    // Those that every entity needs, and that are never renamed or erased.
+    AcDbObjectId modelSpace;
+    AcDbObjectId layerZero;
+    AcDbObjectId byLayerLinetype;
+    AcDbObjectId byBlockLinetype;
+    // The file's sections that hold no objects of ours (CLASSES and the like), by name, 0 groups included.
+    std::map<std::wstring, Groups> keptSections;
+
+    std::wstring fileName;
+    std::wstring fileError;
+    std::uint64_t savedState = 0;
+    // Rises when something looks different without having changed: highlighting.
+    std::uint64_t displayCount = 0;
+
+    AcDbObjectId& table(SymbolKind kind) { return tables[static_cast<std::size_t>(kind)]; }
+    bool hasUnsavedChanges() const { return undo.state() != savedState; }
+    // A view needs drawing again when this differs from what it saw last.
+    std::uint64_t pictureVersion() const { return undo.changeCount() + displayCount; }
+};
+
+} // namespace host

@@ -1,0 +1,110 @@
+// The objects of one drawing: their ids and handles, who has them open, and the record of their changes.
+#pragma once
+
+#include <host/Object.h>
+
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class AcDbDatabaseReactor;
+
+namespace host {
+
+// What an id stands for. A handle that a file refers to without defining it has a slot and no object.
+struct Slot {
+    std::unique_ptr<AcDbObject> object;
+    AcDbHandle handle;
+    std::uint32_t undoStamp = 0;
+    std::uint32_t chainPosition = 0; // counted from 1; 0 when it is not in the chain
+    std::uint16_t readers = 0;
+    std::uint8_t editors = 0;
+    bool isWriting : 1 = false;
+    bool isErased : 1 = false;
+    bool isUndone : 1 = false; // its creation was undone, so it can never come back
+    bool isNew : 1 = false;    // not closed since it was added
+    bool isChanged : 1 = false;
+    bool isHighlighted : 1 = false;
+};
+
+class ObjectStore {
+public:
+    explicit ObjectStore(AcDbDatabase& database);
+    ~ObjectStore();
+    ObjectStore(const ObjectStore&) = delete;
+    ObjectStore& operator=(const ObjectStore&) = delete;
+
+    // Both null for a null id and for one whose drawing is gone.
+    static ObjectStore* of(AcDbObjectId id);
+    static Slot* slotOf(AcDbObjectId id);
+    AcDbDatabase& database() const { return database_; }
+
+    // All ids, whatever their state, are idAt(0) to idAt(size() - 1).
+    std::size_t size() const { return slots_.size(); }
+    AcDbObjectId idAt(std::size_t index) const;
+    // Null when the handle is unknown.
+    AcDbObjectId find(AcDbHandle handle) const;
+    // Above every handle in use.
+    AcDbHandle handleSeed() const { return AcDbHandle(seed_); }
+    AcDbHandle takeHandle() { return AcDbHandle(seed_++); }
+
+    // Takes a new object over, completes it (current properties, sub-entities), lists it in its block and tells the
+    // reactors. It is left open for write.
+    AcDbObjectId add(AcDbObject* object, AcDbObjectId owner);
+    AcDbObjectId addClosed(std::unique_ptr<AcDbObject> object, AcDbObjectId owner);
+    static void setOwner(AcDbObject& object, AcDbObjectId owner) { object.owner_ = owner; }
+
+    // Loading and copying give ids to objects that are still to come. While a file loads, what has no handle waits for
+    // one until the file's own are all known.
+    AcDbObjectId reserve(AcDbHandle handle);
+    AcDbObjectId reserve();
+    void addAt(AcDbObjectId id, AcDbObject* object, AcDbObjectId owner);
+    // Puts an object there as it is, closed, in place of any other.
+    void place(AcDbObjectId id, std::unique_ptr<AcDbObject> object, AcDbObjectId owner);
+    void giveHandle(AcDbObjectId id, AcDbHandle handle);
+    bool isLoading() const { return isLoading_; }
+    void beginLoading() { isLoading_ = true; }
+    void endLoading(AcDbHandle leastSeed);
+
+    Acad::ErrorStatus open(AcDbObjectId id, AcDb::OpenMode mode, bool openErased);
+    Acad::ErrorStatus close(AcDbObjectId id);
+    Acad::ErrorStatus beginChange(AcDbObjectId id);
+    Acad::ErrorStatus erase(AcDbObjectId id, bool erasing);
+    Acad::ErrorStatus handOver(AcDbObjectId id, AcDbObject* replacement);
+    // Ends a change, as closing does: the object's hook, then the reactors.
+    void finishChange(AcDbObjectId id);
+
+    std::size_t openCount() const { return openCount_; }
+    std::vector<AcDbObjectId> openIds() const;
+    // After a command that left objects open.
+    void closeAll();
+
+    // The chain of the spaces' live entities in the order of creation. A null id stands before the first.
+    void addToChain(AcDbObjectId entity);
+    AcDbObjectId lastInChain() const;
+    AcDbObjectId nextInChain(AcDbObjectId entity) const;
+
+    std::vector<AcDbDatabaseReactor*> reactors;
+
+private:
+    Slot& slot(AcDbObjectId id);
+    void noteChange(AcDbObjectId id);
+    void keepForUndo(AcDbObjectId id);
+    void putBack(AcDbObjectId id, const AcDbObject& earlier);
+    void markErased(AcDbObjectId id, bool erased);
+    template <class Notification>
+    void notify(const Notification& notification);
+
+    AcDbDatabase& database_;
+    std::uint32_t number_; // the upper half of this drawing's ids
+    std::deque<Slot> slots_;
+    std::unordered_map<std::uint64_t, std::uint32_t> indexOfHandle_;
+    std::vector<AcDbObjectId> chain_;
+    std::vector<std::uint64_t> liveInChain_; // a bit each, so that erased stretches are crossed by the word
+    std::uint64_t seed_ = 1;
+    std::size_t openCount_ = 0;
+    bool isLoading_ = false;
+};
+
+} // namespace host
