@@ -1,7 +1,6 @@
 #include "dialogs/Template.h"
 
-#include "dialogs/Bytes.h"
-#include "system/Encoding.h"
+#include "system/ByteReader.h"
 #include "system/Text.h"
 
 #include <host/ResourceStyles.h>
@@ -22,18 +21,15 @@ struct Name {
     std::wstring text;
 };
 
-Name readName(ResourceReader& reader)
+Name readName(ByteReader& reader)
 {
-    std::uint16_t unit = reader.word();
-    if (unit == kOrdinalMark)
-        return {reader.word(), {}};
-    std::string utf16;
-    for (; unit != 0; unit = reader.word())
-        utf16 += {static_cast<char>(unit), static_cast<char>(unit >> 8)};
-    return {0, fromUtf16(utf16)};
+    if (ByteReader(reader).word() != kOrdinalMark)
+        return {0, reader.terminatedText()};
+    reader.word();
+    return {reader.word(), {}};
 }
 
-DialogRect readRect(ResourceReader& reader)
+DialogRect readRect(ByteReader& reader)
 {
     const auto next = [&] { return static_cast<std::int16_t>(reader.word()); };
     return {next(), next(), next(), next()};
@@ -81,37 +77,37 @@ std::optional<ControlKind> kindOf(const Name& windowClass, std::uint32_t style)
     return std::nullopt;
 }
 
-std::uint32_t readStyle(ResourceReader& reader, bool extended)
+std::uint32_t readStyle(ByteReader& reader, bool extended)
 {
     if (extended) {
-        reader.skip(kHelpIdSize + kExtendedStyleSize);
-        return reader.dword();
+        reader.bytes(kHelpIdSize + kExtendedStyleSize);
+        return reader.doubleWord();
     }
-    const std::uint32_t style = reader.dword();
-    reader.skip(kExtendedStyleSize);
+    const std::uint32_t style = reader.doubleWord();
+    reader.bytes(kExtendedStyleSize);
     return style;
 }
 
-void skipFont(ResourceReader& reader, bool extended)
+void skipFont(ByteReader& reader, bool extended)
 {
     reader.word(); // point size
     if (extended)
-        reader.dword(); // weight, slant and character set
+        reader.doubleWord(); // weight, slant and character set
     readName(reader);
 }
 
-std::optional<TemplateItem> readItem(ResourceReader& reader, bool extended)
+std::optional<TemplateItem> readItem(ByteReader& reader, bool extended)
 {
     TemplateItem item;
     Control& control = item.control;
-    reader.alignToDword();
+    reader.align();
     control.style = readStyle(reader, extended);
     control.rect = readRect(reader);
-    control.id = extended ? static_cast<std::int32_t>(reader.dword()) : static_cast<std::int16_t>(reader.word());
+    control.id = extended ? static_cast<std::int32_t>(reader.doubleWord()) : static_cast<std::int16_t>(reader.word());
     const std::optional<ControlKind> kind = kindOf(readName(reader), control.style);
     Name title = readName(reader);
-    reader.skip(reader.word()); // creation data
-    if (!kind || reader.overran())
+    reader.bytes(reader.word()); // creation data
+    if (!kind || reader.failed())
         return std::nullopt;
 
     control.kind = *kind;
@@ -126,10 +122,10 @@ std::optional<TemplateItem> readItem(ResourceReader& reader, bool extended)
 
 std::optional<DialogTemplate> parseDialogTemplate(std::string_view bytes)
 {
-    const bool extended = ResourceReader(bytes).dword() == kExtendedSignature;
-    ResourceReader reader(bytes);
+    const bool extended = ByteReader(bytes).doubleWord() == kExtendedSignature;
+    ByteReader reader(bytes);
     if (extended)
-        reader.skip(sizeof kExtendedSignature);
+        reader.bytes(sizeof kExtendedSignature);
 
     DialogTemplate dialog;
     dialog.frame.style = readStyle(reader, extended);
@@ -140,7 +136,7 @@ std::optional<DialogTemplate> parseDialogTemplate(std::string_view bytes)
     dialog.frame.text = readName(reader).text;
     if (dialog.frame.hasStyle(DS_SETFONT))
         skipFont(reader, extended);
-    if (reader.overran())
+    if (reader.failed())
         return std::nullopt;
 
     for (int i = 0; i < itemCount; ++i) {

@@ -86,6 +86,7 @@ private:
 
     UINT m_templateId;
     HICON m_icon = nullptr;
+    bool m_running = false;
     std::unique_ptr<host::Dialog> m_model;
     std::vector<std::unique_ptr<CWnd>> m_items; // in the order of the model's controls
 };

@@ -1,0 +1,25 @@
+// The command line that both programs take.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace startup {
+
+enum class ExitStatus {
+    Success = 0,
+    FileError = 1, ///< the module, the drawing or the script could not be read, or the drawing could not be written
+    Misfit = 2,    ///< a step or an argument fits nothing, or a command kept asking after the input had ended
+};
+
+struct Arguments {
+    std::optional<std::wstring> drawing;
+    std::optional<std::wstring> script;
+    std::optional<std::wstring> out;
+    /// Set when the program has nothing more to do: the help, the version or a mistake has been printed.
+    std::optional<ExitStatus> exitAtOnce;
+};
+
+Arguments parseArguments(int argc, const char* const* argv, const std::string& program, const std::string& purpose);
+
+} // namespace startup
