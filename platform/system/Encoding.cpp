@@ -9,7 +9,6 @@ namespace host {
 namespace {
 
 constexpr wchar_t kReplacement = L'\uFFFD';
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Mark = "\xFF\xFE";
 constexpr const char* kWideName = "UTF-32LE";
 

@@ -8,6 +8,7 @@
 namespace host {
 
 inline constexpr int kJapaneseCodePage = 932;
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 /// What is not a character becomes U+FFFD, in both directions.
 std::string toUtf8(std::wstring_view text);

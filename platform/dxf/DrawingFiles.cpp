@@ -1,0 +1,51 @@
+#include "database/DrawingFiles.h"
+
+#include "dxf/Dxf.h"
+#include "system/Encoding.h"
+#include "system/FileIo.h"
+#include "system/Paths.h"
+
+#include <host/Format.h>
+
+namespace host {
+namespace {
+
+FileResult failure(const std::string& file, const dxf::Fault& fault)
+{
+    const std::wstring place = fault.line == 0 ? fromUtf8(file) : format(L"%s:%d", fromUtf8(file), fault.line);
+    return {Acad::eInvalidDrawing, place + L": " + fault.reason};
+}
+
+FileResult failure(const std::string& file, const wchar_t* action, std::error_code error)
+{
+    Acad::ErrorStatus status = Acad::eFileAccessErr;
+    if (error == std::errc::no_such_file_or_directory)
+        status = Acad::eFileNotFound;
+    else if (error == std::errc::no_space_on_device)
+        status = Acad::eOutOfDisk;
+    return {status, format(L"%s: cannot be %s: %s", fromUtf8(file), action, fromUtf8(error.message()))};
+}
+
+} // namespace
+
+FileResult readDrawingFile(const std::wstring& path, AcDbDatabase& database)
+{
+    const std::string file = nativePath(path);
+    std::string bytes;
+    if (const std::error_code error = readFile(file, bytes))
+        return failure(file, L"read", error);
+    const std::optional<dxf::Fault> fault = dxf::read(bytes, database);
+    return fault ? failure(file, *fault) : FileResult();
+}
+
+FileResult writeDrawingFile(const std::wstring& path, AcDbDatabase& database)
+{
+    const std::string file = nativePath(path);
+    FileReplacement replacement(file);
+    if (const auto fault = dxf::write(database, [&](std::string_view bytes) { replacement.write(bytes); }))
+        return failure(file, *fault);
+    const std::error_code error = replacement.commit();
+    return error ? failure(file, L"written", error) : FileResult();
+}
+
+} // namespace host

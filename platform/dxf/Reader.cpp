@@ -1,0 +1,251 @@
+// The structure of a DXF file: its sections, tables and blocks. What a record means is its class's affair.
+#include "dxf/Dxf.h"
+
+#include "database/DatabaseParts.h"
+#include "database/Loader.h"
+#include "dxf/RecordReader.h"
+#include "dxf/SubclassMarkers.h"
+#include "dxf/UnknownObjects.h"
+#include "system/Text.h"
+
+#include <host/Format.h>
+#include <host/SymbolTables.h>
+
+#include <algorithm>
+
+namespace host::dxf {
+namespace {
+
+bool isStructure(std::wstring_view type)
+{
+    constexpr std::wstring_view kTypes[] = {L"SECTION", L"ENDSEC", L"EOF", L"TABLE", L"ENDTAB", L"BLOCK", L"ENDBLK"};
+    return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
+}
+
+bool isSubEntity(std::wstring_view type)
+{
+    return type == L"VERTEX" || type == L"ATTRIB" || type == L"SEQEND";
+}
+
+/// Each reading member starts on the first record of its construct, and ends on the one after its last.
+class Reader {
+public:
+    Reader(std::string_view file, AcDbDatabase& database)
+        : database_(database), loader_(database), record_(file, loader_)
+    {}
+
+    void read()
+    {
+        try {
+            for (record_.advance(); !record_.is(L"EOF");)
+                readSection();
+            loader_.finish();
+        } catch (BadGroups& bad) {
+            throw Fault{record_.line(), record_.is(L"EOF") ? bad.reason : record_.type() + L": " + bad.reason};
+        }
+    }
+
+private:
+    void readSection()
+    {
+        expect(L"SECTION");
+        const std::wstring name = nameOfRecord();
+        const GroupList content = record_.groups().subspan(1);
+        if (name == L"HEADER")
+            readHeader(content);
+        else if (name == L"TABLES")
+            readUntil(L"ENDSEC", [this] { readTable(); });
+        else if (name == L"BLOCKS")
+            readUntil(L"ENDSEC", [this] { readBlock(); });
+        else if (name == L"ENTITIES")
+            readUntil(L"ENDSEC", [this] { readEntity(); });
+        else if (name == L"OBJECTS")
+            readUntil(L"ENDSEC", [this] { readObject(); });
+        else
+            keepSection(name, content);
+        pass(L"ENDSEC");
+    }
+
+    void readHeader(GroupList groups)
+    {
+        const auto isName = [](const Group& group) { return group.code == kVariableName; };
+        for (auto name = std::find_if(groups.begin(), groups.end(), isName); name != groups.end();) {
+            const auto next = std::find_if(name + 1, groups.end(), isName);
+            loader_.headerVariable(upperCase(trimmed(name->text(), L"$ ")), Groups(name + 1, next));
+            name = next;
+        }
+        record_.advance();
+    }
+
+    void readTable()
+    {
+        expect(L"TABLE");
+        const std::optional<SymbolKind> kind = symbolKindNamed(nameOfRecord());
+        if (!kind)
+            return keepTable();
+        loader_.table(*kind, record_.groups());
+        readUntil(L"ENDTAB", [&] {
+            expect(dxfNameOf(*kind));
+            loader_.symbol(*kind, record_.groups());
+            record_.advance();
+        });
+        record_.advance();
+    }
+
+    void readBlock()
+    {
+        expect(L"BLOCK");
+        loader_.beginBlock(record_.groups());
+        readUntil(L"ENDBLK", [this] { readEntity(); });
+        loader_.endBlock(record_.groups());
+        record_.advance();
+    }
+
+    void readEntity()
+    {
+        if (record_.is(L"SEQEND")) // one that ends nothing holds nothing either
+            return record_.advance();
+        if (isStructure(record_.type()) || isSubEntity(record_.type()))
+            failMisplaced();
+        const bool hasVertices = record_.is(L"POLYLINE");
+        const bool hasAttributes = record_.is(L"INSERT");
+
+        std::unique_ptr<AcDbEntity> entity = knownEntity();
+        const bool isKnown = entity != nullptr;
+        const AcDbObjectId id = isKnown ? loader_.entity(std::move(entity), record_.groups())
+                                        : loader_.entity(unknownEntity(), markedGroups());
+        record_.advance();
+        if (hasVertices || hasAttributes)
+            readSubEntities(id, hasVertices ? L"VERTEX" : L"ATTRIB", isKnown);
+    }
+
+    void readSubEntities(AcDbObjectId owner, std::wstring_view type, bool isKnown)
+    {
+        for (; record_.is(type); record_.advance()) {
+            if (!isKnown)
+                loader_.subEntity(owner, unknownEntity(), markedGroups());
+            else if (std::unique_ptr<AcDbEntity> entity = knownEntity())
+                loader_.subEntity(owner, std::move(entity), record_.groups());
+            else
+                failMisplaced();
+        }
+        if (record_.is(L"SEQEND")) {
+            loader_.subEntity(owner, std::make_unique<AcDbSequenceEnd>(), record_.groups());
+            record_.advance();
+        }
+    }
+
+    void readObject()
+    {
+        if (isStructure(record_.type()))
+            failMisplaced();
+        std::unique_ptr<AcDbObject> object = createObject(record_.type(), record_.groups());
+        if (AcDbEntity::cast(object.get()) || AcDbSymbolTableRecord::cast(object.get()))
+            failMisplaced();
+        loader_.object(object ? std::move(object) : std::make_unique<UnknownObject>(record_.type()), record_.groups());
+        record_.advance();
+    }
+
+    void keepSection(const std::wstring& name, GroupList content)
+    {
+        Groups& kept = database_.parts().keptSections[name];
+        kept.insert(kept.end(), content.begin(), content.end());
+        readUntil(L"ENDSEC", [&] { keepRecord(kept); });
+    }
+
+    void keepTable()
+    {
+        Groups& kept = database_.parts().keptSections[L"TABLES"];
+        while (!record_.is(L"ENDTAB"))
+            keepRecord(kept);
+        keepRecord(kept);
+    }
+
+    void keepRecord(Groups& kept)
+    {
+        if (record_.is(L"EOF") || record_.is(L"SECTION") || record_.is(L"ENDSEC"))
+            failMisplaced();
+        if (const Group* handle = record_.groups().find(code::kHandle))
+            loader_.idOf(AcDbHandle(handle->text().c_str())); // so that no new object is given it
+        kept.push_back({code::kType, record_.type()});
+        kept.insert(kept.end(), record_.groups().begin(), record_.groups().end());
+        record_.advance();
+    }
+
+    /// Passes the record that opens a list, and stops on the one that ends it.
+    template <class ReadItem>
+    void readUntil(std::wstring_view end, ReadItem readItem)
+    {
+        for (record_.advance(); !record_.is(end);)
+            readItem();
+    }
+
+    std::unique_ptr<AcDbEntity> knownEntity() const
+    {
+        std::unique_ptr<AcDbObject> object = createObject(record_.type(), record_.groups());
+        if (object && !AcDbEntity::cast(object.get()))
+            failMisplaced();
+        return std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(object.release()));
+    }
+
+    std::unique_ptr<AcDbEntity> unknownEntity() const { return std::make_unique<UnknownEntity>(record_.type()); }
+    Groups markedGroups() const { return withSubclassMarkers(record_.type(), record_.groups()); }
+
+    std::wstring nameOfRecord() const
+    {
+        const Group* name = record_.groups().find(code::kName);
+        if (!name)
+            throw Fault{record_.line(), format(L"this %s has no name", record_.type())};
+        return upperCase(trimmed(name->text()));
+    }
+
+    void expect(std::wstring_view type) const
+    {
+        if (!record_.is(type))
+            throw Fault{record_.line(), format(L"expected %s, found %.40s", type, record_.type())};
+    }
+
+    void pass(std::wstring_view type)
+    {
+        expect(type);
+        record_.advance();
+    }
+
+    [[noreturn]] void failMisplaced() const
+    {
+        throw Fault{record_.line(), format(L"%s cannot stand here", record_.type())};
+    }
+
+    AcDbDatabase& database_;
+    Loader loader_;
+    RecordReader record_;
+};
+
+/// What the file is, when it is a drawing that the user can convert.
+const wchar_t* foreignFormatOf(std::string_view bytes)
+{
+    constexpr std::size_t kSentinelSize = 22;
+    if (bytes.starts_with("AC1") || bytes.starts_with("AC2"))
+        return L"a DWG file";
+    if (bytes.substr(0, kSentinelSize).find("Binary DXF") != bytes.npos)
+        return L"a binary DXF file";
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<Fault> read(std::string_view bytes, AcDbDatabase& database)
+{
+    if (const wchar_t* kind = foreignFormatOf(bytes))
+        return Fault{0, format(L"this is %s; convert it to text (ASCII) DXF, and open that", kind)};
+    if (bytes.empty())
+        return Fault{0, L"the file is empty"};
+    try {
+        Reader(bytes, database).read();
+        return std::nullopt;
+    } catch (Fault& fault) {
+        return std::move(fault);
+    }
+}
+
+} // namespace host::dxf

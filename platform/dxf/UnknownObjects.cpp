@@ -1,0 +1,25 @@
+#include "dxf/UnknownObjects.h"
+
+#include "database/GroupCodes.h"
+
+namespace host::dxf {
+
+HOST_DEFINE_CLASS(UnknownEntity, AcDbEntity, L"");
+HOST_DEFINE_CLASS(UnknownObject, AcDbObject, L"");
+
+void UnknownEntity::describe(GroupFiler& filer)
+{
+    constexpr const wchar_t* kDimension = L"AcDbDimension";
+    constexpr int kDimensionStyle = 3;
+    AcDbEntity::describe(filer);
+    if (filer.reading())
+        isDimension_ = filer.record().hasSubclass(kDimension);
+    if (!isDimension_)
+        return;
+    filer.subclass(kDimension);
+    if (filer.reading() || !block_.isNull())
+        filer.symbol(code::kName, SymbolKind::Block, block_);
+    filer.symbol(kDimensionStyle, SymbolKind::DimStyle, dimensionStyle_);
+}
+
+} // namespace host::dxf
