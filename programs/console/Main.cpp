@@ -1,0 +1,49 @@
+// quorvin-console: the host without a window, answered by a script or by a person at a terminal.
+
+#include "editor/Host.h"
+#include "script/Player.h"
+#include "startup/Startup.h"
+#include "system/Encoding.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kProgram = "quorvin-console";
+constexpr const char* kPurpose = "Quorvin without a window. Without --script it reads its steps from standard input.";
+
+void writeToStandardOutput(std::wstring_view text)
+{
+    const std::string bytes = host::toUtf8(text);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+void complain(const std::string& reason)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: %s\n", kProgram, reason.c_str());
+}
+
+startup::ExitStatus run(const startup::Arguments& arguments)
+try {
+    script::Player player(writeToStandardOutput);
+    player.start(arguments.script ? script::fileInput(*arguments.script) : script::standardInput());
+    host::Host host(player);
+    startup::start(host, arguments);
+
+    const startup::Outcome outcome = startup::play(host, player, arguments);
+    if (outcome.status != startup::ExitStatus::Success)
+        complain(host::toUtf8(outcome.error));
+    return outcome.status;
+} catch (const host::HostError& error) {
+    complain(error.what());
+    return startup::ExitStatus::FileError;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const startup::Arguments arguments = startup::parseArguments(argc, argv, kProgram, kPurpose);
+    return static_cast<int>(arguments.exitAtOnce ? *arguments.exitAtOnce : run(arguments));
+}

@@ -1,0 +1,53 @@
+// One line of a script, taken apart.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace script {
+
+struct Step {
+    enum class Kind {
+        Comment,
+        Enter,
+        Escape,
+        Typed,
+        Move,
+        Pick,
+        Text,
+        Tab,
+        Set,
+        Select,
+        SelectMore,
+        Click,
+        Check,
+        Ok,
+        Cancel,
+        Yes,
+        No,
+        File,
+        Dump,
+        Unknown,
+    };
+
+    Kind kind = Kind::Enter;
+    std::wstring line;
+    /// What follows the step's word and one space, as it stands.
+    std::wstring argument;
+};
+
+Step parseStep(std::wstring line);
+
+struct Split {
+    std::wstring_view word;
+    std::wstring_view rest;
+};
+/// Cuts at the first space, which belongs to neither part.
+Split splitAtSpace(std::wstring_view text);
+
+/// Thrown for a step that fits nothing.
+struct Misfit {
+    std::wstring reason;
+};
+
+} // namespace script
