@@ -22,15 +22,9 @@ public:
     // An object of another class is not kept open, and result() is Failed.
     explicit Opened(AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead, bool openErased = false)
     {
-        AcDbObject* pObject = nullptr;
+        T* pObject = nullptr;
         m_result = toResult(acdbOpenObject(pObject, id, mode, openErased));
-        if (failed(m_result))
-            return;
-        m_pObject.reset(T::cast(pObject));
-        if (!m_pObject) {
-            pObject->close();
-            m_result = VykResultCode::Failed;
-        }
+        m_pObject.reset(pObject);
     }
 
     // Takes over the closing of an object that is open already, such as one just added to a drawing.

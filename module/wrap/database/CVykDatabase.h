@@ -3,13 +3,11 @@
 
 #include "wrap/VykResultCode.h"
 
-#include <host/ObjectId.h>
+#include <host/Database.h>
 #include <host/Strings.h>
 
 #include <memory>
 
-class AcDbDatabase;
-class AcDbIdMapping;
 class CVykXList;
 
 // The drawing that the current command works on.
@@ -55,9 +53,8 @@ public:
     VykResultCode getEntityIds(AcDbObjectIdArray& ids, const ACHAR* blockName = nullptr) const;
     // Copies the file's current space into model space. Appends those new entities that are in the current space.
     VykResultCode insertDrawing(const ACHAR* path, AcDbObjectIdArray& ids) const;
-    // `duplicateRecordCloning` is an AcDb::DuplicateRecordCloning.
     VykResultCode wblockCloneObjects(const AcDbObjectIdArray& ids, AcDbObjectId ownerId, AcDbIdMapping& mapping,
-                                     int duplicateRecordCloning, bool deferTranslation = false) const;
+                                     AcDb::DuplicateRecordCloning duplicates, bool deferTranslation = false) const;
 
     // ---- Records. Their dictionary comes with its first record and goes with its last.
 

@@ -26,6 +26,9 @@ public:
     CVykLayer& operator=(const CVykLayer&) = delete;
     virtual ~CVykLayer();
 
+    // What the destructor does, ahead of time.
+    void restoreCurrent() const;
+
     VykResultCode exists(const ACHAR* name) const; // Ok or NotFound
     // A new layer is CONTINUOUS. One that exists is left as it is, and is Ok.
     VykResultCode create(const ACHAR* name) const;

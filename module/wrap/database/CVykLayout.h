@@ -12,7 +12,7 @@ public:
     VykResultCode getCurrentName(CString& name) const;
     VykResultCode setCurrent(const ACHAR* name) const; // Failed when there is no such layout
     // The block that holds the layout's entities; Failed when there is no such layout.
-    static VykResultCode getBlockRecordId(const ACHAR* name, AcDbObjectId& blockId);
+    static VykResultCode getBlockRecordId(const ACHAR* name, AcDbObjectId& blockId, AcDbDatabase* pDb = nullptr);
 
 private:
     CVykDatabase m_db;

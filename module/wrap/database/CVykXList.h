@@ -66,8 +66,8 @@ protected:
 
 private:
     VykResultCode add(XListItem item);
-    void addFromNode(const resbuf& node);
-    template <class Kind, class Out>
+    VykResultCode addFromNode(const resbuf& node);
+    template <class Value, class Out>
     VykResultCode get(int index, Out& out) const;
 
     CString m_appName;

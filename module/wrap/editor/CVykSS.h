@@ -3,6 +3,7 @@
 
 #include "wrap/VykResultCode.h"
 
+#include <host/Entity.h>
 #include <host/Geometry.h>
 #include <host/ObjectId.h>
 #include <host/ResultBuffer.h>
@@ -10,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class AcDbExtents;
 class CVykEntity;
 
 // An index out of range and an unbound wrapper give Failed and change nothing.
@@ -84,7 +84,7 @@ public:
     VykResultCode eraseAll() const;
     VykResultCode erase() const { return eraseAll(); }
     VykResultCode transformAll(const AcGeMatrix3d& matrix) const;
-    VykResultCode setVisibilityAll(int invisible) const;
+    VykResultCode setVisibilityAll(AcDb::Visibility visibility) const;
     VykResultCode moveAll(const AcGePoint3d& from, const AcGePoint3d& to) const; // NotFound for an empty set
 
     // ---- Watching for objects appended to the working drawing. Copies of a set share its watch.

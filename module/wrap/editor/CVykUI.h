@@ -14,25 +14,19 @@ class CVykSS;
 // What the host's RTNORM, RTNONE, RTCAN and RTKWORD mean; every other status is an Error.
 VykUiResult toUiResult(int hostStatus);
 
-// Flags of CVykUI::initGet.
-enum VykInputFlag {
-    kInputNoEmpty = 1,
-    kInputNoZero = 2,
-    kInputNoNegative = 4,
-    kInputAnyText = 128, // any typed text is a keyword answer
-};
-
 class CVykUI {
 public:
     virtual ~CVykUI() = default;
 
-    // Arms the next prompt. Keywords are separated by spaces.
+    // Arms the next prompt with the RSG_ flags of <host/Input.h>. Keywords are separated by spaces.
     static VykUiResult initGet(int flags, const ACHAR* keywords);
     // The keyword or free text of the last prompt.
     static VykUiResult getInput(CString& text);
 
     // Refuses Enter, so the answer is Normal, Cancelled or Error. `keyword` is emptied first.
     static VykUiResult getKword(const ACHAR* prompt, const ACHAR* keywords, CString& keyword);
+    // The same with flags of the caller's choice; Enter, where they allow it, is None.
+    static VykUiResult getKwordWithFlags(const ACHAR* prompt, int flags, const ACHAR* keywords, CString& keyword);
     // A space ends the text. Enter alone is an empty text.
     static VykUiResult getString(const ACHAR* prompt, CString& text);
     static VykUiResult getInt(const ACHAR* prompt, int& value);

@@ -45,3 +45,6 @@ bool acedRemoveWatchWinMsg(AcedWatchWinMsgFn watcher);
 /// The user coordinate system is always the world's.
 bool acdbUcsMatrix(AcGeMatrix3d& matrix);
 bool acdbUcs2Wcs(const ads_point user, ads_point world, bool isDisplacement);
+
+/// An indexed colour of the palette: red in the lowest byte, then green and blue.
+COLORREF acedGetRGB(int colorIndex);
