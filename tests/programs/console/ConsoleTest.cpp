@@ -1,0 +1,126 @@
+// Runs the real program, with the sample module installed in Quorvin's place.
+
+#include "support/Places.h"
+#include "support/UserFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include <sys/wait.h>
+
+using namespace support;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Console : public testing::Test {
+protected:
+    Console()
+    {
+        const fs::path bin = places::binFolder();
+        fs::copy_file(bin / "quorvin-console", folder.path("quorvin-console"));
+        fs::create_symlink(bin / "libquorvin-host.so", folder.path("libquorvin-host.so"));
+        fs::create_symlink(bin / "Sample.brx", folder.path("VORN.brx"));
+    }
+
+    /// The script is both the standard input and the file "steps.txt". Returns the exit status.
+    int run(const std::string& arguments, const std::string& script = {})
+    {
+        writeFile(folder.path("steps.txt"), script);
+        const std::string command =
+            "cd '" + folder.path() + "' && timeout 60 ./quorvin-console " + arguments + " <steps.txt >stdout 2>stderr";
+        const int status = std::system(command.c_str());
+        return WEXITSTATUS(status);
+    }
+
+    std::string file(const std::string& name) const { return readFile(folder.path(name)).value_or("(missing)"); }
+
+    UserFolder folder;
+};
+
+TEST_F(Console, PrintsEachAnswerAfterItsPrompt)
+{
+    const std::string script = "\xEF\xBB\xBF; marks and CR LF\r\n\r\n^C\r\npoints\r\n10,20\r\n:move 1,1\r\n@5<90\r\n";
+    for (const char* arguments : {"", "--script steps.txt"}) {
+        EXPECT_EQ(run(arguments, script), 0) << file("stderr");
+        EXPECT_THAT(file("stdout"), HasSubstr("points\n点:10,20\n(10 20)\n点:@5<90\n(10 25)\n点:\n"));
+    }
+}
+
+TEST_F(Console, ReportsDialogsAndMessages)
+{
+    EXPECT_EQ(run("", "DIALOG\n:set 201 a b\n:check 207 1\n:dump\n:ok\n"), 0) << file("stderr");
+    EXPECT_THAT(file("stdout"), HasSubstr("DIALOG\n"
+                                          "[dialog] 頁\n"
+                                          "[control] 217 enabled - \n"
+                                          "[control] 1 enabled - OK\n"
+                                          "[control] -1 enabled - 名前\n"
+                                          "[control] 201 enabled - a b\n"
+                                          "[control] 205 enabled - \n"
+                                          "[item] 205 A\n"
+                                          "[item] 205 B 2\n"
+                                          "[control] 207 enabled checked 包絡\n"
+                                          "[control] 212 disabled - 適用\n"
+                                          "[message] 名前:\\na b\n"));
+}
+
+TEST_F(Console, CancelsWhatIsOpenAtTheEndAndWritesADrawingThatItCanOpen)
+{
+    EXPECT_EQ(run("--out first.dxf", "DIALOG\n"), 0) << file("stderr");
+    EXPECT_THAT(file("stdout"), Not(HasSubstr("[message]")));
+    EXPECT_EQ(run("first.dxf --out second.dxf"), 0) << file("stderr");
+    EXPECT_THAT(file("second.dxf"), HasSubstr("AC1032"));
+}
+
+TEST_F(Console, AStepThatFitsNothingIsStatusTwoAndWritesNothing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"; first\nNOSUCH\nPOINTS\n", "steps.txt:2:"},
+        {"POINTS\n1,1\nword\n", "steps.txt:3:"},
+        {"POINTS\nnan,0\n", "steps.txt:2:"},
+        {"POINTS\n:pick 0,0\n", "steps.txt:2:"},
+        {":move 1\n", "steps.txt:1:"},
+        {":ok\n", "steps.txt:1:"},
+        {"DIALOG\n:click 213\n", "steps.txt:2:"},
+        {"NAG\n1,1\n", "steps.txt:2: a command kept asking"},
+    };
+    writeFile(folder.path("out.dxf"), "as it was");
+    for (const auto& [script, place] : cases) {
+        EXPECT_EQ(run("--script steps.txt --out out.dxf", script), 2) << script;
+        EXPECT_THAT(file("stderr"), HasSubstr(place));
+        EXPECT_EQ(file("out.dxf"), "as it was");
+    }
+}
+
+TEST_F(Console, AFileThatCannotBeReadOrWrittenIsStatusOne)
+{
+    writeFile(folder.path("broken.dxf"), "no drawing");
+    writeFile(folder.path("cp932.txt"), "\n\x95\xC7\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.dxf", "missing.dxf"},        {"broken.dxf", "broken.dxf"}, {"--script missing.txt", "missing.txt"},
+        {"--script cp932.txt", "cp932.txt:2"}, {"--script /tmp", "/tmp"},    {"--out missing/out.dxf", "out.dxf"},
+    };
+    for (const auto& [arguments, culprit] : cases) {
+        EXPECT_EQ(run(arguments), 1) << arguments;
+        EXPECT_THAT(file("stderr"), HasSubstr(culprit));
+    }
+
+    fs::remove(folder.path("VORN.brx"));
+    EXPECT_EQ(run(""), 1);
+    EXPECT_THAT(file("stderr"), HasSubstr("VORN.brx"));
+}
+
+TEST_F(Console, ExplainsItself)
+{
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_THAT(file("stdout"), HasSubstr("--script"));
+    EXPECT_EQ(run("--version"), 0);
+    EXPECT_THAT(file("stdout"), testing::MatchesRegex("quorvin-console [0-9.]+\n"));
+    EXPECT_EQ(run("--frobnicate"), 2);
+}
+
+} // namespace

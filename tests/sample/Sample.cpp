@@ -1,0 +1,93 @@
+// A module that only tries prompts and dialogs, for tests of the programs that do not depend on Quorvin's commands.
+
+#include "resource.h"
+
+#include <host/Application.h>
+#include <host/Input.h>
+#include <host/MessageBox.h>
+#include <host/TabDialogs.h>
+
+namespace {
+
+class Page : public CAdUiTabChildDialog {
+    BOOL OnInitDialog() override
+    {
+        listBox(IDC_SORTED).AddString(L"B 2");
+        listBox(IDC_SORTED).AddString(L"A");
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Page, CAdUiTabChildDialog)
+    ON_BN_CLICKED(IDC_CHECK, [this] { EnableDlgItem(IDC_APPLY, !IsDlgButtonChecked(IDC_CHECK)); })
+END_MESSAGE_MAP()
+
+class Tabbed : public CAcUiTabMainDialog {
+public:
+    Tabbed() : CAcUiTabMainDialog(IDD_TABBED) {}
+    CString name() const { return m_page.GetDlgItemText(IDC_NAME); }
+
+private:
+    BOOL OnInitDialog() override { return AddTab(0, L"一", IDD_PAGE, &m_page); }
+
+    Page m_page;
+};
+
+void showDialog()
+{
+    Tabbed dialog;
+    if (dialog.DoModal() == IDOK)
+        AfxMessageBox(L"名前:\n" + dialog.name());
+}
+
+void echoPoints()
+{
+    ads_point point;
+    while (acedGetPoint(nullptr, L"\n点:", point) == RTNORM)
+        acutPrintf(L"\n(%g %g)", point[0], point[1]);
+}
+
+void askForEver()
+{
+    for (ads_point point;;)
+        acedGetPoint(nullptr, L"\n点:", point);
+}
+
+const AcRxCommandEntry kCommands[] = {
+    {L"SAMPLE", L"DIALOG", L"DIALOG", ACRX_CMD_MODAL, showDialog},
+    {L"SAMPLE", L"POINTS", L"POINTS", ACRX_CMD_MODAL, echoPoints},
+    {L"SAMPLE", L"NAG", L"NAG", ACRX_CMD_MODAL, askForEver},
+};
+
+struct SampleApp : AcRxArxApp {
+    void RegisterServerComponents() override {}
+} app;
+
+BOOL DllMain(HINSTANCE instance, DWORD, LPVOID)
+{
+    app.setModuleInstance(instance);
+    return TRUE;
+}
+
+} // namespace
+
+AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* packet)
+{
+    return app.dispatch(message, packet);
+}
+
+void acrxGetApiVersion(AcRxApiVersion* version)
+{
+    *version = kAcRxApiVersion;
+}
+
+void odrxGetAPIVersion(AcRxApiVersion* version)
+{
+    *version = kAcRxApiVersion;
+}
+
+AcRxModule* odrxCreateModuleObject(HINSTANCE instance)
+{
+    return new AcRxModule(instance, DllMain);
+}
