@@ -10,7 +10,7 @@ using Points = std::vector<AcGePoint3d>;
 
 AcGeVector3d directionOf(const Segment& line)
 {
-    return line.end() - line.start();
+    return line.derivativeAt(0);
 }
 
 Points proposalsOfLines(const Segment& a, const Segment& b)

@@ -61,17 +61,20 @@ Segment Segment::line(const AcGePoint3d& start, const AcGePoint3d& end)
     Segment line;
     line.start_ = start;
     line.end_ = end;
+    line.along_ = end - start;
     return line;
 }
 
 Segment Segment::ray(const AcGePoint3d& base, const AcGeVector3d& direction)
 {
-    return line(base, base + direction).unlimited(false, true);
+    Segment ray = line(base, base + direction).unlimited(false, true);
+    ray.along_ = direction;
+    return ray;
 }
 
 Segment Segment::infiniteLine(const AcGePoint3d& base, const AcGeVector3d& direction)
 {
-    return line(base, base + direction).unlimited();
+    return ray(base, direction).unlimited();
 }
 
 Segment Segment::arc(const Conic& conic, double startAngle, double sweep)
@@ -136,12 +139,12 @@ AcGePoint3d Segment::pointAt(double fraction) const
         return start_;
     if (fraction == 1)
         return end_;
-    return isLine() ? start_ + (end_ - start_) * fraction : conic_.pointAt(angleAt(fraction));
+    return isLine() ? start_ + along_ * fraction : conic_.pointAt(angleAt(fraction));
 }
 
 AcGeVector3d Segment::derivativeAt(double fraction) const
 {
-    return isLine() ? end_ - start_ : conic_.tangentAt(angleAt(fraction)) * sweep_;
+    return isLine() ? along_ : conic_.tangentAt(angleAt(fraction)) * sweep_;
 }
 
 AcGeVector3d Segment::secondDerivativeAt(double fraction) const
@@ -151,11 +154,13 @@ AcGeVector3d Segment::secondDerivativeAt(double fraction) const
 
 Segment Segment::between(double from, double to) const
 {
-    if (isLine()) {
-        const double first = std::isinf(from) ? (std::isinf(to) ? 0 : to - 1) : from;
-        const double second = std::isinf(to) ? first + 1 : to;
-        return line(pointAt(first), pointAt(second)).unlimited(std::isinf(from), std::isinf(to));
-    }
+    if (std::isinf(from))
+        return std::isinf(to) ? *this : ray(pointAt(to), -along_);
+    if (std::isinf(to))
+        return ray(pointAt(from), along_);
+    if (isLine())
+        return line(pointAt(from), pointAt(to));
+
     Segment part = arc(conic_, angleAt(from), (to - from) * sweep_);
     part.start_ = pointAt(from);
     part.end_ = pointAt(to);
@@ -164,7 +169,7 @@ Segment Segment::between(double from, double to) const
 
 Segment Segment::reversed() const
 {
-    Segment back = isLine() ? Segment() : arc(conic_, angleAt(1), -sweep_);
+    Segment back = isLine() ? line(end_, start_) : arc(conic_, angleAt(1), -sweep_);
     back.start_ = end_;
     back.end_ = start_;
     return back;
@@ -195,11 +200,11 @@ std::optional<Segment> Segment::extendedTo(const AcGePoint3d& point, bool atStar
     if (carrier.pointAt(fraction).distanceTo(point) > kPointTolerance + slack)
         return std::nullopt;
 
-    Segment longer = *this;
-    if (!isLine()) {
-        const double reach = fraction * kTwoPi / sweep_;
-        longer = atStart ? between(reach - kTwoPi / sweep_, 1) : between(0, reach);
-    }
+    if (isLine())
+        return !hasEnd_ ? ray(point, along_) : atStart ? line(point, end_) : line(start_, point);
+
+    const double fullTurn = kTwoPi / sweep_;
+    Segment longer = atStart ? between((fraction - 1) * fullTurn, 1) : between(0, fraction * fullTurn);
     (atStart ? longer.start_ : longer.end_) = point;
     return longer;
 }
@@ -218,6 +223,7 @@ Segment Segment::transformed(const AcGeMatrix3d& matrix) const
     }
     image.start_ = matrix * start_;
     image.end_ = matrix * end_;
+    image.along_ = isBounded() ? image.end_ - image.start_ : matrix * along_;
     return image;
 }
 

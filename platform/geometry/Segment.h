@@ -92,7 +92,8 @@ public:
     double distanceTo(const AcGePoint3d& point) const { return closestPoint(point).distanceTo(point); }
     bool contains(const AcGePoint3d& point) const;
 
-    // The part from one fraction to a greater one. They may lie outside 0..1, and on a line be infinite.
+    // The part from one fraction to a greater one. They may lie outside 0..1, and on a line be infinite;
+    // a ray always runs away from its base.
     Segment between(double from, double to) const;
     // A line stays a line; it must be bounded.
     Segment reversed() const;
@@ -120,6 +121,7 @@ private:
     // An arc's ends are kept as they were given, so that neighbours share their vertex exactly.
     AcGePoint3d start_;
     AcGePoint3d end_;
+    AcGeVector3d along_; // of a line; an endless one knows it better than its two points could tell
     Conic conic_;
     double startAngle_ = 0;
     double sweep_ = 0;

@@ -39,7 +39,7 @@ AcGeVector3d seenAlong(const AcGeVector3d& vector, const AcGeVector3d& sight)
 double Segment::lengthTo(double fraction) const
 {
     if (isLine())
-        return start_.distanceTo(end_) * fraction;
+        return along_.length() * fraction;
     if (conic_.isCircle())
         return conic_.radius() * sweep_ * fraction;
     return ellipticalLength(conic_, startAngle_, sweep_ * fraction);
@@ -72,10 +72,8 @@ double Segment::closestFraction(const AcGePoint3d& point) const
     if (point.distanceTo(end_) <= rounding)
         return 1;
 
-    if (isLine()) {
-        const AcGeVector3d along = end_ - start_;
-        return along.lengthSqrd() > 0 ? clamped((point - start_).dotProduct(along) / along.lengthSqrd()) : 0;
-    }
+    if (isLine())
+        return along_.lengthSqrd() > 0 ? clamped((point - start_).dotProduct(along_) / along_.lengthSqrd()) : 0;
     if (conic_.isCircle()) {
         const double fraction = fractionAtAngle(conic_.local(point).angle());
         return fraction <= 1 ? fraction : point.distanceTo(start_) <= point.distanceTo(end_) ? 0 : 1;
@@ -93,7 +91,7 @@ double Segment::closestFraction(const AcGePoint3d& point, const AcGeVector3d& si
 
     if (isLine()) {
         constexpr double kEndOn = 1e-9;
-        const AcGeVector3d along = seenAlong(end_ - start_, unit);
+        const AcGeVector3d along = seenAlong(along_, unit);
         if (along.length() <= std::max(kEndOn * length(), roundingAt(start_)))
             return closestFraction(point);
         return clamped(seenAlong(point - start_, unit).dotProduct(along) / along.lengthSqrd());
