@@ -1,9 +1,11 @@
 #include <host/Strings.h>
 
+#include "system/Encoding.h"
 #include "system/Resources.h"
 #include "system/Text.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace {
 
@@ -258,4 +260,9 @@ int CString::Compare(const wchar_t* other) const
 int CString::CompareNoCase(const wchar_t* other) const
 {
     return host::compareNoCase(m_text, viewOf(other));
+}
+
+std::ostream& operator<<(std::ostream& stream, const CString& text)
+{
+    return stream << host::toUtf8(text.view());
 }

@@ -5,6 +5,7 @@
 #include <host/Types.h>
 
 #include <compare>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <string_view>
@@ -118,6 +119,9 @@ public:
 private:
     std::wstring m_text;
 };
+
+/// As UTF-8.
+std::ostream& operator<<(std::ostream& stream, const CString& text);
 
 template <>
 struct std::hash<CString> {
