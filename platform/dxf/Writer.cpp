@@ -7,6 +7,7 @@
 #include "database/SubEntities.h"
 #include "dxf/Classes.h"
 #include "dxf/GroupWriter.h"
+#include "dxf/RegionRecords.h"
 #include "dxf/Scanner.h"
 
 #include <host/Blocks.h>
@@ -20,7 +21,7 @@ constexpr const wchar_t* kVersion = L"AC1032";
 class Writer {
 public:
     Writer(const AcDbDatabase& database, const Output& output)
-        : database_(database), parts_(database.parts()), out_(database, output)
+        : database_(database), parts_(database.parts()), out_(database, output), regions_(regionRecords(database))
     {}
 
     void write()
@@ -100,7 +101,9 @@ private:
     void writeEntities(AcDbObjectId block)
     {
         for (const AcDbObjectId id : peek<AcDbBlockTableRecord>(block)->allEntityIds()) {
-            if (const AcDbEntity* entity = peek<AcDbEntity>(id))
+            if (const auto region = regions_.find(id); region != regions_.end())
+                out_.putAll(region->second);
+            else if (const AcDbEntity* entity = peek<AcDbEntity>(id))
                 writeEntity(*entity);
         }
     }
@@ -142,6 +145,7 @@ private:
     const AcDbDatabase& database_;
     const DatabaseParts& parts_;
     GroupWriter out_;
+    RegionRecords regions_;
 };
 
 } // namespace
@@ -156,7 +160,7 @@ std::optional<Fault> write(const AcDbDatabase& database, const Output& output)
     } catch (Fault& fault) {
         return std::move(fault);
     } catch (const BadGroups& bad) {
-        return Fault{0, L"the header cannot be saved: " + bad.reason};
+        return Fault{0, L"the drawing cannot be saved: " + bad.reason};
     }
 }
 

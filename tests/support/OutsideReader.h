@@ -1,0 +1,14 @@
+// What another program, ezdxf, makes of the drawings that we write. Each answer is a list of complaints, one a line,
+// and is empty when all is well.
+#pragma once
+
+#include <string>
+
+namespace support {
+
+/// The errors and the fixes of ezdxf's audit.
+std::string auditComplaints(const std::string& drawing);
+/// The same for `saved`, and all in which it differs from `original`.
+std::string roundTripComplaints(const std::string& original, const std::string& saved);
+
+} // namespace support
