@@ -52,14 +52,18 @@ public:
     /// Asks for commands and runs them. It can be called again after it has ended.
     End run();
 
-    /// Called after each command that run() has started, with the command's name.
-    void afterEachCommand(std::function<void(const std::wstring& name)> observer);
+    /// `failure` is empty unless the command threw and was undone.
+    using Observer = std::function<void(const std::wstring& name, const std::wstring& failure)>;
+    /// Called after each command that run() has started, before the objects that it left open are closed.
+    void afterEachCommand(Observer observer);
     /// The selection sets that have been made and not freed.
     int unreleasedSelectionSets() const;
 
 private:
+    void runTyped(const std::wstring& name);
+
     std::vector<std::unique_ptr<Module>> m_modules;
-    std::function<void(const std::wstring&)> m_afterCommand;
+    Observer m_afterCommand;
 };
 
 } // namespace host

@@ -31,8 +31,14 @@ View& view();
 void zoomTo(const View& next);
 /// To everything visible in the current space, or to the limits when there is nothing.
 void zoomToExtents();
+/// To the extents and the limits together.
+void zoomToAll();
 /// False when no earlier view is left.
 bool zoomToPrevious();
+/// Forgets the earlier views, and zooms to the extents.
+void showNewDrawing();
+/// Clears the temporary vectors, and has the frontend redraw.
+void regenerate();
 
 /// Moves the cursor without clicking, and lets a running drag update its preview.
 void moveCursor(const AcGePoint3d& point);

@@ -35,8 +35,11 @@ Steps HostTest::commandFor(const std::function<void()>& body)
 std::string HostTest::playSteps(const Steps& steps)
 {
     m_recorder->begin(steps);
-    m_host->afterEachCommand(
-        [this, before = holdings()](const std::wstring& name) { expectNothingLeftSince(before, host::toUtf8(name)); });
+    m_host->afterEachCommand([this, before = holdings()](const std::wstring& name, const std::wstring& failure) {
+        if (!failure.empty() && !m_commandsMayThrow)
+            ADD_FAILURE() << host::toUtf8(failure);
+        expectNothingLeftSince(before, host::toUtf8(name));
+    });
     const startup::Outcome outcome = startup::play(*m_host, *m_recorder, {});
     return host::toUtf8(outcome.error);
 }

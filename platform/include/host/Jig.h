@@ -19,7 +19,7 @@ struct Reply;
 /// the drag, and update() after each sample that is kNormal. Only the answer's sample can end the drag.
 class AcEdJig {
 public:
-    enum DragStatus {
+    enum DragStatus : int {
         kNoChange = -6,
         kCancel = -4,
         kNull = -1, ///< Enter
@@ -68,6 +68,7 @@ public:
 
 private:
     DragStatus acquire(host::Question question, host::Reply& reply);
+    DragStatus acquirePointFor(host::Question question, AcGePoint3d& point);
     DragStatus sample();
 
     std::wstring m_prompt;

@@ -10,7 +10,7 @@
 ///   null, ":$"  asks the user, and keeps the order of the picks; a pick-first selection is taken in their place.
 ///               With ":$", first is an array of two prompts (const ACHAR*): for adding, and for removing.
 ///   "X"         every entity of every space, in the order of creation
-///   "A"         the same without those on frozen layers
+///   "A"         every entity of the current space that is not on a frozen layer
 ///   "I"         the pick-first selection, which this uses up
 ///   "W", "C"    inside, or also crossing, the rectangle of the corners first and second (each an ads_point)
 ///   "WP", "CP"  the same for a polygon: first is a chain of points (resbuf)

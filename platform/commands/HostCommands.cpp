@@ -1,0 +1,7 @@
+#include "commands/HostCommands.h"
+
+namespace host {
+
+void addHostCommands() {}
+
+} // namespace host

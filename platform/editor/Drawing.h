@@ -1,0 +1,46 @@
+// The drawing that the host has open: replacing it, writing it, and its undo steps. Paths may be in either form.
+#pragma once
+
+#include <string>
+
+class AcDbDatabase;
+
+namespace host {
+
+AcDbDatabase& drawing();
+/// Empty for a drawing that has no file yet.
+std::wstring drawingPath();
+/// Without its folder; a stand-in for a drawing that has no file.
+std::wstring drawingName();
+bool hasUnsavedChanges();
+
+void startNewDrawing();
+/// These throw HostError, and then leave the drawing and the file as they were.
+void openDrawing(const std::wstring& path);
+void saveDrawingAs(const std::wstring& path);
+/// Writes a copy: the drawing keeps its name, and its changes still count as unsaved.
+void writeDrawing(const std::wstring& path);
+
+/// All changes during its life are one step of undo; without commit() they are taken back when it goes. A drawing
+/// that is replaced meanwhile lives on until then, since the running command may still point at it.
+class UndoStep {
+public:
+    UndoStep();
+    ~UndoStep();
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+
+    void commit() { m_committed = true; }
+
+private:
+    AcDbDatabase& m_drawing;
+    bool m_committed = false;
+};
+
+/// False when there is nothing left to take back.
+bool undoLastStep();
+/// The steps between these two become one.
+void beginUndoGroup();
+void endUndoGroup();
+
+} // namespace host

@@ -1,0 +1,37 @@
+// The window, polygon or fence of a selection, and how an entity's picture lies to it, in plan.
+#pragma once
+
+#include <host/Geometry.h>
+
+#include <vector>
+
+namespace host {
+
+struct Primitives;
+struct Stroke;
+
+class Outline {
+public:
+    static Outline rectangle(const AcGePoint3d& corner, const AcGePoint3d& opposite);
+    /// These need at least one point.
+    static Outline polygon(const std::vector<AcGePoint3d>& corners);
+    static Outline fence(const std::vector<AcGePoint3d>& points);
+
+    /// With room for what only touches it.
+    AcDbExtents extents() const;
+    /// Whether all of the picture is inside or on the outline. An empty one is not.
+    bool holds(const Primitives& picture) const;
+    /// Whether any of it is. A fence has no inside.
+    bool meets(const Primitives& picture) const;
+
+private:
+    Outline(const std::vector<AcGePoint3d>& points, bool closed);
+
+    bool covers(const AcGePoint3d& point) const;
+    std::vector<AcGePoint3d> witnessesOf(const Stroke& stroke) const;
+
+    std::vector<AcGePoint3d> m_points; ///< a closed outline repeats its first
+    bool m_closed;
+};
+
+} // namespace host

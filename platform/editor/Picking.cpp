@@ -1,0 +1,130 @@
+#include "editor/Picking.h"
+
+#include "database/Access.h"
+#include "database/DatabaseParts.h"
+#include "database/Primitives.h"
+#include "editor/Drawing.h"
+#include "editor/Screen.h"
+#include "editor/SelectionSets.h"
+#include "editor/SystemVariables.h"
+#include "editor/Values.h"
+#include "system/Frontend.h"
+
+#include <host/Blocks.h>
+#include <host/Dictionaries.h>
+#include <host/EntityLists.h>
+#include <host/SymbolRecords.h>
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+bool isShownEntity(AcDbObjectId id)
+{
+    const auto* const entity = peek<AcDbEntity>(id);
+    return entity && isShown(*entity);
+}
+
+std::vector<AcDbObjectId> entitiesOfCurrentSpace()
+{
+    return peek<AcDbBlockTableRecord>(drawing().currentSpaceId())->entityIds();
+}
+
+void addShownMembers(const AcDbGroup& group, SelectionSet& set)
+{
+    AcDbObjectIdArray members;
+    group.allEntityIds(members);
+    for (const AcDbObjectId member : members) {
+        if (isShownEntity(member))
+            set.add(member);
+    }
+}
+
+void addToPickFirst(const std::vector<AcDbObjectId>& entities)
+{
+    SelectionSet set(std::move(overlay().selected));
+    set.add(withTheirGroups(entities));
+    overlay().selected = set.ids();
+}
+
+} // namespace
+
+std::optional<AcDbObjectId> entityAt(const AcGePoint3d& point)
+{
+    const AcDbObjectId id =
+        drawing().parts().index.pick(drawing().currentSpaceId(), point.convert2d(), frontend().pickReach());
+    return id.isNull() ? std::nullopt : std::optional(id);
+}
+
+std::vector<AcDbObjectId> entitiesIn(const Outline& outline, bool crossing)
+{
+    std::vector<AcDbObjectId> ids = drawing().parts().index.query(drawing().currentSpaceId(), outline.extents());
+    std::erase_if(ids, [&](AcDbObjectId id) {
+        if (!isShownEntity(id))
+            return true;
+        const Primitives picture = primitivesOf(*peek<AcDbEntity>(id));
+        return !(crossing ? outline.meets(picture) : outline.holds(picture));
+    });
+    std::ranges::sort(ids, {}, &AcDbObjectId::handle);
+    return ids;
+}
+
+std::optional<AcDbObjectId> lastShownEntity()
+{
+    const auto& ids = peek<AcDbBlockTableRecord>(drawing().currentSpaceId())->allEntityIds();
+    const auto found = std::find_if(ids.rbegin(), ids.rend(), isShownEntity);
+    return found == ids.rend() ? std::nullopt : std::optional(*found);
+}
+
+std::vector<AcDbObjectId> thawedEntities()
+{
+    std::vector<AcDbObjectId> ids = entitiesOfCurrentSpace();
+    std::erase_if(ids, [](AcDbObjectId id) {
+        const auto* const layer = peek<AcDbLayerTableRecord>(peek<AcDbEntity>(id)->layerId());
+        return layer && layer->isFrozen();
+    });
+    return ids;
+}
+
+std::vector<AcDbObjectId> allEntities()
+{
+    std::vector<AcDbObjectId> ids;
+    for (ads_name entity{}; acdbEntNext(entity, entity) == RTNORM;)
+        ids.push_back(idOf(entity));
+    return ids;
+}
+
+std::vector<AcDbObjectId> withTheirGroups(const std::vector<AcDbObjectId>& entities)
+{
+    constexpr int kPicksGroups = 1;
+    if (!(integerVariable(L"PICKSTYLE") & kPicksGroups))
+        return entities;
+
+    SelectionSet set;
+    std::unordered_set<AcDbObjectId> groupsSeen;
+    for (const AcDbObjectId entity : entities) {
+        set.add(entity);
+        for (const AcDbObjectId id : groupsHolding(entity)) {
+            const auto* const group = peek<AcDbGroup>(id);
+            if (group->isSelectable() && groupsSeen.insert(id).second)
+                addShownMembers(*group, set);
+        }
+    }
+    return set.ids();
+}
+
+bool pickFirstAt(const AcGePoint3d& point)
+{
+    const auto picked = entityAt(point);
+    if (picked)
+        addToPickFirst({*picked});
+    return picked.has_value();
+}
+
+void pickFirstIn(const AcGePoint3d& corner, const AcGePoint3d& opposite, bool crossing)
+{
+    addToPickFirst(entitiesIn(Outline::rectangle(corner, opposite), crossing));
+}
+
+} // namespace host
