@@ -122,6 +122,8 @@ public:
     VykResultCode intersectWithEntity(const AcDbEntity* pOther, AcGePoint3dArray& points, AcDb::Intersect mode) const;
 
     // Creation. A new entity is closed once it is in the drawing, and deleted when the drawing refuses it.
+    /// The layout that takes the wrapper's new entities from now on, in place of model space.
+    void setTargetSpace(const CString& sLayoutName) { m_sTargetSpace = sLayoutName; }
     /// Gives the entity the colour, adds it to the wrapper's space and binds the wrapper to it.
     VykResultCode append(std::unique_ptr<AcDbEntity> pEntity, int colorIndex = kByLayer);
     VykResultCode appendEntity(std::unique_ptr<AcDbEntity> pEntity, AcDbObjectId& newId, int colorIndex = kByLayer);

@@ -1,0 +1,171 @@
+#include "app/CommandTable.h"
+
+#include "app/CommandEntry.h"
+#include "app/dlgVersion.h"
+#include "settings/ProgramFolders.h"
+#include "setup/CCmdTempOp.h"
+#include "setup/CcmdDwg.h"
+
+#include <host/Documents.h>
+#include <host/MessageBox.h>
+
+#include <vector>
+
+// The command objects that live as long as the module is loaded, and so keep their settings from one run to the next.
+struct ResidentCommands {};
+
+namespace {
+
+constexpr const wchar_t* kCommandGroup = L"BRNWZEL";
+
+// Runs on an object made for this one call.
+template <class Command>
+std::function<void()> fresh(int mode = 0)
+{
+    return [mode] { Command().execute(mode); };
+}
+
+// Runs on one of the resident objects.
+template <class Command>
+std::function<void()> on(Command& command, int mode)
+{
+    return [&command, mode] { command.execute(mode); };
+}
+
+void showHelp()
+{
+    HtmlHelp(adsw_acadMainWnd(), getHelpFilePath(), HH_DISPLAY_TOC, 0);
+}
+
+// In the order in which the host receives them.
+std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resident)
+{
+    using enum CommandEntry::Needs;
+    return {
+        // VORNLAYALLDISPON Drawing
+        // VORNLAYALLDISPOFF Drawing
+        // VORNLAYCURCHG Drawing
+        // VORNLAYSELOFF Drawing
+        // VORNLAYSELOBJCHG Drawing
+        {L"VORNNEWDWG", Drawing, fresh<CcmdDwg>(CcmdDwg::NewSetup)},
+        // VORNAUTOLAY Drawing
+        // VORNTEXTSET SetUpDrawing
+        {L"VORNSETDWGDISP", Drawing, fresh<CcmdDwg>(CcmdDwg::ShowSetup)},
+        // VORNSETSTAMP SetUpDrawing
+        // VORNEDITATTTEXT SetUpDrawing
+        // VORNDIMCONT SetUpDrawing
+        // VORNDIMBASE SetUpDrawing
+        // VORNADDTATEGU SetUpDrawing
+        // VORNSETTATEGUKIGO SetUpDrawing
+        // VORNCALCTATEGUKIGO SetUpDrawing
+        // VORNADDHEYAKIGO SetUpDrawing
+        // VORNREGSYMBOL Drawing
+        // VORNCHAMFER Drawing
+        // VORNEXPLODE Drawing
+        // VORNOFFSET1 Drawing
+        // VORNOFFSET2 Drawing
+        // VORNSETBLK Drawing
+        // VORNADDBLK Drawing
+        // VORNCUTCOPY Drawing
+        // VORNDELINAREA Drawing
+        // VORNDELOUTAREA Drawing
+        // VORNIMPORTPOLY Drawing
+        // VORNFITOBJ Drawing
+        // VORNADDGROUP Drawing
+        // VORNADDOBJGROUP Drawing
+        // VORNDELOBJGROUP Drawing
+        // VORNEXPLODEGROUP Drawing
+        // VORNCHGGROUPNAME Drawing
+        // VORNADDTORI SetUpDrawing
+        // VORNADDTORIKIGO SetUpDrawing
+        // VORNSETLISTSANSYA SetUpDrawing
+        // VORNSETSANSYA SetUpDrawing
+        // VORNADDSANSYAAUTO SetUpDrawing
+        // VORNADDSANSYA2LINE SetUpDrawing
+        // VORNADDSANSYAVERTEX SetUpDrawing
+        // VORNADDLISTSANSYA SetUpDrawing
+        // VORNSETLISTYUKA SetUpDrawing
+        // VORNSETYUKAAREA SetUpDrawing
+        // VORNDEFYUKAREC SetUpDrawing
+        // VORNDEFYUKATRAP SetUpDrawing
+        // VORNDEFYUKASECTOR SetUpDrawing
+        // VORNDEFYUKACIR SetUpDrawing
+        // VORNDEFYUKABOWED SetUpDrawing
+        // VORNADDYUKAAREA SetUpDrawing
+        // VORNSETAREAPOLY SetUpDrawing
+        // VORNADDAREAPOLY SetUpDrawing
+        // VORNENVECROSS Drawing
+        // VORNENVET Drawing
+        // VORNENVEL Drawing
+        // VORNADDWALL Drawing
+        // VORNADDCOLUMN Drawing
+        // VORNADDTXTBL SetUpDrawing
+        // VORNADDTXTML SetUpDrawing
+        // VORNADDTXTTL SetUpDrawing
+        // VORNADDTXTBC SetUpDrawing
+        // VORNADDTXTM SetUpDrawing
+        // VORNADDTXTTC SetUpDrawing
+        // VORNADDTXTTR SetUpDrawing
+        // VORNADDTXTMR SetUpDrawing
+        // VORNADDTXTBR SetUpDrawing
+        // VORNADDHAT2PNT_ISHI Drawing
+        // VORNADDHAT2PNT_JIMEN Drawing
+        // VORNEXPORTPOLY Drawing
+        // VORNDIMCONT_ALIGN SetUpDrawing
+        // VORNDIMBASE_ALIGN SetUpDrawing
+        // VORNADDHAT2LINE_TATAMI Drawing
+        {L"VORNOPENTEMPLATE", Drawing, fresh<CCmdTempOp>()},
+        // VORNADDSANSYAEDGE SetUpDrawing
+        // VORNADDHATDBL Drawing
+        // VORNADDHATTRIPLE Drawing
+        // VORNENVEWC Drawing
+        // VORNCHAMFER0 Drawing
+        // VORNSETTATEGULIST SetUpDrawing
+        // VORNENVESET Drawing
+        // VORNRESTORECOLUMN Drawing
+        // VORNRESTOREWALL Drawing
+        // VORNADDSYMBOL Drawing
+        {L"VORNHELP", Nothing, showHelp},
+        {L"VORNVERSION", Nothing, [] { dlgVersion().DoModal(); }},
+        // VORNADDTORI2PNT Drawing
+        // VORNDEFYUKATRI SetUpDrawing
+        // VORNLNEXTEND Drawing
+        // VORNLNJOINT Drawing
+        // VORNLNBREAK Drawing
+        // VORNTXTFIT Drawing
+        // VORNLAYOFF Drawing
+        // VORNTXTCALC Drawing
+        // VORNMVDIMTXT Drawing
+        // VORNMVDIMTXTLR Drawing
+        // VORNMVDIMTXTUD Drawing
+        // VORNVTRIM Drawing
+        // VORNERECT Drawing
+        // VORNROTCOPY Drawing
+        // VORNCGRP Drawing
+        // VORNADDHAT2PNT_DANNNETSUZAI Drawing
+        // VORNADDHAT2PNT_ISHI2 Drawing
+        // VORNHCRT Drawing
+        // VORNANGLECRT Drawing
+        // VORNCUTSCOPECOPY Drawing
+        // VORNSCOPECOPY Drawing
+        // VORNENVECONTINUE Drawing
+        // VORNLINEOFFSET Drawing
+        // VORNPITCHCOPY Drawing
+        // VORNC3PLUS Drawing
+        // VORNC3MINUS Drawing
+        // VORNMAKELOOP Drawing
+        // VORNPOLYLIST Drawing
+        // VORNSETPOLYAREA Drawing
+        // VORNSETPOLYLIST Drawing
+    };
+}
+
+} // namespace
+
+CommandTable::CommandTable() : m_pResident(std::make_unique<ResidentCommands>())
+{
+    for (const CommandEntry& entry : commandEntries(*m_pResident))
+        m_entries.emplace_back(kCommandGroup, entry.name, entry.name, ACRX_CMD_TRANSPARENT, entry);
+}
+
+CommandTable::~CommandTable() = default;

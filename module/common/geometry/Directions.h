@@ -1,0 +1,15 @@
+// Perpendiculars, distances and boxes in the XY plane.
+#pragma once
+
+#include <host/Geometry.h>
+
+// The unit vector to the left of the way from one point to the other, whose own angle goes to `pAngle`.
+AcGeVector3d getPerpendicularDirection(const AcGePoint3d& from, const AcGePoint3d& to, double* pAngle = nullptr);
+AcGeVector3d perpendicularDirection(const AcGePoint3d& from, const AcGePoint3d& to);
+
+// To the unbounded line; 0 when its two points coincide.
+double distanceToLine(const AcGePoint3d& point, const AcGePoint3d& a, const AcGePoint3d& b);
+
+// `touching` says whether boxes that only touch, within 1e-6, count.
+bool extentsOverlap(const AcDbExtents& one, const AcDbExtents& other, bool touching);
+bool extentsInside(const AcDbExtents& inner, const AcDbExtents& outer, bool touching);

@@ -1,0 +1,37 @@
+// The per-user settings file, dlginfo.ini, one value at a time. For a whole record see SettingsKeys.
+#pragma once
+
+#include "settings/DialogSettingsSection.h"
+
+#include <host/Strings.h>
+
+// Nothing is cached. Every operation fails, leaving its output alone, when there is no settings file to be had.
+class DialogSettings {
+public:
+    using Section = DialogSettingsSection;
+
+    static bool sectionName(Section section, CString& path, CString& name);
+
+    // A missing key reads as the empty text, or as 0, with success.
+    static bool readString(Section section, const CString& key, CString& value);
+    // Both fail when characters follow the number, and store the number all the same.
+    static bool readDouble(Section section, const CString& key, double& value);
+    static bool readInt(Section section, const CString& key, int& value);
+    // Anything but "1" and "0" fails and leaves the value.
+    static bool readBool(Section section, const CString& key, bool& value);
+    // Appends the elements between the commas. Fails for an empty or missing value.
+    static bool readStringList(Section section, const CString& key, CStringArray& values);
+    // Minds the key's case, unlike reading.
+    static bool hasKey(Section section, const CString& key);
+
+    // A null value removes the key.
+    static bool writeString(Section section, const CString& key, const wchar_t* value);
+    static bool writeDouble(Section section, const CString& key, double value); // with six decimals
+    static bool writeInt(Section section, const CString& key, int value);
+    static bool writeBool(Section section, const CString& key, bool value);
+    static bool writeStringList(Section section, const CString& key, const CStringArray& values);
+
+    // Whole sections, by name. A missing section reads as an empty one.
+    static bool readSection(const CString& name, CMapStringToString& values);
+    static bool writeSection(const CString& name, const CMapStringToString& values);
+};
