@@ -33,7 +33,7 @@ public:
     VykResultCode getDimscale(double& scale) const;
     VykResultCode setDimtxt(double height);
     VykResultCode getDimtxt(double& height) const;
-    VykResultCode setDimtxsty(const CVykTextStyle& style);
+    VykResultCode setDimtxsty(const CVykTextStyle& textStyle);
 
     /// Copies a style under a new name, with `linearFactor` as its DIMLFAC if asked, and binds to the copy.
     /// When the name is taken, gives that style's id and changes nothing, not even the binding.

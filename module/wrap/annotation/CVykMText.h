@@ -1,16 +1,14 @@
 // A multiline text. The "cached" values never touch the drawing: create() builds from them, attach() fills them.
 #pragma once
 
-#include "wrap/database/CVykTextStyle.h"
+#include "wrap/annotation/TextStyles.h"
 #include "wrap/entities/CVykEntity.h"
 
 #include <host/Texts.h>
 
+/// Starts in the drawing's current text style, attached at its bottom left.
 class CVykMText : public CVykEntity {
 public:
-    /// Starts in the drawing's current text style, attached at its bottom left.
-    CVykMText();
-
     void setCachedContents(const CString& sContents) { m_sContents = sContents; }
     /// As stored, with its formatting codes.
     CString getCachedContents() const { return m_sContents; }
@@ -20,8 +18,8 @@ public:
     void setCachedAttachment(AcDbMText::AttachmentPoint attachment) { m_attachment = attachment; }
     AcDbMText::AttachmentPoint getCachedAttachment() const { return m_attachment; }
     /// Goes by the style's name: Failed, keeping the former style, when the drawing has none of that name.
-    VykResultCode setCachedStyle(const CVykTextStyle& style);
-    VykResultCode getCachedStyle(CVykTextStyle& style) const;
+    VykResultCode setCachedStyle(const CVykTextStyle& style) { return attachByNameOf(m_style, style); }
+    VykResultCode getCachedStyle(CVykTextStyle& style) const { return attachByNameOf(style, m_style); }
 
     /// Adds a multiline text, ByLayer, and binds to it.
     VykResultCode create();

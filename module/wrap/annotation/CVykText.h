@@ -1,16 +1,14 @@
 // A single-line text. The "cached" values never touch the drawing: create() builds from them, attach() fills them.
 #pragma once
 
-#include "wrap/database/CVykTextStyle.h"
+#include "wrap/annotation/TextStyles.h"
 #include "wrap/entities/CVykEntity.h"
 
 #include <host/Texts.h>
 
+/// Starts in the drawing's current text style, centred both ways.
 class CVykText : public CVykEntity {
 public:
-    /// Starts in the drawing's current text style, centred both ways.
-    CVykText();
-
     void setCachedText(const CString& sText) { m_sText = sText; }
     /// The anchor of a new text: the point that its modes refer to.
     void setCachedPosition(const AcGePoint3d& position) { m_position = position; }
@@ -20,8 +18,8 @@ public:
     void setCachedModes(int horizontalMode, int verticalMode);
     void getCachedModes(int& horizontalMode, int& verticalMode) const;
     /// Goes by the style's name: Failed, keeping the former style, when the drawing has none of that name.
-    VykResultCode setCachedStyle(const CVykTextStyle& style);
-    VykResultCode getCachedStyle(CVykTextStyle& style) const;
+    VykResultCode setCachedStyle(const CVykTextStyle& style) { return attachByNameOf(m_style, style); }
+    VykResultCode getCachedStyle(CVykTextStyle& style) const { return attachByNameOf(style, m_style); }
     void getCachedText(CString& sText) const { sText = m_sText; }
     AcGePoint3d getCachedPosition() const { return m_position; }
     /// Only attach() fills this.

@@ -31,10 +31,11 @@ public:
     /// Empties the cache, the scale factors to 0 rather than 1. The binding stays.
     void clear();
 
-    /// Adds a reference to model space, ByLayer, and binds to it; each call adds another. Every attribute definition
-    /// that is not constant gives an attribute with its default text, scaled evenly by the X factor.
+    /// Adds a reference to the wrapper's space, ByLayer, and binds to it; each call adds another. Every attribute
+    /// definition that is not constant gives an attribute with its default text, scaled evenly by the X factor.
     VykResultCode insert();
     /// Replaces the reference by copies of its block's entities, one level down, and appends their ids.
+    /// When one of them cannot follow the reference's transform, nothing changes.
     VykResultCode explode(AcDbObjectIdArray& ids);
 
     // These work on the bound reference and leave the cache alone.

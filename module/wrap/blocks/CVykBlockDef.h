@@ -9,6 +9,9 @@
 #include <host/ResultBuffer.h>
 #include <host/Strings.h>
 
+#include <functional>
+
+class AcDbAttributeDefinition;
 class AcDbDatabase;
 class CVykSS;
 
@@ -50,6 +53,8 @@ public:
     VykResultCode copyEntitiesTo(AcDbObjectId ownerId, AcDbObjectIdArray& copyIds) const;
     /// Adds tag → text for every constant attribute definition; references hold no attributes for those.
     void getConstantAttributeTexts(CMapStringToString& texts) const;
+    /// In the block's order, constant ones included.
+    VykResultCode forEachAttributeDefinition(const std::function<void(const AcDbAttributeDefinition&)>& visit) const;
     /// Widens `extents`, in the block's own coordinates. Failed for an empty block.
     VykResultCode getExtents(AcDbExtents& extents) const;
     VykResultCode getOrigin(AcGePoint3d& basePoint) const;

@@ -15,7 +15,7 @@ public:
     double startAngle() const { return m_startAngle; }
     double endAngle() const { return m_endAngle; }
 
-    /// The arc goes to model space, with the drawing's current layer, colour, linetype and lineweight.
+    /// The arc takes the drawing's current layer, colour, linetype and lineweight.
     VykResultCode create() override;
     /// Failed for any other class; the wrapper is then bound to that entity all the same, with its former cache.
     VykResultCode attach(AcDbObjectId id);

@@ -10,7 +10,7 @@ public:
     void getCenter(AcGePoint3d& center) const { center = m_center; }
     void getRadius(double& radius) const { radius = m_radius; }
 
-    /// The circle goes to model space, with the drawing's current layer, colour, linetype and lineweight.
+    /// The circle takes the drawing's current layer, colour, linetype and lineweight.
     VykResultCode create() override;
     /// Failed, with nothing changed, for any other class.
     VykResultCode attach(AcDbObjectId id);

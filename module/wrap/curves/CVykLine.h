@@ -12,7 +12,7 @@ public:
     void getThickness(double& thickness) const { thickness = m_thickness; }
     void calcMidPoint(AcGePoint3d& point) const;
 
-    /// The line goes to model space, with the drawing's current layer, colour, linetype and lineweight.
+    /// The line takes the drawing's current layer, colour, linetype and lineweight.
     VykResultCode create() override;
     /// Failed for any other class; the wrapper is then bound to that entity all the same, with its former cache.
     VykResultCode attach(AcDbObjectId id);

@@ -4,7 +4,7 @@
 
 #include "wrap/curves/CVykCurve.h"
 
-class AcDbPolyline;
+#include <host/Polylines.h>
 
 class CVykPolyline : public CVykCurve {
 public:
@@ -81,7 +81,7 @@ private:
     template <class Edit>
     VykResultCode edit(Edit&& change);
     VykResultCode joinedWith(const CVykEntity& other, PolylinePtr& pJoined, const AcGeTol& tol) const;
-    VykResultCode loadCache(const AcDbPolyline& polyline);
+    void loadCache(const AcDbPolyline& polyline);
 
     AcGePoint3dArray m_vertices;
     double m_thickness = 0;

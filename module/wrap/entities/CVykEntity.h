@@ -18,6 +18,7 @@
 #include <memory>
 
 class CVykXList;
+class OwnedEntities;
 
 class CVykEntity {
 public:
@@ -133,10 +134,13 @@ public:
     /// The form for Opened::byAdding: an added entity stays open, a refused one stays the caller's.
     static VykResultCode appendToSpace(AcDbEntity& entity, AcDbObjectId& newId, AcDbDatabase* pDb = nullptr,
                                        const CString& sLayoutName = CString());
+    /// Adds loose entities to model space, ByLayer, and appends their ids. Stops at the first that is refused.
+    static VykResultCode appendAll(OwnedEntities& entities, AcDbObjectIdArray& ids);
     /// A copy in place, in the wrapper's space. The wrapper stays bound to the source.
     VykResultCode copy(AcDbObjectId& copyId) const;
 
 protected:
+    const CString& targetSpace() const { return m_sTargetSpace; }
     /// Adds the entity, in the colour it has, and binds the wrapper to it.
     VykResultCode appendAndBind(std::unique_ptr<AcDbEntity> pEntity);
 

@@ -17,7 +17,7 @@ using Polylines = std::vector<std::unique_ptr<AcDbPolyline>>;
 std::unique_ptr<AcDbPolyline> clonePolyline(const AcDbPolyline* pSource);
 
 /// The pieces in order along the polyline; points off it or at its ends make no cut. False for null.
-bool splitPolylineAtPoints(const AcDbPolyline* pPolyline, AcGePoint3dArray points, Polylines& pieces);
+bool splitPolylineAtPoints(const AcDbPolyline* pPolyline, const AcGePoint3dArray& points, Polylines& pieces);
 
 /// Cuts the polylines where they meet the boundary, and sorts the pieces. False when the boundary is not closed.
 bool classifyPiecesByBoundary(const Polylines& polylines, const AcDbPolyline& boundary, Polylines& outsideOrOn,

@@ -126,6 +126,16 @@ ErrorStatus AcDbPolyline::setBulgeAt(int index, double bulge)
     return hasVertex(index) ? assign(path_.vertices[index].bulge, bulge) : Acad::eInvalidIndex;
 }
 
+ErrorStatus AcDbPolyline::setWidthsAt(int index, double startWidth, double endWidth)
+{
+    if (!hasVertex(index))
+        return Acad::eInvalidIndex;
+    host::FlatVertex vertex = path_.vertices[index];
+    vertex.startWidth = startWidth;
+    vertex.endWidth = endWidth;
+    return assign(path_.vertices[index], vertex);
+}
+
 ErrorStatus AcDbPolyline::addVertexAt(int index, const AcGePoint2d& point, double bulge, double startWidth,
                                       double endWidth)
 {

@@ -78,6 +78,7 @@ class AcDbPolyline : public AcDbFlatPolyline {
 
     Acad::ErrorStatus setPointAt(int index, const AcGePoint2d& point);
     Acad::ErrorStatus setBulgeAt(int index, double bulge);
+    Acad::ErrorStatus setWidthsAt(int index, double startWidth, double endWidth);
     // An index of numVerts() appends. A negative width stands for the polyline's constant width, or else for none.
     Acad::ErrorStatus addVertexAt(int index, const AcGePoint2d& point, double bulge = 0, double startWidth = -1,
                                   double endWidth = -1);
