@@ -22,6 +22,8 @@ public:
 
     explicit Header(UndoLog& undo) : undo_(undo) {}
 
+    // Empty when there is no such variable.
+    GroupList groups(std::wstring_view name) const;
     // The variable's first group, or null.
     const Group* find(std::wstring_view name) const;
     std::int64_t integer(std::wstring_view name, std::int64_t otherwise = 0) const;

@@ -39,11 +39,11 @@ public:
     void finish();
 
 private:
-    AcDbObjectId claim(AcDbHandle handle);
+    RecordIdentity read(AcDbObject& object, GroupList groups);
     void adoptHandle(AcDbObjectId id, AcDbHandle handle);
-    AcDbObjectId place(std::unique_ptr<AcDbObject> object, GroupList groups, AcDbObjectId owner);
-    AcDbObjectId spaceOf(GroupList groups);
-    void mendOwners();
+    AcDbObjectId place(std::unique_ptr<AcDbObject> object, AcDbHandle handle, AcDbObjectId owner);
+    void replace(AcDbObjectId id, std::unique_ptr<AcDbObject> object, AcDbHandle handle);
+    AcDbObjectId spaceOf(GroupList groups, AcDbObjectId owner) const;
 
     AcDbDatabase& database_;
     AcDbObjectId block_;

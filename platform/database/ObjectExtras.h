@@ -26,4 +26,7 @@ bool hasExtendedData(const AcDbObject& object, std::wstring_view application);
 // Replaces them, or removes them for no groups, and registers the application if the object is in a drawing.
 Acad::ErrorStatus setExtendedData(AcDbObject& object, std::wstring_view application, GroupList data);
 
+// Registers, in the drawing that the object is in, the applications whose data it has.
+void registerApplications(const AcDbObject& object);
+
 } // namespace host

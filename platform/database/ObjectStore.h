@@ -43,6 +43,7 @@ public:
     // All ids, whatever their state, are idAt(0) to idAt(size() - 1).
     std::size_t size() const { return slots_.size(); }
     AcDbObjectId idAt(std::size_t index) const;
+    static std::uint32_t indexOf(AcDbObjectId id) { return static_cast<std::uint32_t>(id.bits()); }
     // Null when the handle is unknown.
     AcDbObjectId find(AcDbHandle handle) const;
     // Above every handle in use.

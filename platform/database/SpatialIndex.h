@@ -16,7 +16,7 @@ public:
     SpatialIndex();
     ~SpatialIndex();
 
-    // The live entities whose extents touch the box, and all endless ones, in no particular order.
+    // The live entities whose extents touch the box or miss it by a rounding error, and all endless ones, in no order.
     std::vector<AcDbObjectId> query(AcDbObjectId space, const AcDbExtents& box);
     // The shown entity that is nearest to the point and within `aperture` of it, the topmost among equals; or null.
     AcDbObjectId pick(AcDbObjectId space, const AcGePoint2d& point, double aperture);

@@ -55,4 +55,11 @@ private:
     AcDbObjectId sequenceEnd_;
 };
 
+// Null for an object that has none.
+inline SubEntities* subEntitiesOf(AcDbObject& object)
+{
+    AcDbEntity* entity = AcDbEntity::cast(&object);
+    return entity ? entity->subEntities() : nullptr;
+}
+
 } // namespace host

@@ -23,6 +23,8 @@ inline constexpr std::array kSymbolKinds{SymbolKind::Viewport,    SymbolKind::Li
 // The DXF name of the table and of its records.
 const wchar_t* dxfNameOf(SymbolKind kind);
 std::optional<SymbolKind> symbolKindNamed(std::wstring_view dxfName);
+// The kind of a table of a drawing.
+std::optional<SymbolKind> symbolKindOf(AcDbObjectId table);
 bool isValidSymbolName(std::wstring_view name);
 
 // Null only in a drawing without contents.

@@ -128,6 +128,7 @@ class AcDbGroup : public AcDbObject {
     bool has(AcDbObjectId entity) const;
     bool has(const AcDbObject* entity) const { return entity && has(entity->objectId()); }
     int numEntities() const;
+    bool isEmpty() const;
     // Replaces `ids` and returns their number.
     int allEntityIds(AcDbObjectIdArray& ids) const;
 

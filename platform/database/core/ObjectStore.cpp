@@ -1,0 +1,157 @@
+// The store's ids, handles and entity chain. Opening and changing are in ObjectChanges.cpp.
+#include "database/ObjectStore.h"
+
+#include <bit>
+
+namespace host {
+namespace {
+
+constexpr int kIndexBits = 32;
+constexpr std::size_t kWordBits = 64;
+// A file may hold any handle. One from here up is never reached by counting, so the seed need not pass it.
+constexpr std::uint64_t kUnreachableHandle = std::uint64_t{1} << 62;
+
+// By number. Numbers are never used twice, which keeps the ids of a deleted drawing harmless; 0 is that of the null id.
+// The list outlives every static drawing.
+std::vector<ObjectStore*>& stores()
+{
+    static auto* const all = new std::vector<ObjectStore*>(1);
+    return *all;
+}
+
+} // namespace
+
+ObjectStore::ObjectStore(AcDbDatabase& database)
+    : database_(database), number_(static_cast<std::uint32_t>(stores().size()))
+{
+    stores().push_back(this);
+}
+
+ObjectStore::~ObjectStore()
+{
+    stores()[number_] = nullptr;
+}
+
+ObjectStore* ObjectStore::of(AcDbObjectId id)
+{
+    const std::uint64_t number = id.bits() >> kIndexBits;
+    return number < stores().size() ? stores()[number] : nullptr;
+}
+
+Slot* ObjectStore::slotOf(AcDbObjectId id)
+{
+    ObjectStore* store = of(id);
+    return store && indexOf(id) < store->size() ? &store->slot(id) : nullptr;
+}
+
+Slot& ObjectStore::slot(AcDbObjectId id)
+{
+    return slots_[indexOf(id)];
+}
+
+AcDbObjectId ObjectStore::idAt(std::size_t index) const
+{
+    return AcDbObjectId::fromBits(std::uint64_t{number_} << kIndexBits | index);
+}
+
+AcDbObjectId ObjectStore::find(AcDbHandle handle) const
+{
+    const auto found = indexOfHandle_.find(handle.value());
+    return found == indexOfHandle_.end() ? AcDbObjectId() : idAt(found->second);
+}
+
+AcDbObjectId ObjectStore::reserve()
+{
+    slots_.emplace_back();
+    const AcDbObjectId id = idAt(size() - 1);
+    if (!isLoading_)
+        giveHandle(id, takeHandle());
+    return id;
+}
+
+AcDbObjectId ObjectStore::reserve(AcDbHandle handle)
+{
+    AcDbObjectId id = find(handle);
+    if (id.isNull()) {
+        slots_.emplace_back();
+        id = idAt(size() - 1);
+        giveHandle(id, handle);
+    }
+    return id;
+}
+
+void ObjectStore::giveHandle(AcDbObjectId id, AcDbHandle handle)
+{
+    slot(id).handle = handle;
+    indexOfHandle_[handle.value()] = indexOf(id);
+    if (handle.value() < kUnreachableHandle)
+        seed_ = std::max(seed_, handle.value() + 1);
+}
+
+void ObjectStore::place(AcDbObjectId id, std::unique_ptr<AcDbObject> object, AcDbObjectId owner)
+{
+    object->id_ = id;
+    object->owner_ = owner;
+    slot(id).object = std::move(object);
+}
+
+void ObjectStore::endLoading(AcDbHandle leastSeed)
+{
+    isLoading_ = false;
+    if (leastSeed.value() < kUnreachableHandle)
+        seed_ = std::max(seed_, leastSeed.value());
+    for (std::size_t index = 0; index < size(); ++index) {
+        if (slots_[index].handle.isNull())
+            giveHandle(idAt(index), takeHandle());
+    }
+}
+
+void ObjectStore::addToChain(AcDbObjectId entity)
+{
+    if (chain_.size() % kWordBits == 0)
+        liveInChain_.push_back(0);
+    chain_.push_back(entity);
+    slot(entity).chainPosition = static_cast<std::uint32_t>(chain_.size());
+    markErased(entity, false);
+}
+
+void ObjectStore::markErased(AcDbObjectId id, bool erased)
+{
+    Slot& marked = slot(id);
+    marked.isErased = erased;
+    marked.isHighlighted = false;
+    if (marked.chainPosition == 0)
+        return;
+    const std::size_t index = marked.chainPosition - 1;
+    const std::uint64_t bit = std::uint64_t{1} << index % kWordBits;
+    std::uint64_t& word = liveInChain_[index / kWordBits];
+    word = erased ? word & ~bit : word | bit;
+}
+
+AcDbObjectId ObjectStore::lastInChain() const
+{
+    for (std::size_t word = liveInChain_.size(); word-- > 0;) {
+        if (liveInChain_[word] != 0)
+            return chain_[word * kWordBits + std::bit_width(liveInChain_[word]) - 1];
+    }
+    return {};
+}
+
+AcDbObjectId ObjectStore::nextInChain(AcDbObjectId entity) const
+{
+    std::size_t first = 0;
+    if (!entity.isNull()) {
+        first = of(entity) == this ? slots_[indexOf(entity)].chainPosition : 0;
+        if (first == 0)
+            return {};
+    }
+    std::uint64_t wanted = ~std::uint64_t{0} << first % kWordBits;
+    for (std::size_t word = first / kWordBits; word < liveInChain_.size(); ++word) {
+        if (const std::uint64_t live = liveInChain_[word] & wanted)
+            return chain_[word * kWordBits + std::countr_zero(live)];
+        wanted = ~std::uint64_t{0};
+    }
+    return {};
+}
+
+} // namespace host

@@ -1,0 +1,286 @@
+// A drawing's life, its tables and its current settings.
+#include "database/Access.h"
+#include "database/DatabaseParts.h"
+#include "database/drawing/Defaults.h"
+
+#include <host/Blocks.h>
+#include <host/Dictionaries.h>
+#include <host/SymbolRecords.h>
+
+using namespace host;
+
+namespace {
+
+constexpr int kColorCode = 62;
+constexpr int kTrueColorCode = 420;
+constexpr int kLineWeightCode = 370;
+
+Acad::ErrorStatus makeCurrent(AcDbDatabase& database, const CurrentSymbol& current, AcDbObjectId record)
+{
+    if (record.isNull())
+        return Acad::eNullObjectId;
+    if (record.isErased())
+        return Acad::eWasErased;
+    const AcDbSymbolTable* table = symbolTable(database, current.kind);
+    if (!table || !table->has(record))
+        return Acad::eInvalidInput;
+    database.parts().header.set(current.variable, Group{current.code, record});
+    return Acad::eOk;
+}
+
+} // namespace
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : parts_(std::make_unique<DatabaseParts>(*this))
+{
+    if (!buildDefaultDrawing)
+        return;
+    addTables(*this);
+    ensureSymbol(*this, SymbolKind::Block, L"*Paper_Space0");
+    addMissingContents(*this);
+    parts_->savedState = parts_->undo.state();
+}
+
+AcDbDatabase::~AcDbDatabase()
+{
+    if (acdbHostApplicationServices()->workingDatabase() == this)
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(table, blockTableId(), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(table, layerTableId(), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(table, linetypeTableId(), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(table, textStyleTableId(), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(table, dimStyleTableId(), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& names, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(names, namedObjectsDictionaryId(), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getGroupDictionary(AcDbDictionary*& groups, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(groups, groupDictionaryId(), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getTableStyleDictionary(AcDbDictionary*& styles, AcDb::OpenMode mode) const
+{
+    return acdbOpenObject(styles, tableStyleDictionaryId(), mode);
+}
+
+AcDbObjectId AcDbDatabase::blockTableId() const
+{
+    return parts_->table(SymbolKind::Block);
+}
+
+AcDbObjectId AcDbDatabase::layerTableId() const
+{
+    return parts_->table(SymbolKind::Layer);
+}
+
+AcDbObjectId AcDbDatabase::linetypeTableId() const
+{
+    return parts_->table(SymbolKind::Linetype);
+}
+
+AcDbObjectId AcDbDatabase::textStyleTableId() const
+{
+    return parts_->table(SymbolKind::TextStyle);
+}
+
+AcDbObjectId AcDbDatabase::dimStyleTableId() const
+{
+    return parts_->table(SymbolKind::DimStyle);
+}
+
+AcDbObjectId AcDbDatabase::namedObjectsDictionaryId() const
+{
+    return parts_->namedObjects;
+}
+
+AcDbObjectId AcDbDatabase::groupDictionaryId() const
+{
+    return namedObject(*this, kGroupDictionaryKey);
+}
+
+AcDbObjectId AcDbDatabase::layoutDictionaryId() const
+{
+    return namedObject(*this, kLayoutDictionaryKey);
+}
+
+AcDbObjectId AcDbDatabase::tableStyleDictionaryId() const
+{
+    return namedObject(*this, kTableStyleDictionaryKey);
+}
+
+AcDbObjectId AcDbDatabase::modelSpaceId() const
+{
+    return parts_->modelSpace;
+}
+
+AcDbObjectId AcDbDatabase::paperSpaceId() const
+{
+    return findSymbol(*this, SymbolKind::Block, ACDB_PAPER_SPACE);
+}
+
+AcDbObjectId AcDbDatabase::currentSpaceId() const
+{
+    return tilemode() ? modelSpaceId() : paperSpaceId();
+}
+
+AcDbObjectId AcDbDatabase::layerZero() const
+{
+    return parts_->layerZero;
+}
+
+AcDbObjectId AcDbDatabase::byLayerLinetype() const
+{
+    return parts_->byLayerLinetype;
+}
+
+AcDbObjectId AcDbDatabase::byBlockLinetype() const
+{
+    return parts_->byBlockLinetype;
+}
+
+AcDbObjectId AcDbDatabase::continuousLinetype() const
+{
+    return findSymbol(*this, SymbolKind::Linetype, kContinuous);
+}
+
+AcDbObjectId AcDbDatabase::clayer() const
+{
+    return parts_->header.id(kCurrentLayer.variable);
+}
+
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layer)
+{
+    const auto* record = peek<AcDbLayerTableRecord>(layer);
+    if (record && record->isFrozen())
+        return Acad::eInvalidInput;
+    return makeCurrent(*this, kCurrentLayer, layer);
+}
+
+AcDbObjectId AcDbDatabase::celtype() const
+{
+    return parts_->header.id(kCurrentLinetype.variable);
+}
+
+Acad::ErrorStatus AcDbDatabase::setCeltype(AcDbObjectId linetype)
+{
+    return makeCurrent(*this, kCurrentLinetype, linetype);
+}
+
+AcDbObjectId AcDbDatabase::textstyle() const
+{
+    return parts_->header.id(kCurrentTextStyle.variable);
+}
+
+Acad::ErrorStatus AcDbDatabase::setTextstyle(AcDbObjectId style)
+{
+    return makeCurrent(*this, kCurrentTextStyle, style);
+}
+
+AcDbObjectId AcDbDatabase::dimstyle() const
+{
+    return parts_->header.id(kCurrentDimStyle.variable);
+}
+
+Acad::ErrorStatus AcDbDatabase::setDimstyle(AcDbObjectId style)
+{
+    return makeCurrent(*this, kCurrentDimStyle, style);
+}
+
+AcCmColor AcDbDatabase::cecolor() const
+{
+    const GroupList value = parts_->header.groups(L"CECOLOR");
+    return AcCmColor::fromCodes(static_cast<int>(value.integer(kColorCode, AcCmColor::kByLayerIndex)),
+                                static_cast<std::int32_t>(value.integer(kTrueColorCode, -1)));
+}
+
+Acad::ErrorStatus AcDbDatabase::setCecolor(const AcCmColor& color)
+{
+    Groups value{{kColorCode, int{color.colorIndex()}}};
+    if (color.isByColor())
+        value.push_back({kTrueColorCode, color.trueColorCode()});
+    parts_->header.set(L"CECOLOR", std::move(value));
+    return Acad::eOk;
+}
+
+AcDb::LineWeight AcDbDatabase::celweight() const
+{
+    return static_cast<AcDb::LineWeight>(parts_->header.integer(L"CELWEIGHT", AcDb::kLnWtByLayer));
+}
+
+Acad::ErrorStatus AcDbDatabase::setCelweight(AcDb::LineWeight weight)
+{
+    if (weight < AcDb::kLnWtByLwDefault || weight > AcDb::kLnWt211)
+        return Acad::eInvalidInput;
+    parts_->header.set(L"CELWEIGHT", Group{kLineWeightCode, int{weight}});
+    return Acad::eOk;
+}
+
+bool AcDbDatabase::tilemode() const
+{
+    return parts_->header.integer(L"TILEMODE", 1) != 0;
+}
+
+bool AcDbDatabase::orthomode() const
+{
+    return parts_->header.integer(L"ORTHOMODE") != 0;
+}
+
+int AcDbDatabase::luprec() const
+{
+    return static_cast<int>(parts_->header.integer(L"LUPREC"));
+}
+
+int AcDbDatabase::aunits() const
+{
+    return static_cast<int>(parts_->header.integer(L"AUNITS"));
+}
+
+double AcDbDatabase::ltscale() const
+{
+    return parts_->header.real(L"LTSCALE");
+}
+
+double AcDbDatabase::textsize() const
+{
+    return parts_->header.real(L"TEXTSIZE");
+}
+
+AcGePoint3d AcDbDatabase::insbase() const
+{
+    return parts_->header.point(L"INSBASE");
+}
+
+void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor)
+{
+    removeReactor(reactor);
+    if (reactor)
+        parts_->objects.reactors.push_back(reactor);
+}
+
+void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor)
+{
+    std::erase(parts_->objects.reactors, reactor);
+}

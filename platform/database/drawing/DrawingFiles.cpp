@@ -1,0 +1,88 @@
+#include "database/DrawingFiles.h"
+
+#include "database/Access.h"
+#include "database/DatabaseParts.h"
+#include "database/dictionaries/Reactors.h"
+
+#include <host/SymbolTables.h>
+
+using namespace host;
+
+namespace {
+
+void prepareObjects(AcDbDatabase& database)
+{
+    const ObjectStore& objects = database.parts().objects;
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        if (const Editing<> object{objects.idAt(index)})
+            object->prepareForSaving();
+    }
+}
+
+} // namespace
+
+std::vector<AcDbObjectId> host::nonGraphicalObjects(const AcDbDatabase& database)
+{
+    const ObjectStore& objects = database.parts().objects;
+    std::vector<AcDbObjectId> ids{database.namedObjectsDictionaryId()};
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        const AcDbObjectId id = objects.idAt(index);
+        const AcDbObject* object = peek(id);
+        if (object && !AcDbEntity::cast(object) && !AcDbSymbolTable::cast(object) &&
+            !AcDbSymbolTableRecord::cast(object) && id != ids.front() && isSaved(id))
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* path, int, bool, const ACHAR*)
+{
+    const std::wstring file = path ? path : L"";
+    const std::vector<AcDbDatabaseReactor*> reactors = parts_->objects.reactors;
+    parts_ = std::make_unique<DatabaseParts>(*this);
+    const FileResult result = readDrawingFile(file, *this);
+    if (result.status == Acad::eOk)
+        parts_->fileName = file;
+    else
+        parts_ = std::make_unique<DatabaseParts>(*this);
+    parts_->fileError = result.error;
+    parts_->savedState = parts_->undo.state();
+    parts_->objects.reactors = reactors;
+    return result.status;
+}
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* path)
+{
+    const std::wstring file = path ? path : L"";
+    if (file.empty() || modelSpaceId().isNull())
+        return Acad::eInvalidInput;
+    prepareObjects(*this);
+    const FileResult result = writeDrawingFile(file, *this);
+    parts_->fileError = result.error;
+    if (result.status == Acad::eOk) {
+        parts_->fileName = file;
+        parts_->savedState = parts_->undo.state();
+    }
+    return result.status;
+}
+
+Acad::ErrorStatus AcDbDatabase::save()
+{
+    return saveAs(originalFileName());
+}
+
+Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& name) const
+{
+    name = originalFileName();
+    return *name ? Acad::eOk : Acad::eNotApplicable;
+}
+
+const ACHAR* AcDbDatabase::originalFileName() const
+{
+    return parts_->fileName.c_str();
+}
+
+const ACHAR* AcDbDatabase::fileError() const
+{
+    return parts_->fileError.c_str();
+}

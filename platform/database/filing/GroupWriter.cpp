@@ -1,0 +1,172 @@
+#include "database/Access.h"
+#include "database/GroupCodes.h"
+#include "database/ObjectExtras.h"
+#include "database/dictionaries/Reactors.h"
+#include "database/filing/RecordHead.h"
+
+#include <host/Database.h>
+#include <host/SymbolTables.h>
+
+#include <limits>
+
+namespace host {
+namespace {
+
+const wchar_t* standInFor(SymbolKind kind)
+{
+    if (kind == SymbolKind::Layer)
+        return L"0";
+    if (kind == SymbolKind::Linetype)
+        return L"Continuous";
+    return kind == SymbolKind::Block ? L"" : L"Standard";
+}
+
+class GroupWriter : public GroupFiler {
+public:
+    GroupWriter(const AcDbObject& object, GroupSink& sink, Medium medium)
+        : GroupFiler(medium, databaseOrWorking(object), &sink), object_(object), kept_(object.extras().kept)
+    {}
+
+    void write()
+    {
+        writeHead();
+        const_cast<AcDbObject&>(object_).describe(*this);
+        writeKeptUpTo(std::numeric_limits<int>::max());
+        for (const Group& group : object_.extras().extendedData)
+            sink().put(group);
+    }
+
+    void subclass(const wchar_t* name) override
+    {
+        writeKeptUpTo(section_++);
+        put(code::kSubclass, name);
+    }
+
+    void symbol(int code, SymbolKind kind, AcDbObjectId& record) override
+    {
+        // An entity's ByLayer linetype goes without saying.
+        if (kind == SymbolKind::Linetype && AcDbEntity::cast(&object_) &&
+            (record.isNull() || (database() && record == database()->byLayerLinetype())))
+            return;
+        const auto* named = host::peek<AcDbSymbolTableRecord>(record);
+        put(code, named ? named->name() : standInFor(kind));
+    }
+
+private:
+    void reference(int code, AcDbObjectId& id) override { put(code, id); }
+
+    void writeHead()
+    {
+        put(code::kType, object_.dxfName());
+        if (const auto* table = AcDbSymbolTable::cast(&object_))
+            put(code::kName, dxfNameOf(symbolKindOf(table->objectId()).value()));
+        if (object_.objectId().isNull())
+            return;
+        ACHAR handle[AcDbHandle::kStrSiz];
+        object_.objectId().handle().getIntoAsciiBuffer(handle);
+        put(handleCodeOf(object_), handle);
+        writeReactors();
+        if (const AcDbObjectId dictionary = object_.extensionDictionary(); !dictionary.isNull()) {
+            put(code::kBrace, kDictionaryBrace);
+            put(code::kHardOwned, dictionary);
+            put(code::kBrace, kClosingBrace);
+        }
+        writeKeptBraces();
+        put(code::kOwner, object_.ownerId());
+    }
+
+    void writeReactors()
+    {
+        std::vector<AcDbObjectId> reactors = object_.extras().reactors;
+        std::erase_if(reactors, [](AcDbObjectId id) { return !isSaved(id); });
+        if (reactors.empty())
+            return;
+        put(code::kBrace, kReactorsBrace);
+        for (const AcDbObjectId reactor : reactors)
+            put(code::kOwner, reactor);
+        put(code::kBrace, kClosingBrace);
+    }
+
+    void writeKeptBraces()
+    {
+        if (!kept_.empty() && kept_.front().section == 0 && kept_.front().group.code == code::kBrace)
+            writeKeptUpTo(0);
+    }
+
+    void writeKeptUpTo(int section)
+    {
+        for (; !kept_.empty() && kept_.front().section <= section; kept_ = kept_.subspan(1)) {
+            const Group& group = kept_.front().group;
+            if (std::holds_alternative<AcDbObjectId>(group.value))
+                put(group.code, group.id());
+            else
+                sink().put(group);
+        }
+    }
+
+    const AcDbObject& object_;
+    std::span<const KeptGroup> kept_; // those still to be written
+    int section_ = 0;
+};
+
+class NoSink : public GroupSink {
+public:
+    void integer(int, std::int64_t) override {}
+    void real(int, double) override {}
+    void point(int, const AcGePoint2d&) override {}
+    void point(int, const AcGePoint3d&) override {}
+    void text(int, std::wstring_view) override {}
+    void id(int, AcDbObjectId) override {}
+    void bytes(int, const Bytes&) override {}
+};
+
+class ReferenceVisitor : public GroupFiler {
+public:
+    using Visit = std::function<void(int, AcDbObjectId&)>;
+
+    ReferenceVisitor(const AcDbObject& object, GroupSink& sink, const Visit& visit)
+        : GroupFiler(Medium::List, databaseOrWorking(object), &sink), visit_(visit)
+    {}
+
+    void subclass(const wchar_t*) override {}
+    void symbol(int code, SymbolKind, AcDbObjectId& record) override { reference(code, record); }
+    void reference(int code, AcDbObjectId& id) override
+    {
+        if (!id.isNull())
+            visit_(code, id);
+    }
+
+private:
+    const Visit& visit_;
+};
+
+} // namespace
+
+void writeGroups(const AcDbObject& object, GroupSink& sink, Medium medium)
+{
+    GroupWriter(object, sink, medium).write();
+}
+
+Groups groupsOf(const AcDbObject& object, Medium medium)
+{
+    GroupCollector collector;
+    writeGroups(object, collector, medium);
+    return std::move(collector.groups);
+}
+
+void visitReferences(const AcDbObject& object, const std::function<void(int, AcDbObjectId&)>& visit)
+{
+    auto& visited = const_cast<AcDbObject&>(object);
+    NoSink nowhere;
+    ReferenceVisitor visitor(object, nowhere, visit);
+    visited.describe(visitor);
+    if (object.extras().kept.empty() && object.extras().extensionDictionary.isNull())
+        return;
+    visitor.reference(code::kHardOwned, visited.editExtras().extensionDictionary);
+    for (KeptGroup& kept : visited.editExtras().kept) {
+        if (AcDbObjectId* id = std::get_if<AcDbObjectId>(&kept.group.value))
+            visitor.reference(kept.group.code, *id);
+    }
+}
+
+} // namespace host
