@@ -1,0 +1,191 @@
+#include "database/hatch/HatchLoop.h"
+
+#include "database/hatch/Spline.h"
+#include "geometry/Angles.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+enum EdgeType { kLineEdge = 1, kArcEdge = 2, kEllipseEdge = 3, kSplineEdge = 4 };
+
+constexpr int kEdgeTypeCode = 72;
+constexpr int kSourceCountCode = 97;
+
+AcGePoint3d pointIn(GroupList edge, int code)
+{
+    const Group* group = edge.find(code);
+    return group ? AcGePoint3d(group->point().convert2d()) : AcGePoint3d();
+}
+
+double realIn(GroupList edge, int code)
+{
+    const Group* group = edge.find(code);
+    return group ? group->real() : 0;
+}
+
+// Files give the ends of an elliptical edge as true angles, where a conic counts the angle of its circle.
+double squeezedAngle(double angle, double ratio)
+{
+    return std::atan2(std::sin(angle) * ratio, std::cos(angle));
+}
+
+// The angles of a clockwise edge run clockwise too.
+Segment readArc(GroupList edge, const AcGeVector3d& major, double ratio)
+{
+    constexpr double kFullTurnTolerance = 1e-9;
+    const double turn = edge.integer(73, 1) != 0 ? 1 : -1;
+    const Conic conic{pointIn(edge, 10), major, AcGeVector3d(-major.y, major.x, 0) * (ratio * turn)};
+    const double start = squeezedAngle(toRadians(realIn(edge, 50)), 1 / ratio);
+    const double sweep = normalizedAngle(squeezedAngle(toRadians(realIn(edge, 51)), 1 / ratio) - start);
+    const bool isWhole = sweep < kFullTurnTolerance && realIn(edge, 50) != realIn(edge, 51);
+    return Segment::arc(conic, start, isWhole ? kTwoPi : sweep);
+}
+
+Spline readSpline(GroupList edge)
+{
+    Spline spline{.degree = static_cast<int>(edge.integer(94))};
+    for (const Group& group : edge) {
+        if (group.code == 40)
+            spline.knots.push_back(group.real());
+        else if (group.code == 10)
+            spline.controlPoints.push_back(group.point());
+        else if (group.code == 42)
+            spline.weights.push_back(group.real());
+    }
+    return spline;
+}
+
+std::vector<Segment> readEdge(GroupList edge)
+{
+    switch (edge.front().integer()) {
+    case kLineEdge: return {Segment::line(pointIn(edge, 10), pointIn(edge, 11))};
+    case kArcEdge: return {readArc(edge, {realIn(edge, 40), 0, 0}, 1)};
+    case kEllipseEdge:
+        if (realIn(edge, 40) <= 0)
+            return {};
+        return {readArc(edge, pointIn(edge, 11).asVector(), realIn(edge, 40))};
+    case kSplineEdge: return Chain::through(readSpline(edge).flattened(), false).segments;
+    default: GroupFiler::fail(L"a hatch has an edge of an unknown type");
+    }
+}
+
+// Programs do not agree on which way an edge runs, and some leave gaps.
+void continueWith(std::vector<Segment>& segments, Chain edge)
+{
+    if (edge.isEmpty())
+        return;
+    if (!segments.empty()) {
+        const AcGePoint3d reached = segments.back().end();
+        if (!coincide(reached, edge.start()) && coincide(reached, edge.end()))
+            edge = edge.reversed();
+        if (!coincide(reached, edge.start()))
+            segments.push_back(Segment::line(reached, edge.start()));
+    }
+    segments.insert(segments.end(), edge.segments.begin(), edge.segments.end());
+}
+
+std::vector<Segment> readEdges(GroupList groups)
+{
+    std::vector<Segment> segments;
+    auto start = std::ranges::find(groups, kEdgeTypeCode, &Group::code);
+    while (start != groups.end()) {
+        const auto end = std::ranges::find(start + 1, groups.end(), kEdgeTypeCode, &Group::code);
+        continueWith(segments, {readEdge({start, end})});
+        start = end;
+    }
+    if (!segments.empty() && !coincide(segments.back().end(), segments.front().start()))
+        segments.push_back(Segment::line(segments.back().end(), segments.front().start()));
+    return segments;
+}
+
+std::vector<Segment> readPolyline(GroupList groups)
+{
+    std::vector<std::pair<AcGePoint3d, double>> vertices;
+    for (const Group& group : groups) {
+        if (group.code == 10)
+            vertices.emplace_back(group.point().convert2d(), 0);
+        else if (group.code == 42 && !vertices.empty())
+            vertices.back().second = group.real();
+    }
+    std::vector<Segment> segments;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        segments.push_back(Segment::bulged(vertices[i].first, vertices[(i + 1) % vertices.size()].first, vertices[i].second));
+    return segments;
+}
+
+void writeArc(GroupFiler& filer, const Segment& arc)
+{
+    const Conic& conic = arc.conic();
+    const bool isCounterClockwise = conic.normal().z > 0 || arc.isWhole();
+    const double ratio = conic.minor.length() / conic.major.length();
+    double start = squeezedAngle(arc.startAngle(), ratio);
+    double end = squeezedAngle(arc.startAngle() + arc.sweep(), ratio);
+    filer.put(kEdgeTypeCode, arc.isCircular() ? kArcEdge : kEllipseEdge);
+    filer.put(10, conic.centre.convert2d());
+    if (arc.isCircular()) {
+        const double axisAngle = conic.major.convert2d().angle() * (isCounterClockwise ? 1 : -1);
+        start += axisAngle;
+        end += axisAngle;
+        filer.put(40, conic.radius());
+    } else {
+        filer.put(11, conic.major.convert2d());
+        filer.put(40, ratio);
+    }
+    filer.put(50, toDegrees(arc.isWhole() ? 0 : normalizedAngle(start)));
+    filer.put(51, toDegrees(arc.isWhole() ? kTwoPi : normalizedAngle(end)));
+    filer.put(73, isCounterClockwise);
+}
+
+void writeEdges(GroupFiler& filer, const Chain& outline)
+{
+    filer.put(93, outline.count());
+    for (const Segment& segment : outline.segments) {
+        if (segment.isLine()) {
+            filer.put(kEdgeTypeCode, kLineEdge);
+            filer.put(10, segment.start().convert2d());
+            filer.put(11, segment.end().convert2d());
+        } else {
+            writeArc(filer, segment);
+        }
+    }
+}
+
+} // namespace
+
+HatchLoop HatchLoop::read(int flags, GroupList groups)
+{
+    HatchLoop loop{.flags = flags};
+    for (; !groups.empty() && groups.back().code == code::kOwner; groups = groups.first(groups.size() - 1))
+        loop.sources.push_back(groups.back().id());
+    std::ranges::reverse(loop.sources);
+    if (!groups.empty() && groups.back().code == kSourceCountCode)
+        groups = groups.first(groups.size() - 1);
+    loop.edgesAsRead.assign(groups.begin(), groups.end());
+    loop.outline = {(flags & kPolyline) != 0 ? readPolyline(groups) : readEdges(groups), true};
+    return loop;
+}
+
+void HatchLoop::write(GroupFiler& filer) const
+{
+    filer.put(kFlagsCode, edgesAsRead.empty() ? flags & ~kPolyline : flags);
+    if (edgesAsRead.empty())
+        writeEdges(filer, outline);
+    for (const Group& group : edgesAsRead)
+        filer.put(group);
+
+    std::vector<AcDbObjectId> live = sources;
+    std::erase_if(live, [](AcDbObjectId id) { return !id.isValid() || id.isErased(); });
+    filer.put(kSourceCountCode, live.size());
+    for (const AcDbObjectId id : live)
+        filer.put(code::kOwner, id);
+}
+
+void HatchLoop::transformBy(const AcGeMatrix3d& matrix)
+{
+    outline = outline.transformed(matrix);
+    edgesAsRead.clear();
+}
+
+} // namespace host
