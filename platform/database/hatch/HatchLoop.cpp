@@ -60,14 +60,18 @@ Spline readSpline(GroupList edge)
 std::vector<Segment> readEdge(GroupList edge)
 {
     switch (edge.front().integer()) {
-    case kLineEdge: return {Segment::line(pointIn(edge, 10), pointIn(edge, 11))};
-    case kArcEdge: return {readArc(edge, {realIn(edge, 40), 0, 0}, 1)};
+    case kLineEdge:
+        return {Segment::line(pointIn(edge, 10), pointIn(edge, 11))};
+    case kArcEdge:
+        return {readArc(edge, {realIn(edge, 40), 0, 0}, 1)};
     case kEllipseEdge:
         if (realIn(edge, 40) <= 0)
             return {};
         return {readArc(edge, pointIn(edge, 11).asVector(), realIn(edge, 40))};
-    case kSplineEdge: return Chain::through(readSpline(edge).flattened(), false).segments;
-    default: GroupFiler::fail(L"a hatch has an edge of an unknown type");
+    case kSplineEdge:
+        return Chain::through(readSpline(edge).flattened(), false).segments;
+    default:
+        GroupFiler::fail(L"a hatch has an edge of an unknown type");
     }
 }
 
@@ -111,7 +115,8 @@ std::vector<Segment> readPolyline(GroupList groups)
     }
     std::vector<Segment> segments;
     for (std::size_t i = 0; i < vertices.size(); ++i)
-        segments.push_back(Segment::bulged(vertices[i].first, vertices[(i + 1) % vertices.size()].first, vertices[i].second));
+        segments.push_back(
+            Segment::bulged(vertices[i].first, vertices[(i + 1) % vertices.size()].first, vertices[i].second));
     return segments;
 }
 
@@ -173,7 +178,7 @@ void HatchLoop::write(GroupFiler& filer) const
     if (edgesAsRead.empty())
         writeEdges(filer, outline);
     for (const Group& group : edgesAsRead)
-        filer.put(group);
+        std::visit([&](const auto& value) { filer.put(group.code, value); }, group.value);
 
     std::vector<AcDbObjectId> live = sources;
     std::erase_if(live, [](AcDbObjectId id) { return !id.isValid() || id.isErased(); });

@@ -146,7 +146,8 @@ void TableContent::read(GroupFiler& filer)
         for (int column = 0; column < grid.columnCount(); ++column, ++groups) {
             grid.changeCell(row, column) = readCell(*groups, usualTextHeight, filer.database());
             const auto lastOf = [&](int first, int spanCode, int count) {
-                return first + static_cast<int>(std::clamp<std::int64_t>(groups->integer(spanCode), 1, count - first)) - 1;
+                return first + static_cast<int>(std::clamp<std::int64_t>(groups->integer(spanCode), 1, count - first)) -
+                       1;
             };
             grid.merge({row, lastOf(row, kRowSpanCode, grid.rowCount()), column,
                         lastOf(column, kColumnSpanCode, grid.columnCount())});
@@ -158,7 +159,7 @@ void TableContent::write(GroupFiler& filer, AcDbObjectId& defaultTextStyle)
 {
     if (!asRead.empty()) {
         for (const Group& group : asRead)
-            filer.put(group);
+            std::visit([&](const auto& value) { filer.put(group.code, value); }, group.value);
         return;
     }
     constexpr int kUsualTableFlags = 22;

@@ -103,7 +103,7 @@ class AcDbBlockReference : public AcDbEntity {
     void describe(host::GroupFiler& filer) override;
     void draw(host::Canvas& canvas) const override;
     using AcDbEntity::subEntities;
-    host::SubEntities* subEntities() override { return &*attributes_; }
+    host::SubEntities* subEntities() override { return attributes_.get(); }
 
 protected:
     // eCannotScaleNonUniformly for a matrix that would skew the block.

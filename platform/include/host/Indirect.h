@@ -19,6 +19,7 @@ public:
     }
 
     T* get() { return value_.get(); }
+    T& operator*() { return *value_; }
     T* operator->() { return value_.get(); }
     const T* operator->() const { return value_.get(); }
 
