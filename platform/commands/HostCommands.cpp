@@ -1,7 +1,34 @@
 #include "commands/HostCommands.h"
 
+#include "commands/Bodies.h"
+#include "editor/CommandStack.h"
+
 namespace host {
 
-void addHostCommands() {}
+void addHostCommands()
+{
+    const std::pair<const wchar_t*, Command::Resumable> all[] = {
+        {L"-INSERT", commands::insert},
+        {L"-TOOLBAR", commands::toolbar},
+        {L"ERASE", commands::erase},
+        {L"EXPLODE", commands::explode},
+        {L"GRID", commands::grid},
+        {L"MENULOAD", commands::menuLoad},
+        {L"MENUUNLOAD", commands::menuUnload},
+        {L"NEW", commands::newDrawing},
+        {L"OPEN", commands::open},
+        {L"PEDIT", commands::editPolyline},
+        {L"PURGE", commands::purge},
+        {L"QUIT", commands::quit},
+        {L"REGEN", commands::regen},
+        {L"SAVE", commands::save},
+        {L"SAVEAS", commands::saveAs},
+        {L"U", commands::undoOne},
+        {L"UNDO", commands::undo},
+        {L"ZOOM", commands::zoom},
+    };
+    for (const auto& [name, body] : all)
+        commandStack().add({name, body});
+}
 
 } // namespace host

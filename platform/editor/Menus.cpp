@@ -68,14 +68,25 @@ const AcadPopupMenu* AcadPopupMenus::Item(int index) const
     return index >= 0 && index < Count() ? &m_menus[index] : nullptr;
 }
 
+const AcadPopupMenu* AcadPopupMenus::Item(const std::wstring& name) const
+{
+    const auto found = std::ranges::find_if(m_menus, [&](const auto& each) { return equalsNoCase(each.name, name); });
+    return found == m_menus.end() ? nullptr : &*found;
+}
+
 bool AcadPopupMenus::InsertMenuInMenuBar(const std::wstring& name, int position) const
 {
     auto& bar = application().m_bar;
-    const auto menu = std::ranges::find_if(m_menus, [&](const auto& each) { return equalsNoCase(each.name, name); });
-    if (menu == m_menus.end() || std::ranges::count(bar, &*menu) > 0)
+    const AcadPopupMenu* const menu = Item(name);
+    if (!menu || std::ranges::count(bar, menu) > 0)
         return false;
-    bar.insert(bar.begin() + std::clamp(position, 0, static_cast<int>(bar.size())), &*menu);
+    bar.insert(bar.begin() + std::clamp(position, 0, static_cast<int>(bar.size())), menu);
     return true;
+}
+
+void AcadPopupMenus::RemoveMenuFromMenuBar(const std::wstring& name) const
+{
+    std::erase(application().m_bar, Item(name));
 }
 
 AcadMenuGroup::AcadMenuGroup(std::wstring name, std::vector<AcadPopupMenu> menus)

@@ -41,6 +41,7 @@ void showNewDrawing();
 void regenerate();
 
 /// Moves the cursor without clicking, and lets a running drag update its preview.
+/// A typed distance runs towards it, so a window passes it snapped and made orthogonal.
 void moveCursor(const AcGePoint3d& point);
 /// It rests on the last point given until it is moved.
 AcGePoint3d cursor();

@@ -36,8 +36,10 @@ public:
 
     int Count() const { return static_cast<int>(m_menus.size()); }
     const AcadPopupMenu* Item(int index) const;
+    const AcadPopupMenu* Item(const std::wstring& name) const;
     /// A position beyond the bar's end appends. False for an unknown menu, or one that is in the bar already.
     bool InsertMenuInMenuBar(const std::wstring& name, int position) const;
+    void RemoveMenuFromMenuBar(const std::wstring& name) const;
 
 private:
     std::vector<AcadPopupMenu> m_menus;

@@ -1,0 +1,29 @@
+// The bodies of the host's commands, one to a file. Each serves typed use, acedCommand's arguments and pauses alike
+// (editor/Conversation.h), and throws CommandFailure when it cannot do its work.
+#pragma once
+
+#include "editor/CommandLine.h"
+#include "editor/Conversation.h"
+
+namespace host::commands {
+
+Task<> editPolyline();
+Task<> erase();
+Task<> explode();
+Task<> grid();
+Task<> insert();
+Task<> menuLoad();
+Task<> menuUnload();
+Task<> newDrawing();
+Task<> open();
+Task<> purge();
+Task<> quit();
+Task<> regen();
+Task<> save();
+Task<> saveAs();
+Task<> toolbar();
+Task<> undo();
+Task<> undoOne();
+Task<> zoom();
+
+} // namespace host::commands
