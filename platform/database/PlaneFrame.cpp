@@ -47,7 +47,7 @@ MappedFrame::MappedFrame(const PlaneFrame& before, const AcGeMatrix3d& matrix)
         skew = 0;
 }
 
-AcGeVector3d mappedNormal(const AcGeVector3d& normal, const AcGeMatrix3d& matrix)
+AcGeVector3d sameSideNormal(const AcGeVector3d& normal, const AcGeMatrix3d& matrix)
 {
     const AcGeVector3d mapped = MappedFrame({normal}, matrix).frame.normal;
     return mapped.dotProduct(normal) < 0 ? -mapped : mapped;

@@ -143,7 +143,7 @@ Acad::ErrorStatus AcDbDimension::applyTransform(const AcGeMatrix3d& matrix)
 {
     definitionPoint_.transformBy(matrix);
     textPosition_.transformBy(matrix);
-    normal_ = host::mappedNormal(normal_, matrix);
+    normal_ = host::sameSideNormal(normal_, matrix);
     sinceDrawn_.preMultBy(matrix);
     isStale_ |= matrix != AcGeMatrix3d::translation((matrix * AcGePoint3d()).asVector());
     return Acad::eOk;

@@ -7,7 +7,6 @@
 #include "database/text/TextDefaults.h"
 
 #include <host/BlockReference.h>
-#include <host/Blocks.h>
 #include <host/SimpleEntities.h>
 #include <host/SymbolRecords.h>
 
@@ -57,8 +56,7 @@ AcDbObjectId DimensionDrawing::headBlockAt(std::size_t end) const
 {
     const DimVar own = end == 0 ? DimVar::Blk1 : DimVar::Blk2;
     const AcDbObjectId block = variables_.record(variables_.integer(DimVar::Sah) != 0 ? own : DimVar::Blk);
-    const auto* definition = peek<AcDbBlockTableRecord>(block);
-    return definition && !definition->isAnonymous() && !definition->isLayout() ? block : AcDbObjectId();
+    return isUsableHead(block) ? block : AcDbObjectId();
 }
 
 DimensionEnd DimensionDrawing::endAt(std::size_t end) const
@@ -98,8 +96,9 @@ void DimensionDrawing::addHead(PartMaker& maker, const DimensionLayout::Head& he
         const AcGeVector2d length = head.direction * size(DimVar::Asz);
         const AcGeVector2d half = length.perpVector() * kArrowHalfWidth;
         const AcGePoint2d tail = head.tip - length;
-        maker.add(std::make_unique<AcDbSolid>(AcGePoint3d(tail + half), AcGePoint3d(tail - half), AcGePoint3d(head.tip)),
-                  lineColour);
+        maker.add(
+            std::make_unique<AcDbSolid>(AcGePoint3d(tail + half), AcGePoint3d(tail - half), AcGePoint3d(head.tip)),
+            lineColour);
     }
 }
 

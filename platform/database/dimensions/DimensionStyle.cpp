@@ -39,6 +39,16 @@ Group headerGroupOf(DimVar which, const DimValue& value)
     return {1, name.substr(name.starts_with(L'_') ? 1 : 0)};
 }
 
+// Old files name the heads' blocks, where newer ones give their handles.
+void readHeadNames(GroupFiler& filer, std::map<DimVar, DimValue>& values)
+{
+    for (const auto& [code, which] : {std::pair{5, DimVar::Blk}, {6, DimVar::Blk1}, {7, DimVar::Blk2}}) {
+        const Group* group = filer.take(code);
+        if (group && isValidSymbolName(group->text()) && !values.contains(which))
+            values[which] = ensureSymbol(*filer.database(), SymbolKind::Block, blockNameOfHead(group->text()).c_str());
+    }
+}
+
 } // namespace
 
 Acad::ErrorStatus DimensionVariables::setVariable(DimVar which, const DimValue& value)
@@ -64,9 +74,12 @@ AcDbDimStyleTableRecord::AcDbDimStyleTableRecord()
     using enum host::DimVar;
     constexpr int kNoTrailingZeros = 8;
     constexpr int kTextMovesAlone = 2;
-    values_ = {{Asz, 2.5}, {Exo, 0.625}, {Dli, 3.75},  {Exe, 1.25}, {Tih, 0},
-               {Toh, 0},   {Tad, 1},     {Gap, 0.625}, {Txt, 2.5},  {Zin, kNoTrailingZeros},
-               {Dec, 2},   {Tmove, kTextMovesAlone}};
+    values_ = {{Asz, 2.5},  {Exo, 0.625},
+               {Dli, 3.75}, {Exe, 1.25},
+               {Tih, 0},    {Toh, 0},
+               {Tad, 1},    {Gap, 0.625},
+               {Txt, 2.5},  {Zin, kNoTrailingZeros},
+               {Dec, 2},    {Tmove, kTextMovesAlone}};
     // Programs differ in what they assume for a variable that a file leaves out.
     for (const host::DimVarInfo& info : host::allDimVars())
         values_.emplace(info.which, info.fallback);
@@ -87,6 +100,7 @@ void AcDbDimStyleTableRecord::describe(host::GroupFiler& filer)
             if (const host::Group* group = filer.take(info.code()))
                 values_.emplace(info.which, info.valueOf(*group));
         }
+        host::readHeadNames(filer, values_);
         return;
     }
     for (auto& [which, value] : values_) {

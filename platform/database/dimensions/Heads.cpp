@@ -1,10 +1,12 @@
 #include "database/dimensions/Heads.h"
 
+#include "database/Access.h"
 #include "database/SymbolKind.h"
 #include "database/blocks/Parts.h"
 #include "geometry/Chain.h"
 #include "system/Text.h"
 
+#include <host/Blocks.h>
 #include <host/Curves.h>
 #include <host/Hatch.h>
 
@@ -22,9 +24,14 @@ struct StandardHead {
 };
 
 constexpr StandardHead kStandardHeads[] = {
-    {L"_DOT", Shape::Dot, 0.5},           {L"_DOTSMALL", Shape::Dot, 0.25},     {L"_DOTBLANK", Shape::Ring, 0.5},
-    {L"_OBLIQUE", Shape::Tick, 0.5},      {L"_ARCHTICK", Shape::Tick, 0.5},     {L"_OPEN", Shape::OpenArrow, 1.0 / 6},
-    {L"_OPEN30", Shape::OpenArrow, 0.268}, {L"_NONE", Shape::Nothing, 0},
+    {L"_DOT", Shape::Dot, 0.5},
+    {L"_DOTSMALL", Shape::Dot, 0.25},
+    {L"_DOTBLANK", Shape::Ring, 0.5},
+    {L"_OBLIQUE", Shape::Tick, 0.5},
+    {L"_ARCHTICK", Shape::Tick, 0.5},
+    {L"_OPEN", Shape::OpenArrow, 1.0 / 6},
+    {L"_OPEN30", Shape::OpenArrow, 0.268},
+    {L"_NONE", Shape::Nothing, 0},
 };
 
 const StandardHead* findStandardHead(std::wstring_view name)
@@ -45,13 +52,18 @@ Parts partsOf(const StandardHead& head, const AcDbDatabase& database)
         maker.add(std::move(disc));
         [[fallthrough]]; // the outline keeps a small dot visible on paper
     }
-    case Shape::Ring: maker.add(std::make_unique<AcDbCircle>(AcGePoint3d(), AcGeVector3d::kZAxis, half)); break;
-    case Shape::Tick: maker.addLine({-half, -half}, {half, half}); break;
+    case Shape::Ring:
+        maker.add(std::make_unique<AcDbCircle>(AcGePoint3d(), AcGeVector3d::kZAxis, half));
+        break;
+    case Shape::Tick:
+        maker.addLine({-half, -half}, {half, half});
+        break;
     case Shape::OpenArrow:
         maker.addLine({-1, half}, {});
         maker.addLine({-1, -half}, {});
         break;
-    case Shape::Nothing: break;
+    case Shape::Nothing:
+        break;
     }
     return maker.take();
 }
@@ -64,6 +76,21 @@ AcDbObjectId headBlock(AcDbDatabase& database, const wchar_t* name)
     if (const StandardHead* head = findStandardHead(name); head && block.isNull())
         storeParts(database, block, head->name, partsOf(*head, database));
     return block;
+}
+
+std::wstring blockNameOfHead(const std::wstring& name)
+{
+    const StandardHead* head = findStandardHead(L"_" + name);
+    return head ? head->name : name;
+}
+
+bool isUsableHead(AcDbObjectId block)
+{
+    const auto* definition = peek<AcDbBlockTableRecord>(block);
+    if (!definition || definition->isAnonymous() || definition->isLayout())
+        return false;
+    const StandardHead* head = findStandardHead(definition->name());
+    return !definition->allEntityIds().empty() || (head && head->shape == Shape::Nothing);
 }
 
 bool isCentredHead(std::wstring_view blockName)

@@ -57,12 +57,23 @@ HatchPattern readPattern(GroupFiler& filer)
             continue;
         PatternLine& line = pattern.back();
         switch (group->code) {
-        case 43: line.base.x = group->real(); break;
-        case 44: line.base.y = group->real(); break;
-        case 45: line.offset.x = group->real(); break;
-        case 46: line.offset.y = group->real(); break;
-        case 49: line.dashes.push_back(group->real()); break;
-        default: break;
+        case 43:
+            line.base.x = group->real();
+            break;
+        case 44:
+            line.base.y = group->real();
+            break;
+        case 45:
+            line.offset.x = group->real();
+            break;
+        case 46:
+            line.offset.y = group->real();
+            break;
+        case 49:
+            line.dashes.push_back(group->real());
+            break;
+        default:
+            break;
         }
     }
     return pattern;
@@ -112,7 +123,7 @@ const HatchContent::Strokes& HatchContent::strokes() const
 void HatchContent::transformBy(const AcGeMatrix3d& matrix)
 {
     const AcGeMatrix3d toWorld = matrix * planeToWorld();
-    normal = mappedNormal(normal, matrix);
+    normal = sameSideNormal(normal, matrix);
     elevation = (toWorld * AcGePoint3d()).asVector().dotProduct(normal);
     const AcGeMatrix3d inPlane = planeToWorld().inverse() * toWorld;
 

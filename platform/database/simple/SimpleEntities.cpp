@@ -52,7 +52,7 @@ Acad::ErrorStatus AcDbSolid::applyTransform(const AcGeMatrix3d& matrix)
 {
     for (AcGePoint3d& corner : corners_)
         corner.transformBy(matrix);
-    normal_ = host::mappedNormal(normal_, matrix);
+    normal_ = host::sameSideNormal(normal_, matrix);
     return Acad::eOk;
 }
 
@@ -104,8 +104,8 @@ void AcDbViewport::draw(host::Canvas& canvas) const
         return;
     const AcGeVector3d across(width_ / 2, 0, 0);
     const AcGeVector3d up(0, height_ / 2, 0);
-    canvas.polyline(std::array{centre_ - across - up, centre_ + across - up, centre_ + across + up, centre_ - across + up},
-                    true);
+    canvas.polyline(
+        std::array{centre_ - across - up, centre_ + across - up, centre_ + across + up, centre_ - across + up}, true);
 }
 
 Acad::ErrorStatus AcDbViewport::applyTransform(const AcGeMatrix3d& matrix)

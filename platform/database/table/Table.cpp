@@ -127,7 +127,7 @@ void AcDbTable::didErase(bool erasing)
 Acad::ErrorStatus AcDbTable::applyTransform(const AcGeMatrix3d& matrix)
 {
     const host::MappedFrame mapped({normal_, rotation_}, matrix);
-    const AcGeVector3d normal = host::mappedNormal(normal_, matrix);
+    const AcGeVector3d normal = host::sameSideNormal(normal_, matrix);
     const bool isMirrored = normal.dotProduct(mapped.frame.normal) < 0;
     if (mapped.xScale != 1 || mapped.yScale != 1) {
         forgetDrawnLook();
