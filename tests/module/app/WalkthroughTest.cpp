@@ -1,0 +1,118 @@
+#include "Walkthrough.h"
+#include "support/ModuleTest.h"
+#include "wrap/CVykUtil.h"
+#include "wrap/entities/CVykEntity.h"
+
+#include "system/Encoding.h"
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+using namespace support;
+using namespace testing;
+
+std::wstring variable(const std::string& name)
+{
+    const std::wstring wideName = host::fromUtf8(name);
+    CString text;
+    if (int number = 0; succeeded(CVykUtil::getSysVarInt(wideName.c_str(), number)))
+        return std::to_wstring(number);
+    CVykUtil::getSysVarString(wideName.c_str(), text);
+    return text.str();
+}
+
+// The named blocks, and each entity by its kind and place.
+std::set<std::string> contents()
+{
+    std::set<std::string> found;
+    for (const std::string& name : blockNames()) {
+        if (!name.starts_with('*'))
+            found.insert("block " + name);
+    }
+    for (const AcDbObjectId id : entities()) {
+        AcDbExtents box;
+        CVykEntity(id).getExtents(box);
+        found.insert(host::toUtf8(host::format(L"%s %.1f,%.1f %.1f,%.1f", CVykEntity(id).getDxfName(), box.minPoint().x,
+                                               box.minPoint().y, box.maxPoint().x, box.maxPoint().y)));
+    }
+    return found;
+}
+
+struct Walkthroughs : ModuleTest, WithParamInterface<std::string> {
+    const Walkthrough walk{GetParam(), tempPath("temp")};
+
+    void playLines(const std::vector<std::string>& lines, std::size_t count, const Steps& after = {})
+    {
+        Steps steps;
+        for (std::size_t i = 0; i < count; ++i)
+            steps = {steps, lines[i]};
+        play(steps, after);
+    }
+
+    void startAsANewUser()
+    {
+        for (const char* folder : {"Brenlow", "temp"})
+            std::filesystem::remove_all(tempPath(folder));
+        std::filesystem::create_directory(tempPath("temp"));
+        newDrawing();
+        reloadModule();
+        play("VORNOPENTEMPLATE", "VORNNEWDWG", ok);
+        walk.layOut();
+        playLines(walk.preparation, walk.preparation.size());
+
+        // Values that no command would set by itself.
+        CVykUtil::setSysVarString(L"CECOLOR", L"5");
+        CVykUtil::setSysVarInt(L"OSMODE", 35);
+    }
+
+    std::map<std::string, std::wstring> variables() const
+    {
+        std::map<std::string, std::wstring> values;
+        for (const char* name : {"CLAYER", "CECOLOR", "CELTYPE", "CELWEIGHT", "CMDECHO", "OSMODE", "ORTHOMODE"}) {
+            if (!walk.variablesSet.contains(name))
+                values[name] = variable(name);
+        }
+        return values;
+    }
+
+    // As saved, less the header and the views, which change with every command.
+    std::string savedDrawing()
+    {
+        saveDrawing(tempPath("drawing.dxf"));
+        const std::string file = *readFile(tempPath("drawing.dxf"));
+        return file.substr(file.find("\nLAYER", file.find("\nTABLES")));
+    }
+};
+
+TEST_P(Walkthroughs, DoTheirJobAndLeaveNothingBehindWhenCancelled)
+{
+    startAsANewUser();
+    const auto variablesBefore = variables();
+    const std::string drawingBefore = savedDrawing();
+    std::set<std::string> legitimate = contents();
+
+    playLines(walk.steps, walk.steps.size(),
+              {then([] { EXPECT_EQ(variable("CMDNAMES"), L"") << "the command is still asking"; }), escape});
+    EXPECT_EQ(messages(), walk.messages);
+    EXPECT_EQ(savedDrawing() == drawingBefore, walk.drawsNothing) << transcript();
+    EXPECT_EQ(variables(), variablesBefore);
+    legitimate.merge(contents());
+
+    for (std::size_t count = 1; count < walk.steps.size(); ++count) {
+        SCOPED_TRACE("cancelled in place of step " + std::to_string(count) + ": " + walk.steps[count]);
+        startAsANewUser();
+        playLines(walk.steps, count);
+        EXPECT_EQ(variables(), variablesBefore);
+        for (const std::string& thing : contents()) {
+            const bool excused = walk.keepsUnfinishedWork && !thing.starts_with("block ");
+            EXPECT_TRUE(excused || legitimate.contains(thing)) << "left behind: " << thing;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, Walkthroughs, ValuesIn(Walkthrough::commands()),
+                         [](const auto& command) { return command.param; });
+
+} // namespace

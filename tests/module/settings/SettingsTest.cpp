@@ -1,0 +1,121 @@
+#include "base/ProductRegistry.h"
+#include "settings/CclsIniIO.h"
+#include "settings/ProgramFolders.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SupportFolders.h"
+#include "support/HostTest.h"
+
+#include <host/Files.h>
+
+namespace {
+
+using namespace support;
+using enum DialogSettingsSection;
+
+// An installation of the test's own, so that it can say what is shipped.
+struct Settings : HostTest {
+    Settings()
+    {
+        writeRegistryString(HKEY_LOCAL_MACHINE, kProductKey, L"InstallDir", modulePath("installed"));
+        ship("INI/dlginfo.ini", "[KabeSet]\nCreateLayer=壁\nSize=12mm\nFlag=true\nList=A,B,\n");
+    }
+
+    void ship(const std::string& name, const std::string& bytes)
+    {
+        writeFile(tempPath("installed/Support/" + name), bytes);
+    }
+    std::string own(const std::string& name) const { return tempPath("Brenlow/QVN26/Support/" + name); }
+};
+
+TEST_F(Settings, ARecordComesBackAsItWasSaved)
+{
+    enum class Kind { First, Second };
+    struct Record {
+        CString layer;
+        double size = 0;
+        bool flag = false;
+        Kind kind{};
+
+        SettingsKeys keys() { return {Grid, {{L"Layer", layer}, {L"Size", size}, {L"Flag", flag}, {L"Kind", kind}}}; }
+    };
+    EXPECT_TRUE((Record{L"通り芯", 2.5, true, Kind::Second}.keys().save()));
+    EXPECT_THAT(*readFile(own("INI/dlginfo.ini")), testing::HasSubstr("Size=2.500000"));
+
+    Record read;
+    read.keys().load();
+    EXPECT_STREQ(read.layer, L"通り芯");
+    EXPECT_EQ(read.size, 2.5);
+    EXPECT_TRUE(read.flag);
+    EXPECT_EQ(read.kind, Kind::Second);
+}
+
+TEST_F(Settings, MissingAndMalformedValues)
+{
+    double number = 9;
+    EXPECT_TRUE(DialogSettings::readDouble(KabeSet, L"Missing", number));
+    EXPECT_EQ(number, 0);
+    EXPECT_FALSE(DialogSettings::readDouble(KabeSet, L"Size", number));
+    EXPECT_EQ(number, 12);
+
+    bool flag = false;
+    EXPECT_FALSE(DialogSettings::readBool(KabeSet, L"Flag", flag));
+    EXPECT_FALSE(flag);
+
+    CStringArray list{L"first"};
+    EXPECT_FALSE(DialogSettings::readStringList(KabeSet, L"Missing", list));
+    EXPECT_TRUE(DialogSettings::readStringList(KabeSet, L"List", list));
+    EXPECT_EQ(list, (CStringArray{L"first", L"A", L"B", L""}));
+
+    EXPECT_TRUE(DialogSettings::hasKey(KabeSet, L"CreateLayer"));
+    EXPECT_FALSE(DialogSettings::hasKey(KabeSet, L"createlayer"));
+    for (const int unnamed : {-1, 17, 64})
+        EXPECT_FALSE(DialogSettings::writeInt(static_cast<DialogSettingsSection>(unnamed), L"Key", 1));
+}
+
+TEST_F(Settings, AReadOnlyFileIsWrittenButARefusedWriteIsReported)
+{
+    SetFileAttributesW(dialogSettingsPath(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(DialogSettings::writeInt(Kabe, L"Page", 1));
+    EXPECT_FALSE(DialogSettings::writeString(Kabe, L"Page", L"two\nlines"));
+}
+
+TEST_F(Settings, LongValuesAndLineBreaksSurvive)
+{
+    const CclsIniIO file(modulePath("list.txt"));
+    const CString text = CString(L'あ', 20'000) + L"\r\nい";
+    ASSERT_TRUE(file.writeText(L"Stamp", L"Long", text));
+    ASSERT_TRUE(file.writeText(L"Stamp", L"Short", L"a=b"));
+    EXPECT_TRUE(file.readText(L"Stamp", L"Long") == text);
+
+    CMapStringToString section;
+    EXPECT_TRUE(file.readSectionMap(L"Stamp", section));
+    EXPECT_TRUE(section[L"Long"] == text);
+    EXPECT_STREQ(section[L"Short"], L"a=b");
+}
+
+TEST_F(Settings, ProvisioningAddsWhatIsMissingAndKeepsWhatTheUserChanged)
+{
+    const char* const neverCopied[] = {"HELP/a.html", "ICON/a.bmp", "a.mnr", "DEF/a.lin", ".hidden"};
+    for (const char* name : neverCopied)
+        ship(name, "shipped");
+    ship("DEF/Mine.txt", "shipped");
+    ship("SYMBOL/deep/New.dwg", "shipped");
+    writeFile(own("DEF/Mine.txt"), "mine");
+
+    EXPECT_FALSE(dialogSettingsPath().IsEmpty());
+    EXPECT_EQ(readFile(own("DEF/Mine.txt")), "mine");
+    EXPECT_EQ(readFile(own("SYMBOL/deep/New.dwg")), "shipped");
+    for (const char* name : neverCopied)
+        EXPECT_EQ(readFile(own(name)), std::nullopt) << name;
+}
+
+TEST_F(Settings, WithoutAnInstallationCallersKeepTheirDefaults)
+{
+    writeRegistryString(HKEY_LOCAL_MACHINE, kProductKey, L"InstallDir", L"");
+    int value = 7;
+    EXPECT_FALSE(DialogSettings::readInt(Kabe, L"Page", value));
+    EXPECT_EQ(value, 7);
+    EXPECT_STREQ(getUserHatchFolder(true), L"");
+}
+
+} // namespace
