@@ -3,6 +3,7 @@
 
 #include "wrap/VykUiResult.h"
 
+#include <host/Status.h>
 #include <host/Strings.h>
 
 // One of the space-separated keywords; Enter is allowed and gives None. `keyword` is emptied first.
