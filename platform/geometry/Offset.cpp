@@ -160,6 +160,36 @@ bool keepsItsDistance(const Chain& slice, const Chain& source, double distance)
            });
 }
 
+// An extended corner can stick out across another part of the offset, and lead nowhere. A result may end only on one of
+// the other edges of the band.
+void removeDeadEnds(std::vector<Stretch>& slices, const Chain& raw, const std::vector<Segment>& otherEdges)
+{
+    const auto goesOnAt = [&](double position, double Stretch::*oppositeEnd) {
+        const AcGePoint3d point = raw.pointAt(position);
+        const auto connects = [&](const Stretch& other) {
+            return raw.pointAt(other.*oppositeEnd).distanceTo(point) <= kSliceTolerance;
+        };
+        const auto stops = [&](const Segment& edge) { return edge.distanceTo(point) <= kSliceTolerance; };
+        return std::any_of(slices.begin(), slices.end(), connects) ||
+               std::any_of(otherEdges.begin(), otherEdges.end(), stops);
+    };
+    const auto isDeadEnd = [&](const Stretch& slice) {
+        return !goesOnAt(slice.to, &Stretch::from) || !goesOnAt(slice.from, &Stretch::to);
+    };
+    for (auto dead = slices.begin(); (dead = std::find_if(slices.begin(), slices.end(), isDeadEnd)) != slices.end();)
+        slices.erase(dead);
+}
+
+// Makes a line that goes straight on part of the line before it.
+bool absorb(Segment& line, const Segment& next)
+{
+    const Segment both = Segment::line(line.start(), next.end());
+    const bool straight = line.isLine() && next.isLine() && both.contains(line.end());
+    if (straight)
+        line = both;
+    return straight;
+}
+
 // Slices that were neighbours become one again, so that a needless cut leaves no vertex.
 Chain mended(const JoinedChain& joined, const std::vector<Stretch>& slices, const Chain& raw)
 {
@@ -172,12 +202,15 @@ Chain mended(const JoinedChain& joined, const std::vector<Stretch>& slices, cons
             runs.push_back(slice);
     }
 
-    Chain chain{{}, joined.chain.closed};
+    std::vector<Segment> segments;
     for (const Stretch& run : runs) {
-        for (const Segment& segment : raw.partOf(run).segments)
-            chain.segments.push_back(segment);
+        const std::vector<Segment> part = raw.partOf(run).segments;
+        const bool absorbed = !segments.empty() && absorb(segments.back(), part.front());
+        segments.insert(segments.end(), part.begin() + (absorbed ? 1 : 0), part.end());
     }
-    return chain;
+    if (joined.chain.closed && runs.front().from != 0 && absorb(segments.back(), segments.front()))
+        segments.erase(segments.begin());
+    return {std::move(segments), joined.chain.closed};
 }
 
 // Where extended corners overlap, or a loop shrinks to a line, pieces remain that bound nothing.
@@ -185,8 +218,10 @@ bool isRemnant(const Chain& chain, const Chain& source, const std::vector<Chain>
 {
     if (source.closed)
         return !chain.closed || chain.area() <= kSliceTolerance * chain.length();
-    const AcGePoint3d middle = chain.segments.front().midPoint();
-    return std::any_of(results.begin(), results.end(), [&](const Chain& other) { return other.contains(middle); });
+    const auto branchesOff = [&](const Chain& other) {
+        return other.contains(chain.start()) || other.contains(chain.end());
+    };
+    return std::any_of(results.begin(), results.end(), branchesOff);
 }
 
 } // namespace
@@ -226,15 +261,15 @@ std::vector<Chain> offset(const Chain& chain, double distance, const AcGeVector3
     if (raw.isEmpty())
         return {};
 
-    std::vector<Stretch> slices;
-    std::vector<Chain> pieces;
-    for (const Stretch& slice : raw.cutAt(cutPositions(raw, otherEdgesOfBand(source, side)))) {
-        if (Chain piece = raw.partOf(slice); keepsItsDistance(piece, source, std::abs(distance))) {
-            slices.push_back(slice);
-            pieces.push_back(std::move(piece));
-        }
-    }
+    const std::vector<Segment> otherEdges = otherEdgesOfBand(source, side);
+    std::vector<Stretch> slices = raw.cutAt(cutPositions(raw, otherEdges));
+    std::erase_if(slices,
+                  [&](const Stretch& s) { return !keepsItsDistance(raw.partOf(s), source, std::abs(distance)); });
+    removeDeadEnds(slices, raw, otherEdges);
 
+    std::vector<Chain> pieces;
+    for (const Stretch& slice : slices)
+        pieces.push_back(raw.partOf(slice));
     std::vector<Chain> results;
     for (const JoinedChain& joined : joinChains(pieces, Reversal::Forbidden, kSliceTolerance)) {
         if (Chain result = mended(joined, slices, raw); !isRemnant(result, source, results))

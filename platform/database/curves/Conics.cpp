@@ -21,20 +21,20 @@ namespace {
 // Files give a full turn with fewer digits than a double has.
 constexpr double kFullTurnTolerance = 1e-9;
 
+// In [0, 2 pi), and 0 for what rounding has left just short of it.
+double tidyAngle(double angle)
+{
+    constexpr double kRounding = 1e-11;
+    const double normalized = host::normalizedAngle(angle);
+    return normalized > kTwoPi - kRounding ? 0 : normalized;
+}
+
 // Angles that are a whole turn apart give a full turn; equal ones give none.
 double sweepBetween(double start, double end)
 {
     if (std::abs(std::abs(end - start) - kTwoPi) <= kFullTurnTolerance)
         return kTwoPi;
-    return host::normalizedAngle(end - start);
-}
-
-// In [0, 2 pi), and 0 for what rounding has left just short of it.
-double tidyAngle(double angle)
-{
-    constexpr double kRounding = 1e-13;
-    const double normalized = host::normalizedAngle(angle);
-    return normalized > kTwoPi - kRounding ? 0 : normalized;
+    return tidyAngle(end - start);
 }
 
 Segment counterClockwiseAbout(const AcGeVector3d& normal, const Segment& arc)

@@ -1,5 +1,6 @@
 // What is done to any curve, through its chain.
 #include "database/GroupCodes.h"
+#include "database/PlaneFrame.h"
 #include "database/curves/Segments.h"
 #include "geometry/Intersection.h"
 #include "geometry/Offset.h"
@@ -190,11 +191,8 @@ void AcDbCurve::describeThickness(host::GroupFiler& filer)
 
 void AcDbCurve::describeNormal(host::GroupFiler& filer)
 {
-    filer.optional(210, normal_, AcGeVector3d::kZAxis);
-    if (filer.reading() && !normal_.isEqualTo(normal_.normal()))
-        normal_.normalize();
-    if (filer.reading() && normal_.isZeroLength())
-        normal_ = AcGeVector3d::kZAxis;
+    host::readNormal(filer, normal_);
+    host::writeNormal(filer, normal_);
 }
 
 void AcDbCurve::handOut(std::unique_ptr<AcDbCurve> curve, AcDbVoidPtrArray& curves) const

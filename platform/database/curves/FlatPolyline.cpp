@@ -1,4 +1,5 @@
 // What the lightweight and the 2-D polyline do alike.
+#include "database/PlaneFrame.h"
 #include "database/Primitives.h"
 #include "database/curves/FlatPath.h"
 #include "database/curves/Segments.h"
