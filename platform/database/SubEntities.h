@@ -44,9 +44,17 @@ public:
     void ensureSequenceEnd(const AcDbEntity& owner);
 
 private:
+    // An id, or the entity itself while there is none.
     struct Item {
+        explicit Item(AcDbObjectId resident) : id(resident) {}
+        explicit Item(std::unique_ptr<AcDbEntity> entity) : loose(std::move(entity)) {}
+        Item(const Item& other) : id(other.id), loose(other.loose ? other.loose->cloneEntity() : nullptr) {}
+        Item(Item&&) = default;
+        Item& operator=(const Item& other) { return *this = Item(other); }
+        Item& operator=(Item&&) = default;
+
         AcDbObjectId id;
-        std::shared_ptr<AcDbEntity> loose;
+        std::unique_ptr<AcDbEntity> loose;
 
         const AcDbEntity& entity() const { return loose ? *loose : *peek<AcDbEntity>(id, true); }
     };

@@ -43,10 +43,10 @@ AcDbEntity* SubEntities::append(const AcDbEntity& owner, std::unique_ptr<AcDbEnt
 {
     AcDbEntity* appended = entity.get();
     if (owner.objectId().isNull()) {
-        items_.push_back({{}, std::move(entity)});
+        items_.emplace_back(std::move(entity));
         return appended;
     }
-    items_.push_back({addTo(owner, std::move(entity)), nullptr});
+    items_.emplace_back(addTo(owner, std::move(entity)));
     if (!leaveOpen)
         appended->close();
     ensureSequenceEnd(owner);
@@ -62,8 +62,7 @@ void SubEntities::clear()
 void SubEntities::didAppend(const AcDbEntity& owner)
 {
     for (Item& item : items_) {
-        // The drawing needs sole ownership, which a shared pointer cannot give up.
-        item = {addTo(owner, item.entity().cloneEntity()), nullptr};
+        item.id = addTo(owner, item.loose ? std::move(item.loose) : item.entity().cloneEntity());
         close(item.id);
     }
     sequenceEnd_.setNull();
@@ -73,10 +72,11 @@ void SubEntities::didAppend(const AcDbEntity& owner)
 
 void SubEntities::didClone()
 {
-    std::vector<Item> copies;
-    for (const AcDbEntity* entity : live())
-        copies.push_back({{}, entity->cloneEntity()});
-    items_ = std::move(copies);
+    std::erase_if(items_, [](const Item& item) { return item.id.isErased(); });
+    for (Item& item : items_) {
+        if (!item.loose)
+            item = Item(item.entity().cloneEntity());
+    }
     sequenceEnd_.setNull();
 }
 
@@ -85,7 +85,7 @@ void SubEntities::enter(AcDbObjectId loaded)
     if (peek<AcDbSequenceEnd>(loaded))
         sequenceEnd_ = loaded;
     else
-        items_.push_back({loaded, nullptr});
+        items_.emplace_back(loaded);
 }
 
 void SubEntities::ensureSequenceEnd(const AcDbEntity& owner)
