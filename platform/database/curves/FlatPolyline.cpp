@@ -1,5 +1,4 @@
 // What the lightweight and the 2-D polyline do alike.
-#include "database/PlaneFrame.h"
 #include "database/Primitives.h"
 #include "database/curves/FlatPath.h"
 #include "database/curves/Segments.h"
