@@ -47,12 +47,6 @@ MappedFrame::MappedFrame(const PlaneFrame& before, const AcGeMatrix3d& matrix)
         skew = 0;
 }
 
-AcGeVector3d sameSideNormal(const AcGeVector3d& normal, const AcGeMatrix3d& matrix)
-{
-    const AcGeVector3d mapped = MappedFrame({normal}, matrix).frame.normal;
-    return mapped.dotProduct(normal) < 0 ? -mapped : mapped;
-}
-
 void readNormal(GroupFiler& filer, AcGeVector3d& normal)
 {
     if (const Group* group = filer.take(kNormalCode)) {

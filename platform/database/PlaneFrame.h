@@ -29,9 +29,6 @@ struct MappedFrame {
     MappedFrame(const PlaneFrame& before, const AcGeMatrix3d& matrix);
 };
 
-/// The normal of the plane after the matrix, on the side of the old one. For entities that have no back.
-AcGeVector3d sameSideNormal(const AcGeVector3d& normal, const AcGeMatrix3d& matrix);
-
 /// Group 210. It is read ahead of the points that depend on it, and written after them.
 void readNormal(GroupFiler& filer, AcGeVector3d& normal);
 void writeNormal(GroupFiler& filer, const AcGeVector3d& normal);

@@ -3,6 +3,7 @@
 #include "database/SubEntities.h"
 #include "database/Usage.h"
 #include "database/blocks/Parts.h"
+#include "database/curves/Segments.h"
 #include "geometry/Angles.h"
 
 #include <host/BlockReference.h>
@@ -138,7 +139,7 @@ Acad::ErrorStatus AcDbBlockReference::applyTransform(const AcGeMatrix3d& matrix)
     if (std::abs(mapped.skew) > kSkewTolerance * mapped.yScale)
         return Acad::eCannotScaleNonUniformly;
 
-    const AcGeVector3d normal = host::sameSideNormal(normal_, matrix);
+    const AcGeVector3d normal = host::mappedNormal(normal_, matrix);
     const double yScale = std::copysign(mapped.yScale, normal.dotProduct(mapped.frame.normal));
     const double zScale = (matrix * normal_).dotProduct(normal);
     scale_.set(scale_.sx * mapped.xScale, scale_.sy * yScale, scale_.sz * zScale);

@@ -2,6 +2,7 @@
 #include "database/PlaneFrame.h"
 #include "database/Primitives.h"
 #include "database/blocks/Parts.h"
+#include "database/curves/Segments.h"
 #include "database/dimensions/DimVarTable.h"
 #include "database/dimensions/DimensionKind.h"
 #include "database/dimensions/MeasurementText.h"
@@ -112,13 +113,14 @@ void AcDbDimension::didAppend()
 void AcDbDimension::willClose()
 {
     const bool isBorrowed = block_ == borrowedBlock_;
-    if (isErased() || (!isBorrowed && !needsRedrawing() && sinceDrawn_ == AcGeMatrix3d::kIdentity))
+    if (!isBorrowed && !needsRedrawing() && sinceDrawn_ == AcGeMatrix3d::kIdentity)
         return;
     if (needsRedrawing())
         settlePoints();
     Parts parts = currentParts();
-    if (isBorrowed)
+    if (isBorrowed || (flags_ & kOwnsItsBlock) == 0)
         block_.setNull();
+    flags_ |= kOwnsItsBlock;
     host::storeParts(*database(), block_, L"*D", std::move(parts));
     borrowedBlock_.setNull();
     sinceDrawn_.setToIdentity();
@@ -129,7 +131,7 @@ void AcDbDimension::willClose()
 void AcDbDimension::prepareForSaving()
 {
     if (needsRedrawing())
-        host::Editing<AcDbDimension>(objectId())->invalidate();
+        invalidate();
 }
 
 void AcDbDimension::didErase(bool erasing)
@@ -143,7 +145,7 @@ Acad::ErrorStatus AcDbDimension::applyTransform(const AcGeMatrix3d& matrix)
 {
     definitionPoint_.transformBy(matrix);
     textPosition_.transformBy(matrix);
-    normal_ = host::sameSideNormal(normal_, matrix);
+    normal_ = host::mappedNormal(normal_, matrix);
     sinceDrawn_.preMultBy(matrix);
     isStale_ |= matrix != AcGeMatrix3d::translation((matrix * AcGePoint3d()).asVector());
     return Acad::eOk;

@@ -1,6 +1,7 @@
 #include "database/hatch/HatchContent.h"
 
 #include "database/PlaneFrame.h"
+#include "database/curves/Segments.h"
 #include "geometry/Angles.h"
 
 namespace host {
@@ -123,7 +124,7 @@ const HatchContent::Strokes& HatchContent::strokes() const
 void HatchContent::transformBy(const AcGeMatrix3d& matrix)
 {
     const AcGeMatrix3d toWorld = matrix * planeToWorld();
-    normal = sameSideNormal(normal, matrix);
+    normal = mappedNormal(normal, matrix);
     elevation = (toWorld * AcGePoint3d()).asVector().dotProduct(normal);
     const AcGeMatrix3d inPlane = planeToWorld().inverse() * toWorld;
 

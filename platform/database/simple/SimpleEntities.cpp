@@ -1,6 +1,7 @@
 #include "database/Access.h"
 #include "database/PlaneFrame.h"
 #include "database/Primitives.h"
+#include "database/curves/Segments.h"
 
 #include <host/DimensionStyle.h>
 #include <host/SimpleEntities.h>
@@ -52,7 +53,7 @@ Acad::ErrorStatus AcDbSolid::applyTransform(const AcGeMatrix3d& matrix)
 {
     for (AcGePoint3d& corner : corners_)
         corner.transformBy(matrix);
-    normal_ = host::sameSideNormal(normal_, matrix);
+    normal_ = host::mappedNormal(normal_, matrix);
     return Acad::eOk;
 }
 

@@ -2,6 +2,7 @@
 #include "database/Access.h"
 #include "database/PlaneFrame.h"
 #include "database/Primitives.h"
+#include "database/curves/Segments.h"
 #include "database/table/TableContent.h"
 #include "database/table/TableDrawing.h"
 
@@ -113,7 +114,7 @@ void AcDbTable::willClose()
         return;
     const AcDbObjectId borrowed = std::exchange(block_, {});
     host::Parts parts;
-    if (!isStale_ && !isErased() && host::copyParts(borrowed, {}, parts))
+    if (!isStale_ && host::copyParts(borrowed, {}, parts))
         host::storeParts(*database(), block_, kAnonymousName, std::move(parts));
 }
 
@@ -127,7 +128,7 @@ void AcDbTable::didErase(bool erasing)
 Acad::ErrorStatus AcDbTable::applyTransform(const AcGeMatrix3d& matrix)
 {
     const host::MappedFrame mapped({normal_, rotation_}, matrix);
-    const AcGeVector3d normal = host::sameSideNormal(normal_, matrix);
+    const AcGeVector3d normal = host::mappedNormal(normal_, matrix);
     const bool isMirrored = normal.dotProduct(mapped.frame.normal) < 0;
     if (mapped.xScale != 1 || mapped.yScale != 1) {
         forgetDrawnLook();
