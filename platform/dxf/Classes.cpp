@@ -1,6 +1,7 @@
 #include "dxf/Classes.h"
 
 #include <algorithm>
+#include <set>
 
 namespace host::dxf {
 namespace {
@@ -29,12 +30,6 @@ constexpr Declaration kHostClasses[] = {
     {L"ACAD_TABLE", L"AcDbTable", 1025, true},
 };
 
-bool declares(GroupList classes, std::wstring_view recordType)
-{
-    return std::any_of(classes.begin(), classes.end(),
-                       [&](const Group& group) { return group.code == kRecordType && group.text() == recordType; });
-}
-
 void append(Groups& classes, const Declaration& declaration)
 {
     classes.insert(classes.end(), {{code::kType, std::wstring(L"CLASS")},
@@ -47,18 +42,31 @@ void append(Groups& classes, const Declaration& declaration)
                                    {kIsEntity, std::int64_t{declaration.isEntity}}});
 }
 
+// Files before R2004 lack the count of instances.
+void append(Groups& classes, GroupList record)
+{
+    for (const Group& group : record) {
+        classes.push_back(group);
+        if (group.code == kProxyRights && !record.find(kInstanceCount))
+            classes.push_back({kInstanceCount, std::int64_t{0}});
+    }
+}
+
 } // namespace
 
 Groups currentClasses(GroupList kept)
 {
     Groups classes;
-    for (const Group& group : kept) {
-        if (group.code == kWasProxy && !classes.empty() && classes.back().code == kProxyRights)
-            classes.push_back({kInstanceCount, std::int64_t{0}}); // files before R2004 lack it
-        classes.push_back(group);
+    std::set<std::wstring> declared;
+    for (auto first = kept.begin(); first != kept.end();) {
+        const auto end =
+            std::find_if(first + 1, kept.end(), [](const Group& group) { return group.code == code::kType; });
+        if (const GroupList record(first, end); declared.insert(record.text(kRecordType)).second)
+            append(classes, record);
+        first = end;
     }
     for (const Declaration& declaration : kHostClasses) {
-        if (!declares(kept, declaration.recordType))
+        if (!declared.contains(declaration.recordType))
             append(classes, declaration);
     }
     return classes;

@@ -5,7 +5,7 @@
 
 namespace host::dxf {
 
-/// The section's groups for an R2018 file: those that were read, brought up to date, and the host's own classes.
+/// The section's groups for an R2018 file: those that were read, each once, and the host's own classes.
 Groups currentClasses(GroupList kept);
 
 } // namespace host::dxf

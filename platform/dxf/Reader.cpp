@@ -9,7 +9,6 @@
 #include "system/Text.h"
 
 #include <host/Format.h>
-#include <host/SymbolTables.h>
 
 #include <algorithm>
 
@@ -111,23 +110,19 @@ private:
         const bool hasAttributes = record_.is(L"INSERT");
 
         std::unique_ptr<AcDbEntity> entity = knownEntity();
-        const bool isKnown = entity != nullptr;
-        const AcDbObjectId id = isKnown ? loader_.entity(std::move(entity), record_.groups())
-                                        : loader_.entity(unknownEntity(), markedGroups());
+        const AcDbObjectId id = entity ? loader_.entity(std::move(entity), record_.groups()) : loadUnknownEntity();
         record_.advance();
         if (hasVertices || hasAttributes)
-            readSubEntities(id, hasVertices ? L"VERTEX" : L"ATTRIB", isKnown);
+            readSubEntities(id, hasVertices ? L"VERTEX" : L"ATTRIB");
     }
 
-    void readSubEntities(AcDbObjectId owner, std::wstring_view type, bool isKnown)
+    void readSubEntities(AcDbObjectId owner, std::wstring_view type)
     {
         for (; record_.is(type); record_.advance()) {
-            if (!isKnown)
-                loader_.subEntity(owner, unknownEntity(), markedGroups());
-            else if (std::unique_ptr<AcDbEntity> entity = knownEntity())
-                loader_.subEntity(owner, std::move(entity), record_.groups());
-            else
+            std::unique_ptr<AcDbEntity> entity = knownEntity();
+            if (!entity)
                 failMisplaced();
+            loader_.subEntity(owner, std::move(entity), record_.groups());
         }
         if (record_.is(L"SEQEND")) {
             loader_.subEntity(owner, std::make_unique<AcDbSequenceEnd>(), record_.groups());
@@ -140,8 +135,6 @@ private:
         if (isStructure(record_.type()))
             failMisplaced();
         std::unique_ptr<AcDbObject> object = createObject(record_.type(), record_.groups());
-        if (AcDbEntity::cast(object.get()) || AcDbSymbolTableRecord::cast(object.get()))
-            failMisplaced();
         loader_.object(object ? std::move(object) : std::make_unique<UnknownObject>(record_.type()), record_.groups());
         record_.advance();
     }
@@ -188,8 +181,11 @@ private:
         return std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(object.release()));
     }
 
-    std::unique_ptr<AcDbEntity> unknownEntity() const { return std::make_unique<UnknownEntity>(record_.type()); }
-    Groups markedGroups() const { return withSubclassMarkers(record_.type(), record_.groups()); }
+    AcDbObjectId loadUnknownEntity()
+    {
+        const Groups groups = withSubclassMarkers(record_.type(), record_.groups());
+        return loader_.entity(std::make_unique<UnknownEntity>(record_.type()), groups);
+    }
 
     std::wstring nameOfRecord() const
     {

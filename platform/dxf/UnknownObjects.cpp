@@ -17,6 +17,8 @@ void UnknownEntity::describe(GroupFiler& filer)
     if (!isDimension_)
         return;
     filer.subclass(kDimension);
+    int version = 0;
+    filer.field(280, version);
     if (filer.reading() || !block_.isNull())
         filer.symbol(code::kName, SymbolKind::Block, block_);
     filer.symbol(kDimensionStyle, SymbolKind::DimStyle, dimensionStyle_);

@@ -91,8 +91,7 @@ Acad::ErrorStatus AcDbBlockReference::explode(AcDbVoidPtrArray& pieces) const
 void AcDbBlockReference::describe(host::GroupFiler& filer)
 {
     AcDbEntity::describe(filer);
-    const bool isRepeated =
-        filer.reading() ? filer.record().hasSubclass(kRepeatedSubclass) : repetition_.columns * repetition_.rows > 1;
+    const bool isRepeated = filer.reading() ? filer.record().hasSubclass(kRepeatedSubclass) : repetitionCount() > 1;
     filer.subclass(isRepeated ? kRepeatedSubclass : L"AcDbBlockReference");
     host::readNormal(filer, normal_);
     bool attributesFollow = !attributes_->live().empty();

@@ -189,6 +189,13 @@ void AcDbEllipse::describe(host::GroupFiler& filer)
     filer.field(40, ratio_);
     filer.field(41, startParam_);
     filer.field(42, endParam_);
+    if (filer.reading() && ratio_ > 1) {
+        // Some programs give the shorter axis as the major one, which others refuse.
+        major_ = normal().crossProduct(major_) * ratio_;
+        ratio_ = 1 / ratio_;
+        startParam_ -= host::kPi / 2;
+        endParam_ -= host::kPi / 2;
+    }
 }
 
 AcDbCurve::ParamScale AcDbEllipse::paramScale() const

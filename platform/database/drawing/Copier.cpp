@@ -19,6 +19,16 @@ std::unique_ptr<AcDbObject> cloneOf(const AcDbObject& object)
     return std::unique_ptr<AcDbObject>(object.clone());
 }
 
+// Other programs' entities may come along, and a file must declare their classes. The writer drops repeats.
+void importClasses(const AcDbDatabase& source, AcDbDatabase& target)
+{
+    const auto& sections = source.parts().keptSections;
+    if (const auto classes = sections.find(L"CLASSES"); classes != sections.end() && &source != &target) {
+        Groups& declared = target.parts().keptSections[classes->first];
+        declared.insert(declared.end(), classes->second.begin(), classes->second.end());
+    }
+}
+
 } // namespace
 
 Acad::ErrorStatus Copier::check(const std::vector<AcDbObjectId>& entities, AcDbObjectId block)
@@ -57,6 +67,7 @@ std::vector<AcDbObjectId> Copier::copyEntities(const std::vector<AcDbObjectId>& 
 
 void Copier::importSymbols(const AcDbDatabase& source)
 {
+    importClasses(source, target_);
     for (const SymbolKind kind :
          {SymbolKind::Linetype, SymbolKind::Layer, SymbolKind::TextStyle, SymbolKind::DimStyle, SymbolKind::Block}) {
         for (const AcDbObjectId record : symbolTable(source, kind)->recordIds()) {

@@ -9,37 +9,73 @@
 #include "database/symbols/BlockBounds.h"
 #include "database/symbols/Spaces.h"
 
+#include <host/BlockReference.h>
 #include <host/Blocks.h>
 #include <host/Dictionaries.h>
 
 namespace host {
 namespace {
 
+// A few small blocks that each show the next one twice would take for ever to draw.
+constexpr double kMostShownEntities = 2e8;
+
+double timesShown(const AcDbEntity& entity)
+{
+    const auto* reference = AcDbBlockReference::cast(&entity);
+    return reference ? reference->repetitionCount() : 1;
+}
+
 class NestingCheck {
 public:
-    // How many levels of blocks it has, itself included.
-    int heightOf(AcDbObjectId block, int depth = 0)
+    struct Size {
+        int levels = 0;      // of blocks, itself included; 0 while it is being measured
+        double entities = 0; // that it shows, at any depth
+    };
+
+    Size sizeOf(AcDbObjectId block, int depth = 0)
     {
-        const auto [known, isNew] = heights_.try_emplace(block, kBeingChecked);
-        if (!isNew && known->second == kBeingChecked)
+        const auto [known, isNew] = sizes_.try_emplace(block);
+        if (!isNew && known->second.levels == 0)
             refuse(block, L"contains itself");
-        const int height = isNew && depth < kDeepestNesting ? measure(block, depth) : known->second;
-        if (height == kBeingChecked || height > kDeepestNesting)
+        const Size size = isNew && depth < kDeepestNesting ? measure(block, depth) : known->second;
+        if (size.levels == 0 || size.levels > kDeepestNesting)
             refuse(block, L"is nested too deeply");
-        return heights_[block] = height;
+        checkCount(block, size.entities);
+        return sizes_[block] = size;
+    }
+
+    // No block shows a space, so only its references matter.
+    void checkSpace(AcDbObjectId space)
+    {
+        double entities = 0;
+        for (const AcDbObjectId id : peek<AcDbBlockTableRecord>(space)->allEntityIds()) {
+            const auto* reference = peek<AcDbBlockReference>(id);
+            if (reference && reference->blockTableRecord().isValid())
+                entities += timesShown(*reference) * sizeOf(reference->blockTableRecord()).entities;
+        }
+        checkCount(space, entities);
     }
 
 private:
-    static constexpr int kBeingChecked = 0;
-
-    int measure(AcDbObjectId block, int depth)
+    Size measure(AcDbObjectId block, int depth)
     {
-        int height = 1;
-        for (const AcDbObjectId entity : peek<AcDbBlockTableRecord>(block)->allEntityIds()) {
-            for (const AcDbObjectId inner : blocksShownBy(*peek<AcDbEntity>(entity)))
-                height = std::max(height, 1 + heightOf(inner, depth + 1));
+        Size size{1, 0};
+        for (const AcDbObjectId id : peek<AcDbBlockTableRecord>(block)->allEntityIds()) {
+            const AcDbEntity& entity = *peek<AcDbEntity>(id);
+            ++size.entities;
+            for (const AcDbObjectId shown : blocksShownBy(entity)) {
+                const Size inner = sizeOf(shown, depth + 1);
+                size.levels = std::max(size.levels, 1 + inner.levels);
+                size.entities += timesShown(entity) * (1 + inner.entities);
+            }
         }
-        return height;
+        return size;
+    }
+
+    static void checkCount(AcDbObjectId block, double entities)
+    {
+        if (entities > kMostShownEntities)
+            refuse(block, L"shows too many entities");
     }
 
     [[noreturn]] static void refuse(AcDbObjectId block, const wchar_t* fault)
@@ -47,7 +83,7 @@ private:
         GroupFiler::fail(L"the block \"" + std::wstring(symbolName(block)) + L"\" " + fault);
     }
 
-    std::unordered_map<AcDbObjectId, int> heights_;
+    std::unordered_map<AcDbObjectId, Size> sizes_;
 };
 
 void adoptIfOrphan(AcDbObjectId id, AcDbObjectId owner)
@@ -84,8 +120,10 @@ void refuseNestingFaults(const AcDbDatabase& database)
 {
     NestingCheck check;
     for (const AcDbObjectId block : symbolTable(database, SymbolKind::Block)->recordIds()) {
-        if (!isSpaceName(symbolName(block)))
-            check.heightOf(block);
+        if (isSpaceName(symbolName(block)))
+            check.checkSpace(block);
+        else
+            check.sizeOf(block);
     }
 }
 

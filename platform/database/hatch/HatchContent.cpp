@@ -82,8 +82,6 @@ HatchPattern readPattern(GroupFiler& filer)
 
 void describeSeeds(GroupFiler& filer, std::vector<AcGePoint2d>& seeds)
 {
-    // The size of a pixel when the boundary was traced. It is of no use to a later reader.
-    filer.take(47);
     std::size_t count = seeds.size();
     filer.field(kSeedCountCode, count);
     for (const AcGePoint2d& seed : seeds)
@@ -171,6 +169,7 @@ void HatchContent::describe(GroupFiler& filer)
         else
             writePattern(filer, pattern);
     }
+    filer.optional(47, pixelSize);
     describeSeeds(filer, seeds);
 }
 

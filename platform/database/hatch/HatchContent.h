@@ -17,6 +17,7 @@ struct HatchContent {
     Islands islands = Islands::Alternate;
     bool isAssociative = false;
     std::vector<AcGePoint2d> seeds;
+    double pixelSize = 0; // when another program traced the boundary; only kept
 
     std::wstring patternName = L"SOLID";
     bool isSolid = true;

@@ -100,6 +100,8 @@ class AcDbBlockReference : public AcDbEntity {
     // eCannotExplodeEntity, and no pieces, when one of them cannot be transformed.
     Acad::ErrorStatus explode(AcDbVoidPtrArray& pieces) const override;
 
+    // How often the block is shown: more than once in other programs' arrays.
+    int repetitionCount() const { return repetition_.columns * repetition_.rows; }
     void describe(host::GroupFiler& filer) override;
     void draw(host::Canvas& canvas) const override;
     using AcDbEntity::subEntities;

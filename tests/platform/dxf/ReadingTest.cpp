@@ -1,0 +1,178 @@
+#include "DxfText.h"
+
+#include "database/Access.h"
+#include "database/GroupCodes.h"
+
+#include <host/Blocks.h>
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+#include <random>
+#include <set>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+host::Groups firstEntityOf(const AcDbDatabase& database)
+{
+    const AcDbObjectId id = host::peek<AcDbBlockTableRecord>(database.modelSpaceId())->entityIds().at(0);
+    return host::groupsOf(*host::peek(id));
+}
+
+std::string header(const std::string& version, const std::string& codePage)
+{
+    return section("HEADER", "9|$ACADVER|1|" + version + (codePage.empty() ? "" : "|9|$DWGCODEPAGE|3|" + codePage));
+}
+
+TEST(Reading, TextsAreDecoded)
+{
+    struct Case {
+        const char* version;
+        const char* codePage;
+        const char* bytes;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {"AC1015", "ANSI_932", "\x95\\U+0041\x83\\\x83^J", L"表U+0041ソタJ"},
+        {"AC1009", "dos932", "\x95\\", L"表"},
+        {"AC1015", "ANSI_1252", "\xC3\xA9", L"Ã©"},
+        {"AC1009", "", "\x95\\\x83\\", L"表ソ"},
+        {"AC1009", "", "表ソ", L"表ソ"},
+        {"AC1032", "ANSI_932", "表ソ", L"表ソ"},
+        {"AC1032", "ANSI_932", "\x95\\", L"表"},
+        {"AC1015", "ANSI_1252", "\\U+8868\\U+d842\\U+DFB7\\M+1835C", L"表𠮷ソ"},
+        {"AC1015", "ANSI_1252", "\\U+12 \\M+9835C \\M+", L"\\U+12 \\M+9835C \\M+"},
+        {"AC1032", "", " m^ 2^Ix^2^ ", L" m^2\tx^2^"},
+    };
+    for (const Case& c : cases) {
+        const auto drawing = drawingOf(header(c.version, c.codePage) +
+                                       section("ENTITIES", std::string("0|TEXT|10|0|20|0|40|1|1|") + c.bytes));
+        EXPECT_EQ(host::GroupList(firstEntityOf(*drawing)).text(1), c.text);
+    }
+}
+
+TEST(Reading, LongTextMayBeCutInsideACharacter)
+{
+    const auto drawing = drawingOf(header("AC1015", "ANSI_932") +
+                                   section("ENTITIES", "0|MTEXT|10|0|20|0|40|1|3|\x95|3|\\\\U+30|1|BD|7|Standard"));
+    EXPECT_THAT(textOf(*drawing), HasSubstr("|1|表ソ|"));
+}
+
+TEST(Reading, ToleratesTheHabitsOfOtherWriters)
+{
+    AcDbDatabase drawing(false);
+    ASSERT_EQ(faultIn("\xEF\xBB\xBF"
+                      "999\r\nnote\r\n  0\r\nSECTION \r\n  2\r\nENTITIES\r\n0\nLINE\n62\n 3.0\n10\n+1\n11\n3E0\n"
+                      "20\n2.\n21\n.5\n0\nENDSEC\n0\nEOF\x1A",
+                      drawing),
+              "");
+    EXPECT_THAT(textOf(drawing), HasSubstr("|62|3|100|AcDbLine|10|1.0|20|2.0|30|0.0|11|3.0|21|0.5|31|0.0|"));
+}
+
+TEST(Reading, FaultsNameTheirLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0|LINE|ten|1", "7: expected a group code"},
+        {"0|LINE|10|1,5|20|0", "8: expected a finite number"},
+        {"0|LINE|10|nan|20|0", "8: expected a finite number"},
+        {"0|LINE|10|0|20|1e999", "10: expected a finite number"},
+        {"0|LINE|10|0|11|0|21|0", "6: a point of this LINE has no y"},
+        {"0|LWPOLYLINE|90|99999999999", "8: expected an integer"},
+        {"0|LINE|330|XYZ", "8: expected a handle"},
+        {"0|OTHER|310|0G", "8: expected hexadecimal"},
+        {"0|VERTEX|10|0|20|0", "6: VERTEX cannot stand here"},
+        {"0|DICTIONARY", "6: DICTIONARY cannot stand here"},
+        {"0|SECTION|2|OBJECTS", "6: SECTION cannot stand here"},
+    };
+    for (const auto& [entities, fault] : cases)
+        EXPECT_THAT(faultIn(fileOf(section("ENTITIES", entities))), StartsWith(fault));
+}
+
+TEST(Reading, RefusesBlocksThatContainThemselves)
+{
+    const std::string blocks = "0|BLOCK|2|A|0|INSERT|2|B|0|ENDBLK|0|BLOCK|2|B|0|INSERT|2|a|0|ENDBLK";
+    EXPECT_THAT(faultIn(fileOf(section("BLOCKS", blocks))), HasSubstr("itself"));
+}
+
+TEST(Reading, RefusesBlocksThatMultiplyBeyondDrawing)
+{
+    const auto nested = [](int levels, const std::string& repetition) {
+        std::string blocks = "0|BLOCK|2|B0|0|POINT|0|ENDBLK";
+        for (int level = 1; level <= levels; ++level) {
+            const std::string insert = "|0|INSERT|2|B" + std::to_string(level - 1) + repetition;
+            blocks += "|0|BLOCK|2|B" + std::to_string(level) + insert + insert + "|0|ENDBLK";
+        }
+        return fileOf(section("BLOCKS", blocks));
+    };
+    EXPECT_EQ(faultIn(nested(10, "")), "");
+    EXPECT_THAT(faultIn(nested(70, "")), HasSubstr("too many"));
+    EXPECT_THAT(faultIn(nested(4, "|70|50|71|50")), HasSubstr("too many"));
+}
+
+TEST(Reading, EllipseGivenByItsShorterAxisKeepsItsShape)
+{
+    const auto drawing =
+        drawingOf(section("ENTITIES", "0|ELLIPSE|10|0|20|0|11|1|21|0|40|2|41|1.5707963267948966|42|3.141592653589793"));
+    EXPECT_THAT(textOf(*drawing), testing::ContainsRegex("11.0.0.21.2.0.*40.0.5.41.0.0.42.1.570796"));
+}
+
+TEST(Reading, RepeatedAndOutsizeHandlesAreReplaced)
+{
+    const auto drawing = drawingOf(section("HEADER", "9|$HANDSEED|5|FFFFFFFFFFFFFFFF") +
+                                   section("ENTITIES", "0|POINT|5|7a|0|POINT|5|7A|0|POINT|5|FFFFFFFFFFFFFFFF|0|POINT"));
+    std::set<AcDbHandle> handles;
+    for (const AcDbObjectId id : host::peek<AcDbBlockTableRecord>(drawing->modelSpaceId())->entityIds())
+        handles.insert(id.handle());
+    EXPECT_EQ(handles.size(), 4u);
+    EXPECT_EQ(handles.begin()->value(), 0x7Au);
+    EXPECT_LT(handles.rbegin()->value(), 0x1000u);
+}
+
+TEST(Reading, AdvisesConvertingOtherFormats)
+{
+    for (const char* bytes : {"AC1032\1\2\3", "Example Binary DXF\r\n\x1A"})
+        EXPECT_THAT(faultIn(bytes), HasSubstr("convert it"));
+}
+
+const std::string kVariedFile = fileOf(
+    header("AC1015", "ANSI_932") + section("TABLES", "0|TABLE|2|LAYER|5|2|0|LAYER|5|10|2|WALL|62|1|6|DASH|0|ENDTAB") +
+    section("BLOCKS", "0|BLOCK|5|20|2|B|10|0|20|0|0|ARC|5|21|10|0|20|0|40|1|50|0|51|90|0|ENDBLK|5|22") +
+    section("ENTITIES", "0|INSERT|5|30|66|1|2|B|10|0|20|0|0|ATTRIB|2|T|1|x|40|1|0|SEQEND|0|POLYLINE|5|31|70|1|0|VERTEX|"
+                        "10|0|20|0|0|VERTEX|10|1|20|1|42|1|0|SEQEND|0|LWPOLYLINE|5|32|90|2|10|0|20|0|10|1|20|1|0|HATCH|"
+                        "2|SOLID|70|1|91|1|92|2|72|0|73|1|93|3|10|0|20|0|10|1|20|0|10|1|20|1|97|0|75|0|76|1|98|0|"
+                        "0|DIMENSION|2|B|70|1|10|0|20|1|13|0|23|0|14|1|24|0") +
+    section("OBJECTS",
+            "0|DICTIONARY|5|C|3|ACAD_GROUP|350|D|0|DICTIONARY|5|D|330|C|3|G|350|E|0|GROUP|5|E|330|D|340|30"));
+
+TEST(Reading, EveryTruncationIsAFault)
+{
+    ASSERT_EQ(faultIn(kVariedFile), "");
+    for (std::size_t size = 0; size + 1 < kVariedFile.size(); ++size)
+        EXPECT_NE(faultIn(kVariedFile.substr(0, size)), "") << size;
+}
+
+TEST(Reading, WhatSurvivesManglingCanBeSavedAndReadAgain)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(kVariedFile);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line + '\n');
+    std::vector<std::string> replacements = lines;
+    replacements.insert(replacements.end(), 10, "2000000000\n");
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 500; ++round) {
+        std::vector<std::string> mangled = lines;
+        mangled[random() % lines.size()] = replacements[random() % replacements.size()];
+        const std::string file = std::accumulate(mangled.begin(), mangled.end(), std::string());
+        AcDbDatabase drawing(false);
+        if (faultIn(file, drawing).empty()) {
+            EXPECT_EQ(faultIn(bytesOf(drawing)), "") << file;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "DxfText.h"
+
+#include "database/Access.h"
+#include "database/SymbolKind.h"
+#include "database/Usage.h"
+#include "support/OutsideReader.h"
+#include "support/UserFolder.h"
+
+#include <host/Blocks.h>
+#include <host/Curves.h>
+#include <host/Region.h>
+#include <host/Texts.h>
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct Saving : testing::Test {
+    support::UserFolder folder;
+    const std::string path = folder.path("図面.dwg");
+    const std::wstring widePath = host::fromUtf8(path);
+
+    std::string auditOf(AcDbDatabase& drawing) const
+    {
+        EXPECT_EQ(drawing.saveAs(widePath.c_str()), Acad::eOk);
+        return support::auditComplaints(path);
+    }
+
+    static std::vector<AcDbObjectId> entitiesOf(const AcDbDatabase& drawing)
+    {
+        return host::peek<AcDbBlockTableRecord>(drawing.modelSpaceId())->entityIds();
+    }
+};
+
+TEST_F(Saving, NewDrawingPassesTheAudit)
+{
+    AcDbDatabase drawing;
+    EXPECT_EQ(auditOf(drawing), "");
+}
+
+TEST_F(Saving, RealsAndTextsReadBackExactly)
+{
+    const AcGePoint3d start(0.1 + 0.2, -1e-300, 123456789.12345679);
+    const AcGePoint3d end(std::numeric_limits<double>::max(), 1.2345678901234567e-5, 1e6);
+    const std::wstring words = L" 表ソ ^J ^ a\t𠮷 ";
+    AcDbDatabase drawing;
+    host::appendEntity(drawing.modelSpaceId(), std::make_unique<AcDbLine>(start, end));
+    host::appendEntity(drawing.modelSpaceId(), std::make_unique<AcDbText>(AcGePoint3d(), words.c_str()));
+
+    AcDbDatabase copy(false);
+    ASSERT_EQ(faultIn(bytesOf(drawing), copy), "");
+    const AcDbLine& line = *host::peek<AcDbLine>(entitiesOf(copy).at(0));
+    for (const auto coordinate : {&AcGePoint3d::x, &AcGePoint3d::y, &AcGePoint3d::z}) {
+        EXPECT_EQ(line.startPoint().*coordinate, start.*coordinate);
+        EXPECT_EQ(line.endPoint().*coordinate, end.*coordinate);
+    }
+    EXPECT_EQ(host::peek<AcDbText>(entitiesOf(copy).at(1))->textString(), words);
+}
+
+TEST_F(Saving, KeepsWhatTheHostDoesNotUnderstand)
+{
+    const std::string kept[] = {
+        "9|$OTHERS|70|7",
+        "0|CLASS|1|DOOR|2|OtherDoor|3|Other|90|1|91|1|280|0|281|1",
+        "0|TABLE|2|OTHER|5|A0|0|OTHER|5|A1|2|x|0|ENDTAB",
+        "100|OtherDoor|10|1.5|20|2.0|340|B2|310|00FF|160|9007199254740993|1001|OTHER|1000|note",
+        "0|DOORSTYLE|5|B2|330|C|100|OtherStyle|1|引戸^J^ ",
+        "0|SECTION|2|OTHERDATA|70|2|0|ITEM|90|1|0|ENDSEC",
+    };
+    const auto drawing = drawingOf(
+        section("HEADER", kept[0]) + section("CLASSES", kept[1]) + section("TABLES", kept[2]) +
+        section("ENTITIES", "0|DOOR|5|B1|100|AcDbEntity|8|建具|" + kept[3] + "|0|CIRCLE|10|0|20|0|40|1|299|1") +
+        section("OBJECTS", "0|DICTIONARY|5|C|3|DOORS|350|B2|" + kept[4]) + kept[5] + '|');
+
+    const std::string saved = textOf(*drawing);
+    for (const std::string& groups : kept)
+        EXPECT_THAT(saved, HasSubstr('|' + groups + '|'));
+    EXPECT_THAT(saved, HasSubstr("|0|DOOR|5|B1|"));
+    EXPECT_THAT(saved, HasSubstr("|299|1|"));
+}
+
+TEST_F(Saving, UnknownEntitiesCanBeCopiedAndErasedButNotMoved)
+{
+    const auto drawing = drawingOf(section("ENTITIES", "0|DOOR|5|B1|100|AcDbEntity|8|建具|100|OtherDoor|40|900"));
+    {
+        const host::Editing<AcDbEntity> door(entitiesOf(*drawing).at(0));
+        AcDbExtents extents;
+        EXPECT_NE(door->getGeomExtents(extents), Acad::eOk);
+        EXPECT_NE(door->transformBy(AcGeMatrix3d::translation({1, 0, 0})), Acad::eOk);
+        host::appendEntity(drawing->modelSpaceId(), door->cloneEntity());
+        EXPECT_EQ(door->erase(), Acad::eOk);
+    }
+    EXPECT_THAT(textOf(*drawing), HasSubstr("|8|建具|100|OtherDoor|40|900.0|"));
+    EXPECT_THAT(textOf(*drawing), Not(HasSubstr("|0|DOOR|5|B1|")));
+}
+
+TEST_F(Saving, InsertedDrawingBringsItsClassesOnce)
+{
+    const auto symbol = drawingOf(section("CLASSES", "0|CLASS|1|DOOR|2|OtherDoor|90|1|280|0|281|1") +
+                                  section("ENTITIES", "0|DOOR|100|AcDbEntity|100|OtherDoor"));
+    AcDbDatabase drawing;
+    AcDbObjectId block;
+    for (const wchar_t* name : {L"A", L"B"})
+        ASSERT_EQ(drawing.insert(block, name, symbol.get()), Acad::eOk);
+    const std::string saved = textOf(drawing);
+    EXPECT_THAT(saved, HasSubstr("|0|CLASS|1|DOOR|2|OtherDoor|90|1|91|0|280|0|281|1|"));
+    EXPECT_EQ(saved.find("|1|DOOR|"), saved.rfind("|1|DOOR|"));
+}
+
+TEST_F(Saving, RareEntitiesOfR12BecomeValidR2018)
+{
+    const auto drawing = drawingOf(
+        section("BLOCKS", "0|BLOCK|2|*D1|70|1|0|LINE|10|0|20|0|11|1|21|1|0|ENDBLK") +
+        section("ENTITIES", "0|3DFACE|10|0|20|0|8|A|11|1|21|0|12|1|22|1|13|0|23|1|"
+                            "0|POLYLINE|66|1|70|64|71|1|72|1|0|VERTEX|10|1|20|2|70|192|0|VERTEX|10|0|20|0|70|128|71|1|"
+                            "0|SEQEND|0|DIMENSION|2|*D1|10|0|20|0|70|4|15|3|25|4|40|0"));
+    const std::string saved = textOf(*drawing);
+    for (const char* groups : {"|8|A|100|AcDbFace|10|", "|100|AcDbPolyFaceMesh|", "|100|AcDbPolyFaceMeshVertex|10|1.0|",
+                               "|100|AcDbFaceRecord|", "|100|AcDbRadialDimension|15|3.0|"})
+        EXPECT_THAT(saved, HasSubstr(groups));
+    EXPECT_EQ(auditOf(*drawing), "");
+}
+
+TEST_F(Saving, BlockOfAnUnknownDimensionIsInUse)
+{
+    const auto drawing = drawingOf(section("BLOCKS", "0|BLOCK|2|*D1|70|1|0|ENDBLK") +
+                                   section("ENTITIES", "0|ARC_DIMENSION|100|AcDbEntity|100|AcDbDimension|2|*D1"));
+    EXPECT_TRUE(host::symbolsInUse(*drawing).contains(host::findSymbol(*drawing, host::SymbolKind::Block, L"*D1")));
+}
+
+TEST_F(Saving, RegionBecomesItsBoundaries)
+{
+    AcDbCircle outer({}, AcGeVector3d::kZAxis, 10);
+    AcDbCircle inner({}, AcGeVector3d::kZAxis, 5);
+    AcDbVoidPtrArray curves;
+    AcDbVoidPtrArray regions;
+    curves.append(static_cast<AcDbEntity*>(&outer));
+    curves.append(static_cast<AcDbEntity*>(&inner));
+    ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+    std::unique_ptr<AcDbRegion> ring(static_cast<AcDbRegion*>(regions[0]));
+    const std::unique_ptr<AcDbRegion> hole(static_cast<AcDbRegion*>(regions[1]));
+    ring->booleanOper(AcDb::kBoolSubtract, hole.get());
+    AcDbDatabase drawing;
+    const AcDbHandle handle = host::appendEntity(drawing.modelSpaceId(), std::move(ring)).handle();
+
+    EXPECT_EQ(auditOf(drawing), "");
+    AcDbDatabase copy(false);
+    ASSERT_EQ(copy.readDwgFile(widePath.c_str()), Acad::eOk);
+    ASSERT_EQ(entitiesOf(copy).size(), 2u);
+    EXPECT_EQ(entitiesOf(copy)[0].handle(), handle);
+    EXPECT_STREQ(host::peek(entitiesOf(copy)[1])->dxfName(), L"LWPOLYLINE");
+}
+
+TEST_F(Saving, FailureIsReportedAndLeavesTheOldFile)
+{
+    support::writeFile(path, "old");
+    AcDbDatabase drawing;
+    EXPECT_EQ(drawing.saveAs((widePath + L"/inside").c_str()), Acad::eFileAccessErr);
+
+    const AcGePoint3d nowhere(std::numeric_limits<double>::infinity(), 0, 0);
+    host::appendEntity(drawing.modelSpaceId(), std::make_unique<AcDbLine>(AcGePoint3d(), nowhere));
+    EXPECT_NE(drawing.saveAs(widePath.c_str()), Acad::eOk);
+    EXPECT_THAT(host::toUtf8(drawing.fileError()), HasSubstr("LINE"));
+    EXPECT_EQ(support::readFile(path), "old");
+}
+
+TEST_F(Saving, ErrorOfReadingNamesFileAndLine)
+{
+    support::writeFile(path, fileOf(section("ENTITIES", "0|LINE|10|x")));
+    AcDbDatabase drawing(false);
+    EXPECT_EQ(drawing.readDwgFile(widePath.c_str()), Acad::eInvalidDrawing);
+    EXPECT_THAT(host::toUtf8(drawing.fileError()), HasSubstr(path + ":8: "));
+}
+
+} // namespace
