@@ -25,10 +25,12 @@ Acad::ErrorStatus AcDbTable::recomputeTableBlock(bool force)
 {
     if (!database())
         return Acad::eNoDatabase;
-    const Acad::ErrorStatus status = assign(isStale_, isStale_ || force);
-    if (status == Acad::eOk)
-        updateBlock();
-    return status;
+    if (const Acad::ErrorStatus status = beginChange(); status != Acad::eOk)
+        return status;
+    if (force)
+        forgetDrawnLook();
+    updateBlock();
+    return Acad::eOk;
 }
 
 AcDbObjectId AcDbTable::blockTableRecord() const
@@ -64,12 +66,10 @@ void AcDbTable::describe(host::GroupFiler& filer)
     filer.put(343, block_);
     filer.take(343);
     describeDirection(filer);
-    if (filer.reading()) {
+    if (filer.reading())
         content_->read(filer);
-        isStale_ = false;
-    } else {
+    else
         content_->write(filer, defaultTextStyle_);
-    }
 }
 
 void AcDbTable::describeDirection(host::GroupFiler& filer)
@@ -94,8 +94,6 @@ void AcDbTable::draw(host::Canvas& canvas) const
 void AcDbTable::didClone()
 {
     content_->asRead.clear();
-    if (isStale_)
-        block_.setNull();
     borrowedBlock_ = block_;
 }
 
@@ -114,7 +112,7 @@ void AcDbTable::willClose()
         return;
     const AcDbObjectId borrowed = std::exchange(block_, {});
     host::Parts parts;
-    if (!isStale_ && host::copyParts(borrowed, {}, parts))
+    if (host::copyParts(borrowed, {}, parts))
         host::storeParts(*database(), block_, kAnonymousName, std::move(parts));
 }
 
@@ -143,9 +141,12 @@ Acad::ErrorStatus AcDbTable::applyTransform(const AcGeMatrix3d& matrix)
     return Acad::eOk;
 }
 
+// The block goes with the change, not when its successor is drawn, so that undoing the change brings it back.
 void AcDbTable::forgetDrawnLook()
 {
-    isStale_ = true;
+    if (database() && block_ != borrowedBlock_)
+        host::setBlockErased(block_, true);
+    block_.setNull();
     content_->asRead.clear();
     dropPreview();
 }
@@ -158,7 +159,8 @@ void AcDbTable::dropPreview()
 
 bool AcDbTable::needsRedrawing() const
 {
-    return isStale_ || !host::peek<AcDbBlockTableRecord>(block_);
+    const auto* block = host::peek<AcDbBlockTableRecord>(block_);
+    return !block || block->allEntityIds().empty();
 }
 
 host::Parts AcDbTable::redrawnParts(const AcGeMatrix3d& matrix) const
@@ -173,8 +175,5 @@ void AcDbTable::updateBlock() const
     const host::Editing<AcDbTable> table(needsRedrawing() ? objectId() : AcDbObjectId());
     if (!table || table->beginChange() != Acad::eOk)
         return;
-    if (block_ == borrowedBlock_)
-        table->block_.setNull();
     host::storeParts(*database(), table->block_, kAnonymousName, redrawnParts({}));
-    table->isStale_ = false;
 }

@@ -128,5 +128,4 @@ private:
     AcDbObjectId style_;
     AcDbObjectId defaultTextStyle_;
     AcDbObjectId borrowedBlock_; // a clone shows its source's block until it is closed in a drawing
-    bool isStale_ = true;
 };

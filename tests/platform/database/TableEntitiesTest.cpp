@@ -1,4 +1,5 @@
 #include "CompoundEntityTest.h"
+#include "database/DatabaseParts.h"
 
 #include <host/Table.h>
 
@@ -105,6 +106,16 @@ TEST_F(TableEntities, ATransformedCopyLeavesTheOriginalAlone)
     EXPECT_EQ(extentsOf(lastEntity()), (Box{0, 0, 180, 400}));
     EXPECT_EQ(last<AcDbTable>().textHeight(2, 1), 24);
     expectTheTablesPieces(entities().front());
+}
+
+TEST_F(TableEntities, UndoBringsTheOldLookBackEvenAfterTheNewOneWasDrawn)
+{
+    const AcDbObjectId id = addTable();
+    last<AcDbTable>().blockTableRecord();
+    run([&] { write<AcDbTable>(id)->setTextString(2, 1, L"0"); });
+    last<AcDbTable>().blockTableRecord();
+    ASSERT_TRUE(drawing().parts().undo.undo());
+    expectTheTablesPieces(id);
 }
 
 TEST_F(TableEntities, OneOfAnotherProgramIsReadAndCanBeChanged)
