@@ -10,16 +10,17 @@ namespace {
 
 struct KeepRule {
     const AcDbCurve& boundary;
-    bool outside;
-    bool onBoundary;
-
-    bool keeps(const AcGePoint3d& point) const
-    {
-        if (isPointOnCurve(boundary, point))
-            return onBoundary;
-        return CVykGeo::isPointInside(&boundary, point) != outside;
-    }
+    PieceTest keeps;
+    bool onBoundary = false; // a stretch along the boundary is not cut off
 };
+
+KeepRule keepingSide(const AcDbCurve& boundary, bool outside, bool onBoundary)
+{
+    const auto keeps = [&boundary, outside, onBoundary](const AcGePoint3d& point) {
+        return isPointOnCurve(boundary, point) ? onBoundary : CVykGeo::isPointInside(&boundary, point) != outside;
+    };
+    return {boundary, keeps, onBoundary};
+}
 
 bool runsAlong(const CVykCurve& curve, const AcGePoint3d& from, const AcGePoint3d& to, const AcDbCurve& boundary)
 {
@@ -104,22 +105,33 @@ bool absorbs(CVykCurve next, const CVykCurve& piece)
            succeeded(next.extend(/*fromStart=*/true, start));
 }
 
-} // namespace
-
-bool splitCurveByBoundary(const CVykCurve& curve, const AcDbCurve& boundary, AcDbObjectIdArray& keptIds,
-                          bool keepOutside, bool keepOnBoundary)
+bool splitInOwnColor(const CVykCurve& curve, const KeepRule& rule, AcDbObjectIdArray& keptIds)
 {
-    if (!splitOrLeave(curve, {boundary, keepOutside, keepOnBoundary}, keptIds))
+    if (!splitOrLeave(curve, rule, keptIds))
         return false;
     if (AcCmColor color; succeeded(curve.getColor(color)))
         setColorOfAll(keptIds, color);
     return true;
 }
 
+} // namespace
+
+bool splitCurveByBoundary(const CVykCurve& curve, const AcDbCurve& boundary, AcDbObjectIdArray& keptIds,
+                          bool keepOutside, bool keepOnBoundary)
+{
+    return splitInOwnColor(curve, keepingSide(boundary, keepOutside, keepOnBoundary), keptIds);
+}
+
+bool splitCurveKeepingWhere(const CVykCurve& curve, const AcDbCurve& boundary, AcDbObjectIdArray& keptIds,
+                            const PieceTest& keeps)
+{
+    return splitInOwnColor(curve, {boundary, keeps}, keptIds);
+}
+
 bool splitCurveKeepOutside(const CVykCurve& curve, const AcDbCurve& boundary, AcDbObjectIdArray& keptIds,
                            bool keepOnBoundary)
 {
-    return splitOrLeave(curve, {boundary, /*outside=*/true, keepOnBoundary}, keptIds);
+    return splitOrLeave(curve, keepingSide(boundary, /*outside=*/true, keepOnBoundary), keptIds);
 }
 
 void joinTouchingPieces(AcDbObjectIdArray& ids)

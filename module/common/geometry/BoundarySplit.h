@@ -3,8 +3,11 @@
 
 #include <host/ObjectId.h>
 
+#include <functional>
+
 class AcCmColor;
 class AcDbCurve;
+class AcGePoint3d;
 class CVykCurve;
 
 // `keptIds` receives the kept pieces in their order along the curve: new entities in the curve's colour. The curve
@@ -13,6 +16,11 @@ class CVykCurve;
 // its neighbours, and a piece on it is kept.
 bool splitCurveByBoundary(const CVykCurve& curve, const AcDbCurve& boundary, AcDbObjectIdArray& keptIds,
                           bool keepOutside, bool keepOnBoundary);
+
+// The same with a rule of the caller's, which is asked about the middle of each piece.
+using PieceTest = std::function<bool(const AcGePoint3d& middle)>;
+bool splitCurveKeepingWhere(const CVykCurve& curve, const AcDbCurve& boundary, AcDbObjectIdArray& keptIds,
+                            const PieceTest& keeps);
 
 // The same for the outside, but the pieces are coloured by layer.
 bool splitCurveKeepOutside(const CVykCurve& curve, const AcDbCurve& boundary, AcDbObjectIdArray& keptIds,
