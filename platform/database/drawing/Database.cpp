@@ -5,6 +5,7 @@
 
 #include <host/Blocks.h>
 #include <host/Dictionaries.h>
+#include <host/DimensionStyle.h>
 #include <host/SymbolRecords.h>
 
 using namespace host;
@@ -37,6 +38,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : parts_(std::make_un
     addTables(*this);
     ensureSymbol(*this, SymbolKind::Block, L"*Paper_Space0");
     addMissingContents(*this);
+    setDimstyleData(peek<AcDbDimStyleTableRecord>(dimstyle()));
     parts_->savedState = parts_->undo.state();
 }
 
@@ -218,10 +220,11 @@ AcCmColor AcDbDatabase::cecolor() const
 
 Acad::ErrorStatus AcDbDatabase::setCecolor(const AcCmColor& color)
 {
-    Groups value{{kColorCode, int{color.colorIndex()}}};
+    GroupCollector value;
+    value.integer(kColorCode, color.colorIndex());
     if (color.isByColor())
-        value.push_back({kTrueColorCode, color.trueColorCode()});
-    parts_->header.set(L"CECOLOR", std::move(value));
+        value.integer(kTrueColorCode, color.trueColorCode());
+    parts_->header.set(L"CECOLOR", std::move(value.groups));
     return Acad::eOk;
 }
 
