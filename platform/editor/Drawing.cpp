@@ -5,6 +5,8 @@
 #include "editor/Host.h"
 #include "editor/PerRun.h"
 #include "editor/Screen.h"
+#include "system/Encoding.h"
+#include "system/Paths.h"
 
 #include <host/Documents.h>
 
@@ -46,7 +48,7 @@ AcDbDatabase& drawing()
 
 std::wstring drawingPath()
 {
-    return drawing().parts().fileName;
+    return fromUtf8(nativePath(drawing().parts().fileName));
 }
 
 std::wstring drawingName()

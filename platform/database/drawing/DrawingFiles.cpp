@@ -3,6 +3,7 @@
 #include "database/Access.h"
 #include "database/DatabaseParts.h"
 #include "database/dictionaries/Reactors.h"
+#include "system/Paths.h"
 
 #include <host/SymbolTables.h>
 
@@ -42,7 +43,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* path, int, bool, const 
     parts_ = std::make_unique<DatabaseParts>(*this);
     const FileResult result = readDrawingFile(file, *this);
     if (result.status == Acad::eOk)
-        parts_->fileName = file;
+        parts_->fileName = modulePath(nativePath(file));
     else
         parts_ = std::make_unique<DatabaseParts>(*this);
     parts_->fileError = result.error;
@@ -60,7 +61,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* path)
     const FileResult result = writeDrawingFile(file, *this);
     parts_->fileError = result.error;
     if (result.status == Acad::eOk) {
-        parts_->fileName = file;
+        parts_->fileName = modulePath(nativePath(file));
         parts_->savedState = parts_->undo.state();
     }
     return result.status;
