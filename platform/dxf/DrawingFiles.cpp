@@ -3,12 +3,15 @@
 #include "dxf/Dxf.h"
 #include "system/Encoding.h"
 #include "system/FileIo.h"
+#include "system/HugePages.h"
 #include "system/Paths.h"
 
 #include <host/Format.h>
 
 namespace host {
 namespace {
+
+constexpr std::uint64_t kMemoryPerFileByte = 2;
 
 FileResult failure(const std::string& file, const dxf::Fault& fault)
 {
@@ -31,10 +34,12 @@ FileResult failure(const std::string& file, const wchar_t* action, std::error_co
 FileResult readDrawingFile(const std::wstring& path, AcDbDatabase& database)
 {
     const std::string file = nativePath(path);
-    std::string bytes;
-    if (const std::error_code error = readFile(file, bytes))
-        return failure(file, L"read", error);
-    const std::optional<dxf::Fault> fault = dxf::read(bytes, database);
+    FileReader reader(file);
+    expectHeapGrowth(kMemoryPerFileByte * reader.size());
+    const std::optional<dxf::Fault> fault =
+        dxf::read([&](std::uint64_t offset, std::span<char> room) { return reader.read(offset, room); }, database);
+    if (reader.error())
+        return failure(file, L"read", reader.error());
     return fault ? failure(file, *fault) : FileResult();
 }
 

@@ -29,8 +29,7 @@ bool isSubEntity(std::wstring_view type)
 /// Each reading member starts on the first record of its construct, and ends on the one after its last.
 class Reader {
 public:
-    Reader(std::string_view file, AcDbDatabase& database)
-        : database_(database), loader_(database), record_(file, loader_)
+    Reader(const Input& file, AcDbDatabase& database) : database_(database), loader_(database), record_(file, loader_)
     {}
 
     void read()
@@ -218,30 +217,40 @@ private:
 };
 
 /// What the file is, when it is a drawing that the user can convert.
-const wchar_t* foreignFormatOf(std::string_view bytes)
+const wchar_t* foreignFormatOf(std::string_view start)
 {
-    constexpr std::size_t kSentinelSize = 22;
-    if (bytes.starts_with("AC1") || bytes.starts_with("AC2"))
+    if (start.starts_with("AC1") || start.starts_with("AC2"))
         return L"a DWG file";
-    if (bytes.substr(0, kSentinelSize).find("Binary DXF") != bytes.npos)
+    if (start.find("Binary DXF\r\n\x1A") != start.npos)
         return L"a binary DXF file";
     return nullptr;
 }
 
 } // namespace
 
-std::optional<Fault> read(std::string_view bytes, AcDbDatabase& database)
+std::optional<Fault> read(const Input& input, AcDbDatabase& database)
 {
-    if (const wchar_t* kind = foreignFormatOf(bytes))
+    constexpr std::size_t kSentinelSize = 22;
+    std::string start(kSentinelSize, '\0');
+    start.resize(input(0, start));
+    if (const wchar_t* kind = foreignFormatOf(start))
         return Fault{0, format(L"this is %s; convert it to text (ASCII) DXF, and open that", kind)};
-    if (bytes.empty())
+    if (start.empty())
         return Fault{0, L"the file is empty"};
     try {
-        Reader(bytes, database).read();
+        Reader(input, database).read();
         return std::nullopt;
     } catch (Fault& fault) {
         return std::move(fault);
     }
+}
+
+std::optional<Fault> read(std::string_view bytes, AcDbDatabase& database)
+{
+    const Input input = [bytes](std::uint64_t offset, std::span<char> room) {
+        return bytes.copy(room.data(), room.size(), offset);
+    };
+    return read(input, database);
 }
 
 } // namespace host::dxf

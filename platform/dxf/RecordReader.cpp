@@ -5,6 +5,7 @@
 #include <host/Format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace host::dxf {
 namespace {
@@ -16,8 +17,7 @@ constexpr std::size_t kFarthestCoordinate = 8;
 
 } // namespace
 
-RecordReader::RecordReader(std::string_view file, Loader& loader)
-    : loader_(loader), decoder_(file), scanner_(withoutByteOrderMark(file))
+RecordReader::RecordReader(const Input& file, Loader& loader) : loader_(loader), decoder_(file), scanner_(file)
 {
     scanner_.advance();
     if (scanner_.code() != code::kType)
@@ -35,6 +35,7 @@ void RecordReader::advance()
         return;
     for (scanner_.advance(); scanner_.code() != code::kType; scanner_.advance())
         readGroup();
+    endLeadingText();
     if (pointsWithoutY_ != 0)
         throw Fault{line_, format(L"a point of this %s has no y coordinate", type_)};
 }
@@ -42,6 +43,8 @@ void RecordReader::advance()
 void RecordReader::readGroup()
 {
     const int code = scanner_.code();
+    if (code != kLeadingText && code != kLastText)
+        endLeadingText();
     switch (kindOfCode(code)) {
     case ValueKind::Point:
         append(code) = scanner_.real();
@@ -70,23 +73,26 @@ void RecordReader::readGroup()
     }
 }
 
+// An MTEXT's long text is cut by bytes, at times inside a character or an escape, so it is decoded as a whole.
 void RecordReader::readText()
 {
-    std::string_view bytes = scanner_.text();
-    std::string joined;
-    if (scanner_.code() == kLeadingText && is(L"MTEXT")) {
-        // A long text is cut by bytes, at times inside a character or an escape, so it is decoded as a whole.
-        joined = bytes;
-        Scanner ahead = scanner_;
-        for (ahead.advance(); scanner_.code() == kLeadingText; ahead.advance()) {
-            if (ahead.code() != kLeadingText && ahead.code() != kLastText)
-                break;
-            scanner_ = ahead;
-            joined += scanner_.text();
-        }
-        bytes = joined;
-    }
-    Group::Value& value = append(scanner_.code());
+    if (scanner_.code() == kLeadingText && is(L"MTEXT"))
+        leadingText_ += scanner_.text();
+    else if (leadingText_.empty())
+        appendText(scanner_.code(), scanner_.text());
+    else
+        appendText(kLastText, std::exchange(leadingText_, {}).append(scanner_.text()));
+}
+
+void RecordReader::endLeadingText()
+{
+    if (!leadingText_.empty())
+        appendText(kLeadingText, std::exchange(leadingText_, {}));
+}
+
+void RecordReader::appendText(int code, std::string_view bytes)
+{
+    Group::Value& value = append(code);
     if (!std::holds_alternative<std::wstring>(value))
         value.emplace<std::wstring>();
     decoder_.decode(bytes, std::get<std::wstring>(value));

@@ -15,7 +15,7 @@ namespace host::dxf {
 class RecordReader {
 public:
     /// The loader turns handles into ids.
-    RecordReader(std::string_view file, Loader& loader);
+    RecordReader(const Input& file, Loader& loader);
 
     /// Reads the next record. Nothing after an EOF record is looked at.
     void advance();
@@ -29,6 +29,8 @@ public:
 private:
     void readGroup();
     void readText();
+    void appendText(int code, std::string_view bytes);
+    void endLeadingText();
     void readReal();
     bool completePoint(int code, double coordinate);
     Group::Value& append(int code);
@@ -40,6 +42,8 @@ private:
     std::size_t line_ = 0;
     Groups groups_;
     std::size_t count_ = 0;
+    /// The pieces of a long text that have been read so far.
+    std::string leadingText_;
     /// Until its y comes, a point is the real x.
     std::size_t pointsWithoutY_ = 0;
 };

@@ -12,6 +12,8 @@
 namespace host::dxf {
 namespace {
 
+constexpr std::size_t kStretch = 64 * 1024;
+constexpr std::size_t kLongestLine = 16 * 1024 * 1024;
 constexpr int kComment = 999;
 constexpr int kHexadecimal = 16;
 /// Some writers of the DOS age end a file with this character.
@@ -53,6 +55,14 @@ std::wstring excerpt(std::string_view text)
 
 } // namespace
 
+Scanner::Scanner(const Input& input) : input_(input)
+{
+    readMore();
+    hasByteOrderMark_ = rest_.starts_with(kUtf8Mark);
+    if (hasByteOrderMark_)
+        rest_.remove_prefix(kUtf8Mark.size());
+}
+
 void Scanner::advance()
 {
     do {
@@ -67,15 +77,30 @@ void Scanner::advance()
 
 std::string_view Scanner::takeLine()
 {
+    std::size_t end = rest_.find('\n');
+    while (end == rest_.npos)
+        end = readMore() ? rest_.find('\n') : rest_.size();
     if (rest_.empty())
         fail(L"the file is cut short");
-    const std::size_t end = std::min(rest_.find('\n'), rest_.size());
     std::string_view line = rest_.substr(0, end);
     rest_.remove_prefix(std::min(end + 1, rest_.size()));
     ++line_;
     while (line.ends_with('\r'))
         line.remove_suffix(1);
     return line;
+}
+
+bool Scanner::readMore()
+{
+    const std::size_t kept = rest_.size();
+    if (kept > kLongestLine)
+        throw Fault{line_ + 1, L"the line is too long"};
+    std::char_traits<char>::move(window_.data(), rest_.data(), kept);
+    window_.resize(std::max(kStretch, 2 * kept));
+    const std::size_t count = input_(offset_, std::span(window_).subspan(kept));
+    offset_ += count;
+    rest_ = {window_.data(), kept + count};
+    return count != 0;
 }
 
 std::string_view Scanner::word() const

@@ -17,7 +17,11 @@ inline constexpr int kNextCoordinate = 10;
 /// Every member throws Fault for what is not as it must be.
 class Scanner {
 public:
-    explicit Scanner(std::string_view bytes) : rest_(bytes) {}
+    explicit Scanner(const Input& input);
+    Scanner(const Scanner&) = delete;
+    Scanner& operator=(const Scanner&) = delete;
+
+    bool hasByteOrderMark() const { return hasByteOrderMark_; }
 
     /// Moves to the next pair that is no comment. A file ends with an EOF record, so running out of bytes is a fault.
     void advance();
@@ -26,6 +30,7 @@ public:
     /// The line of the value.
     std::size_t line() const { return line_; }
 
+    /// Valid until the next pair.
     std::string_view text() const { return value_; }
     /// The text without the blanks round it.
     std::string_view word() const;
@@ -41,9 +46,15 @@ public:
 
 private:
     std::string_view takeLine();
+    bool readMore();
     [[noreturn]] void failValue(const wchar_t* expected) const;
 
+    const Input& input_;
+    std::uint64_t offset_ = 0;
+    std::string window_;
+    /// The end of the window that has not been scanned.
     std::string_view rest_;
+    bool hasByteOrderMark_ = false;
     std::string_view value_;
     std::size_t line_ = 0;
     int code_ = 0;

@@ -16,16 +16,18 @@ constexpr std::size_t kEscapeDigits = 4;
 constexpr wchar_t kControlDistance = L'@';
 
 struct Declarations {
-    std::string_view version;
-    std::string_view codePage;
+    bool hasByteOrderMark = false;
+    std::string version;
+    std::string codePage;
 };
 
-Declarations declarationsOf(std::string_view file)
+Declarations declarationsOf(const Input& file)
 {
     Declarations found;
     Scanner scanner(file);
+    found.hasByteOrderMark = scanner.hasByteOrderMark();
     scanner.advance(); // the first section's own record, which is the header's if there is one
-    std::string_view variable;
+    std::string variable;
     for (scanner.advance(); scanner.code() != code::kType; scanner.advance()) {
         if (scanner.code() == kVariableName)
             variable = scanner.word();
@@ -35,6 +37,20 @@ Declarations declarationsOf(std::string_view file)
             found.codePage = scanner.word();
     }
     return found;
+}
+
+/// A damaged file is judged by what precedes the damage, which is left for the reader to report in its turn.
+bool isAllUtf8(const Input& file)
+{
+    try {
+        Scanner scanner(file);
+        do
+            scanner.advance();
+        while (isValidUtf8(scanner.text()));
+        return false;
+    } catch (const Fault&) {
+        return true;
+    }
 }
 
 /// From a name such as "ANSI_932" or "dos850".
@@ -124,14 +140,13 @@ bool isPlain(Character character)
 
 } // namespace
 
-TextDecoder::TextDecoder(std::string_view file)
+TextDecoder::TextDecoder(const Input& file)
 {
-    const std::string_view content = withoutByteOrderMark(file);
-    const Declarations declared = declarationsOf(content);
+    const Declarations declared = declarationsOf(file);
     const std::optional<int> codePage = codePageNamed(declared.codePage);
     codePage_ = codePage.value_or(kJapaneseCodePage);
-    prefersUtf8_ = content.size() != file.size() || declared.version >= kFirstUnicodeVersion ||
-                   (!codePage && isValidUtf8(content));
+    prefersUtf8_ =
+        declared.hasByteOrderMark || declared.version >= kFirstUnicodeVersion || (!codePage && isAllUtf8(file));
 }
 
 // Escapes are looked for among characters, not bytes: the second byte of a Japanese character may be '\' or '^'.
@@ -144,11 +159,6 @@ void TextDecoder::decode(std::string_view bytes, std::wstring& text) const
     }
     // Some programs write their code page even into a file whose version calls for UTF-8.
     text = unescaped(prefersUtf8_ && isValidUtf8(bytes) ? fromUtf8(bytes) : fromCodePage(bytes, codePage_));
-}
-
-std::string_view withoutByteOrderMark(std::string_view file)
-{
-    return file.starts_with(kUtf8Mark) ? file.substr(kUtf8Mark.size()) : file;
 }
 
 void appendEncoded(std::string& bytes, std::wstring_view text)

@@ -75,6 +75,30 @@ std::error_code readFile(const std::string& path, std::string& bytes)
     }
 }
 
+FileReader::FileReader(const std::string& path) : m_error(m_file.open(path, O_RDONLY | O_NONBLOCK)) {}
+
+std::uint64_t FileReader::size() const
+{
+    struct stat status {};
+    return fstat(m_file.get(), &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+}
+
+std::size_t FileReader::read(std::uint64_t offset, std::span<char> room)
+{
+    std::size_t size = 0;
+    while (!m_error && size < room.size()) {
+        const ssize_t count =
+            pread(m_file.get(), room.data() + size, room.size() - size, static_cast<off_t>(offset + size));
+        if (count == 0)
+            break;
+        if (count > 0)
+            size += static_cast<std::size_t>(count);
+        else if (errno != EINTR)
+            m_error = lastSystemError();
+    }
+    return size;
+}
+
 FileReplacement::FileReplacement(const std::string& path) : m_target(path)
 {
     m_error = begin();

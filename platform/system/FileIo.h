@@ -1,6 +1,8 @@
 // Reading a file whole, and replacing one so that a failure leaves the old file as it was. Paths are native.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,6 +27,23 @@ private:
 
 /// Refuses folders and devices.
 std::error_code readFile(const std::string& path, std::string& bytes);
+
+/// Reads stretches of a file that is too large to be held whole.
+class FileReader {
+public:
+    explicit FileReader(const std::string& path);
+
+    /// 0 when the file could not be opened.
+    std::uint64_t size() const;
+    /// Fills `room` unless the file ends first, and answers the number of bytes. After a failure there are none.
+    std::size_t read(std::uint64_t offset, std::span<char> room);
+    /// The first failure since construction.
+    std::error_code error() const { return m_error; }
+
+private:
+    FileDescriptor m_file;
+    std::error_code m_error;
+};
 
 /// Writes a temporary file beside the target; `commit` syncs it and renames it. Without a commit the target is
 /// untouched. The target keeps its permissions, a link is followed, and a read-only target is refused.

@@ -5,9 +5,6 @@
 #include "system/FileIo.h"
 
 #include <elf.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 
@@ -17,14 +14,9 @@ namespace {
 /// Reads one section of a module file. The file may be large, so only the headers and that section are read.
 class ElfFile {
 public:
-    explicit ElfFile(const std::string& path)
-    {
-        struct stat status {};
-        if (!m_file.open(path, O_RDONLY) && fstat(m_file.get(), &status) == 0)
-            m_size = static_cast<std::uint64_t>(status.st_size);
-    }
+    explicit ElfFile(const std::string& path) : m_file(path) {}
 
-    std::string section(std::string_view name) const
+    std::string section(std::string_view name)
     {
         const auto header = structAt<Elf64_Ehdr>(0);
         if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
@@ -42,20 +34,19 @@ public:
     }
 
 private:
-    std::string contentOf(const Elf64_Shdr& section) const { return bytesAt(section.sh_offset, section.sh_size); }
+    std::string contentOf(const Elf64_Shdr& section) { return bytesAt(section.sh_offset, section.sh_size); }
 
-    std::string bytesAt(std::uint64_t offset, std::uint64_t count) const
+    std::string bytesAt(std::uint64_t offset, std::uint64_t count)
     {
-        if (offset > m_size || count > m_size - offset)
+        if (count > m_file.size())
             return {};
         std::string bytes(count, '\0');
-        const ssize_t read = pread(m_file.get(), bytes.data(), count, static_cast<off_t>(offset));
-        return read == static_cast<ssize_t>(count) ? bytes : std::string();
+        return m_file.read(offset, bytes) == count ? bytes : std::string();
     }
 
     /// All zero when the file is too short.
     template <class Struct>
-    Struct structAt(std::uint64_t offset) const
+    Struct structAt(std::uint64_t offset)
     {
         Struct value{};
         const std::string bytes = bytesAt(offset, sizeof value);
@@ -63,8 +54,7 @@ private:
         return value;
     }
 
-    FileDescriptor m_file;
-    std::uint64_t m_size = 0;
+    FileReader m_file;
 };
 
 /// A type or an id is a marked number, or else a name.

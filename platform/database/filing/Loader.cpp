@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kDashKindCode = 74;
 
-// New handles count on from the file's largest, and must not wrap round.
-AcDbHandle leavingRoom(AcDbHandle handle)
-{
-    constexpr AcDbHandle kLargest(0xFFFF'FFFF'0000'0000);
-    return handle > kLargest ? AcDbHandle() : handle;
-}
-
 } // namespace
 
 Loader::Loader(AcDbDatabase& database) : database_(database)
@@ -34,7 +27,7 @@ Loader::Loader(AcDbDatabase& database) : database_(database)
 
 AcDbObjectId Loader::idOf(AcDbHandle handle)
 {
-    return leavingRoom(handle).isNull() ? AcDbObjectId() : database_.parts().objects.reserve(handle);
+    return handle.isNull() ? AcDbObjectId() : database_.parts().objects.reserve(handle);
 }
 
 void Loader::headerVariable(std::wstring name, Groups value)
@@ -51,7 +44,7 @@ RecordIdentity Loader::read(AcDbObject& object, GroupList groups)
 void Loader::adoptHandle(AcDbObjectId id, AcDbHandle handle)
 {
     ObjectStore& objects = database_.parts().objects;
-    if (!leavingRoom(handle).isNull() && id.handle().isNull() && !objects.find(handle).isValid())
+    if (!handle.isNull() && id.handle().isNull() && !objects.find(handle).isValid())
         objects.giveHandle(id, handle);
 }
 
@@ -182,7 +175,7 @@ void Loader::finish()
     mendGroups(database_);
     chainEntities(database_);
     const Group* seed = parts.header.find(L"HANDSEED");
-    parts.objects.endLoading(seed ? leavingRoom(AcDbHandle(seed->text().c_str())) : AcDbHandle());
+    parts.objects.endLoading(seed ? AcDbHandle(seed->text().c_str()) : AcDbHandle());
 }
 
 } // namespace host

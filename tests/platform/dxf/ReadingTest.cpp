@@ -61,6 +61,13 @@ TEST(Reading, LongTextMayBeCutInsideACharacter)
     EXPECT_THAT(textOf(*drawing), HasSubstr("|1|表ソ|"));
 }
 
+TEST(Reading, LineMayBeLongerThanTheStretchesThatAreRead)
+{
+    const std::string text(200'000, 'x');
+    const auto drawing = drawingOf(section("ENTITIES", "0|NOTE|1|" + text + "|70|1"));
+    EXPECT_NE(textOf(*drawing).find("|1|" + text + "|70|1|"), std::string::npos);
+}
+
 TEST(Reading, ToleratesTheHabitsOfOtherWriters)
 {
     AcDbDatabase drawing(false);
@@ -119,7 +126,7 @@ TEST(Reading, EllipseGivenByItsShorterAxisKeepsItsShape)
     EXPECT_THAT(textOf(*drawing), testing::ContainsRegex("11.0.0.21.2.0.*40.0.5.41.0.0.42.1.570796"));
 }
 
-TEST(Reading, RepeatedAndOutsizeHandlesAreReplaced)
+TEST(Reading, FreshHandlesReplaceRepeatedOnesAndNeverWrapRound)
 {
     const auto drawing = drawingOf(section("HEADER", "9|$HANDSEED|5|FFFFFFFFFFFFFFFF") +
                                    section("ENTITIES", "0|POINT|5|7a|0|POINT|5|7A|0|POINT|5|FFFFFFFFFFFFFFFF|0|POINT"));
@@ -128,7 +135,7 @@ TEST(Reading, RepeatedAndOutsizeHandlesAreReplaced)
         handles.insert(id.handle());
     EXPECT_EQ(handles.size(), 4u);
     EXPECT_EQ(handles.begin()->value(), 0x7Au);
-    EXPECT_LT(handles.rbegin()->value(), 0x1000u);
+    EXPECT_EQ(handles.rbegin()->value(), 0xFFFF'FFFF'FFFF'FFFF);
 }
 
 TEST(Reading, AdvisesConvertingOtherFormats)
