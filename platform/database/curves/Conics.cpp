@@ -192,6 +192,8 @@ void AcDbEllipse::describe(host::GroupFiler& filer)
     if (filer.reading() && ratio_ > 1) {
         // Some programs give the shorter axis as the major one, which others refuse.
         major_ = normal().crossProduct(major_) * ratio_;
+        if (!std::isfinite(major_.length()))
+            host::GroupFiler::fail(L"an ellipse is too large");
         ratio_ = 1 / ratio_;
         startParam_ -= host::kPi / 2;
         endParam_ -= host::kPi / 2;

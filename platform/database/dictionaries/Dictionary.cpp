@@ -98,7 +98,9 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* object, Ac
     if (isGroup && has(key))
         return Acad::eDuplicateKey;
 
-    host::eraseObject(idOf(key));
+    // An entry that is mended in a damaged file may have led to any object, which must stay.
+    if (!database()->parts().objects.isLoading())
+        host::eraseObject(idOf(key));
     id = database()->parts().objects.add(object, objectId());
     host::addReactor(id, objectId());
     return enter(key, id);

@@ -79,6 +79,8 @@ void Loader::symbol(SymbolKind kind, GroupList groups)
     auto* linetype = AcDbLinetypeTableRecord::cast(&record);
     if (linetype && !groups.find(kDashKindCode))
         linetype->setDashes(linetype->dashes());
+    if (kind == SymbolKind::Block && !*record.name())
+        GroupFiler::fail(L"a block has no name");
     if (kind == SymbolKind::Block)
         record.adoptName(modernBlockName(record.name()));
 

@@ -138,6 +138,13 @@ TEST(Reading, FreshHandlesReplaceRepeatedOnesAndNeverWrapRound)
     EXPECT_EQ(handles.rbegin()->value(), 0xFFFF'FFFF'FFFF'FFFF);
 }
 
+TEST(Reading, MendingAStrayEntryLeavesWhatItLedTo)
+{
+    const auto drawing = drawingOf(section("ENTITIES", "0|CIRCLE|5|30|10|0|20|0|40|7") +
+                                   section("OBJECTS", "0|DICTIONARY|5|C|3|ACAD_GROUP|350|30"));
+    EXPECT_EQ(host::GroupList(firstEntityOf(*drawing)).integer(40), 7);
+}
+
 TEST(Reading, AdvisesConvertingOtherFormats)
 {
     for (const char* bytes : {"AC1032\1\2\3", "Example Binary DXF\r\n\x1A"})
