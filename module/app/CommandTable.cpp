@@ -5,6 +5,7 @@
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
+#include "walls/wall/CcmdKabe.h"
 
 #include <host/Documents.h>
 #include <host/MessageBox.h>
@@ -97,7 +98,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNENVECROSS Drawing
         // VORNENVET Drawing
         // VORNENVEL Drawing
-        // VORNADDWALL Drawing
+        {L"VORNADDWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::AddWall)},
         // VORNADDCOLUMN Drawing
         // VORNADDTXTBL SetUpDrawing
         // VORNADDTXTML SetUpDrawing
@@ -123,7 +124,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNSETTATEGULIST SetUpDrawing
         // VORNENVESET Drawing
         // VORNRESTORECOLUMN Drawing
-        // VORNRESTOREWALL Drawing
+        {L"VORNRESTOREWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::RestoreWall)},
         // VORNADDSYMBOL Drawing
         {L"VORNHELP", Nothing, showHelp},
         {L"VORNVERSION", Nothing, [] { dlgVersion().DoModal(); }},

@@ -5,11 +5,19 @@
 
 class DocumentLock {
 public:
-    DocumentLock() { acDocManagerPtr()->lockDocument(m_pDocument, AcAp::kWrite); }
-    ~DocumentLock() { acDocManagerPtr()->unlockDocument(m_pDocument); }
+    DocumentLock() : m_locked(acDocManagerPtr()->lockDocument(m_pDocument, AcAp::kWrite) == Acad::eOk) {}
+    ~DocumentLock()
+    {
+        if (m_locked)
+            acDocManagerPtr()->unlockDocument(m_pDocument);
+    }
     DocumentLock(const DocumentLock&) = delete;
     DocumentLock& operator=(const DocumentLock&) = delete;
 
+    // False when the host refused the lock.
+    explicit operator bool() const { return m_locked; }
+
 private:
     AcApDocument* m_pDocument = acDocManagerPtr()->curDocument();
+    const bool m_locked;
 };

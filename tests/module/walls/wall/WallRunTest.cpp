@@ -1,0 +1,190 @@
+#include "WallTest.h"
+
+#include "support/Placements.h"
+
+#include <random>
+
+namespace {
+
+using namespace support;
+using namespace testing;
+
+constexpr double kThickness = 100;
+
+struct WallRuns : WallTest {
+    const Steps straight{addWall(IDC_KABESET_STRAIGHT, kThickness), ok};
+    const Steps continuous{addWall(IDC_KABESET_CONTINUOUS, kThickness), ok};
+
+    void expectCleanRun(const Frame& frame, const std::vector<Line>& walls)
+    {
+        SCOPED_TRACE(PrintToString(walls));
+        std::vector<Point> ends;
+        std::vector<Area> areas;
+        for (const Line& wall : walls) {
+            ends.insert(ends.end(), {wall.from, wall.to});
+            areas.push_back(straightWall(wall.from, wall.to, kThickness));
+        }
+        startAfresh();
+        play(straight, frame(ends), enter);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(areas));
+    }
+
+    // The path moved to its left, its corners mitred.
+    static std::vector<Point> face(const std::vector<Point>& path, double distance, bool closed)
+    {
+        const std::size_t count = path.size();
+        const auto leftOf = [&](std::size_t from) {
+            return (AcGePoint3d(path[(from + 1) % count]) - AcGePoint3d(path[from % count])).perpVector();
+        };
+        std::vector<Point> points;
+        for (std::size_t i = 0; i < count; ++i) {
+            const AcGeVector3d before = leftOf(closed || i > 0 ? i + count - 1 : i);
+            const AcGeVector3d after = closed || i + 1 < count ? leftOf(i) : before;
+            points.push_back(AcGePoint3d(path[i]) + (before + after) * (distance / (1 + before.dotProduct(after))));
+        }
+        return points;
+    }
+
+    static std::vector<Point> mitredOutline(const std::vector<Point>& path, double left)
+    {
+        std::vector<Point> outline = face(path, left, false);
+        const std::vector<Point> right = face(path, left - kThickness, false);
+        outline.insert(outline.end(), right.rbegin(), right.rend());
+        return outline;
+    }
+};
+
+TEST_F(WallRuns, StraightWallsBecomeTheOutlineOfTheirUnion)
+{
+    const Line base{{0, 0}, {1000, 0}};
+    const Line others[] = {
+        {{500, -400}, {500, 400}},  // through
+        {{300, -400}, {700, 400}},  // through, obliquely
+        {{500, 0}, {500, 400}},     // from the centre line
+        {{500, 50}, {500, 400}},    // from the near face
+        {{500, -50}, {500, 400}},   // from the far face
+        {{1000, 0}, {1000, 400}},   // a corner, which is not mitred
+        {{950, -50}, {950, 400}},   // a flush corner
+        {{1000, 0}, {1800, 0}},     // end to end
+        {{1500, 0}, {500, 0}},      // overlapping
+        {{200, 0}, {700, 0}},       // within
+        {{300, 100}, {1300, 100}},  // face to face
+        {{1000, 100}, {1500, 100}}, // touching at a corner
+        base,                       // entered twice
+    };
+    std::vector<Line> walls;
+    for (double y = 0; const Line& other : others) {
+        const Frame row{{0, y += 1000}};
+        const Frame nextRow{{3000, y}};
+        walls.insert(walls.end(), {row(base), row(other), nextRow(other), nextRow(base)});
+    }
+    for (const Frame& frame : {Frame{}, kSkewFrame, Frame{{-31415926.5, 98765432.1}, 211.1}})
+        expectCleanRun(frame, walls);
+}
+
+// On a grid of half the thickness, faces and ends coincide in every possible way.
+TEST_F(WallRuns, SoDoRandomOnes)
+{
+    std::mt19937 random(6);
+    const auto onGrid = [&] { return kThickness / 2 * static_cast<double>(random() % 9); };
+    inEveryFrame([&](const Frame& frame) {
+        std::vector<Line> walls;
+        while (walls.size() < 7) {
+            const Point from{onGrid(), onGrid()};
+            const Point ends[] = {{onGrid(), from.y}, {from.x, onGrid()}, {onGrid(), onGrid()}};
+            if (const Point to = ends[random() % 5 / 2]; to != from)
+                walls.push_back({from, to});
+        }
+        expectCleanRun(frame, walls);
+    });
+}
+
+TEST_F(WallRuns, CurvedWallsAreCleanedToo)
+{
+    const Arc centres[] = {{{0, 0}, 1000, 0, 180},  {{900, 0}, 1000, 30, 200}, {{0, 0}, 1000, 150, 270},
+                           {{0, 0}, 1100, 60, 120}, {{0, 0}, 1000, 270, 330},  {{0, 0}, 1000, 0, 180}};
+    for (const Frame& frame : kFrames) {
+        std::vector<Point> points;
+        std::vector<Area> areas;
+        for (const Arc& arc : centres) {
+            for (const double angle : {arc.startAngle, (arc.startAngle + arc.endAngle) / 2, arc.endAngle})
+                points.push_back(Frame{arc.centre, angle}(arc.radius, 0));
+            areas.push_back(arcWall(arc, kThickness));
+        }
+        startAfresh();
+        play(addWall(IDC_KABESET_ARC, kThickness), ok, frame(points), enter);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(areas));
+    }
+}
+
+TEST_F(WallRuns, OnlyWallsOfOneRunAreCleanedAndOnlyWhenAskedAndPossible)
+{
+    const Steps first{Point{0, 0}, Point{1000, 0}}, second{Point{500, -500}, Point{500, 500}};
+    play(straight, first, enter, straight, second, enter);
+    EXPECT_THAT(lines(), SizeIs(8));
+
+    startAfresh();
+    addLayer(kLayer, LayerState::Locked);
+    play(straight, first, second, enter);
+    EXPECT_THAT(lines(), SizeIs(8));
+
+    startAfresh();
+    writeSetting("KabeSet", "EnvFlg", 0);
+    play(straight, first, second, enter);
+    EXPECT_THAT(lines(), SizeIs(8));
+}
+
+TEST_F(WallRuns, AContinuousRunIsMitredAtItsCorners)
+{
+    for (const Frame& frame : {Frame{}, kSkewFrame, Frame{{-31415926.5, 98765432.1}, 133.7}}) {
+        for (const double left : {50, 0, 100, 20}) {
+            for (const double turn : {5, 30, 60, 90, 120, 150, -5, -45, -90, -135}) {
+                // Where the outer side too meets the next wall, the junction is no corner to the join.
+                const double outerPart = turn > 0 ? kThickness - left : left;
+                if ((outerPart == 0 && std::abs(turn) != 90) || (outerPart < kThickness / 2 && std::abs(turn) > 90))
+                    continue;
+                SCOPED_TRACE(Message() << frame << ", left " << left << ", turn " << turn);
+                const std::vector<Point> path{{-2000, 0}, {0, 0}, Frame{{0, 0}, turn}(2000, 0)};
+                startAfresh();
+                play(addWall(IDC_KABESET_CONTINUOUS, kThickness), set(IDC_KABESIZE_LEFT_PART, left), ok, frame(path),
+                     enter);
+                EXPECT_THAT(frame.local(lines()), OutlineOf(mitredOutline(path, left)));
+            }
+        }
+    }
+}
+
+// Each side of the first wall meets the second wall once, as the stem of a T does.
+TEST_F(WallRuns, AnObtuseCornerEnteredAlongItsOuterFaceIsLeftAsItIs)
+{
+    play(addWall(IDC_KABESET_CONTINUOUS, kThickness), click(IDC_KABESIZE_LEFT_FACE), ok, Point{0, 0}, Point{2000, 0},
+         Point{3000, -1000}, enter);
+    EXPECT_THAT(lines(), AllOf(SizeIs(8), IsSupersetOf(sidesOf(Box{0, -100, 2000, 0}.corners()))));
+}
+
+TEST_F(WallRuns, ARunThatReturnsToItsStartIsClosed)
+{
+    const std::vector<Point> rooms[] = {
+        {{0, 0}, {3000, 0}, {1000, 2000}},
+        {{0, 0}, {0, 3000}, {2000, 3000}, {2000, 1500}, {4000, 1500}, {4000, 0}},
+    };
+    inEveryFrame([&](const Frame& frame) {
+        for (const auto& room : rooms) {
+            startAfresh();
+            play(continuous, frame(room), frame(room.back()), frame(room.front()), enter);
+            std::vector<Line> faces = sidesOf(face(room, kThickness / 2, true));
+            std::ranges::copy(sidesOf(face(room, -kThickness / 2, true)), std::back_inserter(faces));
+            EXPECT_THAT(frame.local(lines()), LinesAre(faces));
+        }
+    });
+}
+
+TEST_F(WallRuns, ARunThatPassesThroughItsFirstWallIsCutThere)
+{
+    const std::vector<Point> path{{0, 0}, {2000, 0}, {2000, 1000}, {1000, 1000}, {1000, -1000}};
+    play(continuous, kSkewFrame(path), enter);
+    EXPECT_THAT(strokesIn(kSkewFrame), OutlineOfUnion({Box{0, -50, 2050, 50}, Box{1950, 0, 2050, 1000},
+                                                       Box{950, 950, 2050, 1050}, Box{950, -1000, 1050, 1000}}));
+}
+
+} // namespace
