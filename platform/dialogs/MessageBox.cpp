@@ -50,7 +50,10 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT)
     return static_cast<int>(host::frontend().showMessage({CString(text).str(), buttonsOf(type), iconOf(type)}));
 }
 
+// There is no viewer for compiled help, so the page of the same name beside it is shown.
 void HtmlHelp(HWND, LPCTSTR path, UINT, DWORD_PTR)
 {
-    host::frontend().showHelp(host::fromUtf8(host::nativePath(CString(path).view())));
+    const CString name = path;
+    const CString page = name.Left(name.ReverseFind(L'.')) + L".html";
+    host::frontend().showHelp(host::fromUtf8(host::nativePath(page.view())));
 }

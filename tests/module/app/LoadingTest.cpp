@@ -58,7 +58,7 @@ TEST_F(Loading, ACommandRunsByLayerAndRestoresTheCurrentProperties)
 TEST_F(Loading, HelpAndVersion)
 {
     play("VORNHELP", "VORNVERSION");
-    EXPECT_THAT(transcript(), HasSubstr("[help] "));
+    EXPECT_THAT(transcript(), HasSubstr("/Support/HELP/Quorvin.html"));
     EXPECT_EQ(control(IDC_VERSION_NUMBER).text, "4.3.0.0");
     EXPECT_THAT(control(IDC_VERSION_DATE).text, HasSubstr("年"));
     EXPECT_EQ(control(IDC_VERSION_COMPANY).text, "Brenlow");
