@@ -8,9 +8,10 @@ namespace {
 using enum Step::Kind;
 
 constexpr std::pair<std::wstring_view, Step::Kind> kWords[] = {
-    {L":move", Move},     {L":pick", Pick},          {L":text", Text},   {L":tab", Tab},     {L":set", Set},
-    {L":select", Select}, {L":select+", SelectMore}, {L":click", Click}, {L":check", Check}, {L":ok", Ok},
-    {L":cancel", Cancel}, {L":yes", Yes},            {L":no", No},       {L":file", File},   {L":dump", Dump},
+    {L":move", Move},   {L":pick", Pick},     {L":text", Text},          {L":tab", Tab},
+    {L":set", Set},     {L":select", Select}, {L":select+", SelectMore}, {L":click", Click},
+    {L":check", Check}, {L":ok", Ok},         {L":cancel", Cancel},      {L":yes", Yes},
+    {L":no", No},       {L":file", File},     {L":dump", Dump},
 };
 
 Step::Kind kindOf(std::wstring_view line)

@@ -16,11 +16,16 @@ bool isOfAnotherKind(const host::GroupList& record)
 const wchar_t* subclassOf(int kind)
 {
     switch (kind) {
-    case host::kAngular: return L"AcDb2LineAngularDimension";
-    case host::kDiameter: return L"AcDbDiametricDimension";
-    case host::kRadius: return L"AcDbRadialDimension";
-    case host::kAngularByPoints: return L"AcDb3PointAngularDimension";
-    default: return L"AcDbOrdinateDimension";
+    case host::kAngular:
+        return L"AcDb2LineAngularDimension";
+    case host::kDiameter:
+        return L"AcDbDiametricDimension";
+    case host::kRadius:
+        return L"AcDbRadialDimension";
+    case host::kAngularByPoints:
+        return L"AcDb3PointAngularDimension";
+    default:
+        return L"AcDbOrdinateDimension";
     }
 }
 

@@ -92,7 +92,8 @@ Acad::ErrorStatus AcDbHatch::appendLoop(const host::Chain& loop, bool isIsland)
         content.elevation = elevation;
     const AcGeMatrix3d toPlane =
         AcGeMatrix3d::translation({0, 0, -elevation}) * AcGeMatrix3d::worldToPlane(content.normal);
-    content.loops.push_back({isIsland ? host::HatchLoop::kOutermost : host::HatchLoop::kExternal, loop.transformed(toPlane)});
+    content.loops.push_back(
+        {isIsland ? host::HatchLoop::kOutermost : host::HatchLoop::kExternal, loop.transformed(toPlane)});
     content.clipped.reset();
     return Acad::eOk;
 }

@@ -45,7 +45,8 @@ Acad::ErrorStatus AcDbTable::changeGrid(bool isValid, const Change& change)
 }
 
 template <class Member, class Value>
-Acad::ErrorStatus AcDbTable::changeCell(int row, int column, bool isValid, Member TableCell::*member, const Value& value)
+Acad::ErrorStatus AcDbTable::changeCell(int row, int column, bool isValid, Member TableCell::*member,
+                                        const Value& value)
 {
     return changeGrid(isValid && hasCell(row, column),
                       [&](TableGrid& grid) { grid.changeCell(row, column).*member = value; });
@@ -90,7 +91,8 @@ Acad::ErrorStatus AcDbTable::deleteRows(int row, int count)
 
 Acad::ErrorStatus AcDbTable::deleteColumns(int column, int count)
 {
-    return changeGrid(canDelete(column, count, numColumns()), [&](TableGrid& grid) { grid.deleteColumns(column, count); });
+    return changeGrid(canDelete(column, count, numColumns()),
+                      [&](TableGrid& grid) { grid.deleteColumns(column, count); });
 }
 
 double AcDbTable::rowHeight(int row) const
@@ -110,7 +112,8 @@ double AcDbTable::columnWidth(int column) const
 
 Acad::ErrorStatus AcDbTable::setColumnWidth(int column, double width)
 {
-    return changeGrid(hasCell(0, column) && isSize(width), [&](TableGrid& grid) { grid.setColumnWidth(column, width); });
+    return changeGrid(hasCell(0, column) && isSize(width),
+                      [&](TableGrid& grid) { grid.setColumnWidth(column, width); });
 }
 
 double AcDbTable::height() const

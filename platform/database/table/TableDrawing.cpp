@@ -22,13 +22,17 @@ public:
         for (int row = 0; row <= grid_.rowCount(); ++row) {
             addRuns(
                 grid_.columnCount(),
-                [&](int column) { return isDivided({row - 1, column}, AcDb::kBottomMask, {row, column}, AcDb::kTopMask); },
+                [&](int column) {
+                    return isDivided({row - 1, column}, AcDb::kBottomMask, {row, column}, AcDb::kTopMask);
+                },
                 [&](int column) { return AcGePoint2d(xs_[column], ys_[row]); });
         }
         for (int column = 0; column <= grid_.columnCount(); ++column) {
             addRuns(
                 grid_.rowCount(),
-                [&](int row) { return isDivided({row, column - 1}, AcDb::kRightMask, {row, column}, AcDb::kLeftMask); },
+                [&](int row) {
+                    return isDivided({row, column - 1}, AcDb::kRightMask, {row, column}, AcDb::kLeftMask);
+                },
                 [&](int row) { return AcGePoint2d(xs_[column], ys_[row]); });
         }
     }
@@ -91,8 +95,9 @@ private:
         const MTextSettings settings = grid_.textSettings(row, column);
         const double side = TableGrid::sideMargin(cell.textHeight);
         const double vertical = TableGrid::verticalMargin(cell.textHeight);
-        const AcGePoint2d location(std::lerp(xs_[column] + side, xs_[range.lastColumn + 1] - side, settings.anchor.fromLeft),
-                                   std::lerp(ys_[row] - vertical, ys_[range.lastRow + 1] + vertical, settings.anchor.fromTop));
+        const AcGePoint2d location(
+            std::lerp(xs_[column] + side, xs_[range.lastColumn + 1] - side, settings.anchor.fromLeft),
+            std::lerp(ys_[row] - vertical, ys_[range.lastRow + 1] + vertical, settings.anchor.fromTop));
         AcDbMText& text = maker_.addText(cell.text, location, cell.alignment, cell.textHeight,
                                          isTextStyle(cell.textStyle) ? cell.textStyle : defaultStyle,
                                          cell.colour.value_or(PartMaker::byBlock()));

@@ -34,7 +34,8 @@ AcGeVector2d anchorOf(AcDb::TextHorzMode horizontal, AcDb::TextVertMode vertical
 std::wstring singleLine(const ACHAR* text)
 {
     std::wstring line = text ? text : L"";
-    std::ranges::replace_if(line, [](wchar_t character) { return character == L'\n' || character == L'\r'; }, L' ');
+    std::ranges::replace_if(
+        line, [](wchar_t character) { return character == L'\n' || character == L'\r'; }, L' ');
     return line;
 }
 
