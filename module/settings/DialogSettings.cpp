@@ -31,22 +31,19 @@ bool DialogSettings::sectionName(Section section, CString& path, CString& name)
 bool DialogSettings::readString(Section section, const CString& key, CString& value)
 {
     CString path, name;
-    if (!sectionName(section, path, name) || !canRead(path))
-        return false;
-    value = CclsIniIO(path).readString(name, key);
-    return true;
+    return sectionName(section, path, name) && readNamedString(name, key, value);
 }
 
 bool DialogSettings::readDouble(Section section, const CString& key, double& value)
 {
-    CString text;
-    return readString(section, key, text) && succeeded(parseDouble(text, value));
+    CString path, name;
+    return sectionName(section, path, name) && readNamedDouble(name, key, value);
 }
 
 bool DialogSettings::readInt(Section section, const CString& key, int& value)
 {
-    CString text;
-    return readString(section, key, text) && succeeded(parseInt(text, value));
+    CString path, name;
+    return sectionName(section, path, name) && readNamedInt(name, key, value);
 }
 
 bool DialogSettings::readBool(Section section, const CString& key, bool& value)
@@ -76,17 +73,19 @@ bool DialogSettings::hasKey(Section section, const CString& key)
 bool DialogSettings::writeString(Section section, const CString& key, const wchar_t* value)
 {
     CString path, name;
-    return sectionName(section, path, name) && makeWritable(path) && CclsIniIO(path).writeString(name, key, value);
+    return sectionName(section, path, name) && writeNamedString(name, key, value);
 }
 
 bool DialogSettings::writeDouble(Section section, const CString& key, double value)
 {
-    return writeString(section, key, host::format(L"%f", value).c_str());
+    CString path, name;
+    return sectionName(section, path, name) && writeNamedDouble(name, key, value);
 }
 
 bool DialogSettings::writeInt(Section section, const CString& key, int value)
 {
-    return writeString(section, key, host::format(L"%d", value).c_str());
+    CString path, name;
+    return sectionName(section, path, name) && writeNamedInt(name, key, value);
 }
 
 bool DialogSettings::writeBool(Section section, const CString& key, bool value)
@@ -97,6 +96,43 @@ bool DialogSettings::writeBool(Section section, const CString& key, bool value)
 bool DialogSettings::writeStringList(Section section, const CString& key, const CStringArray& values)
 {
     return writeString(section, key, joinList(values));
+}
+
+bool DialogSettings::readNamedString(const CString& name, const CString& key, CString& value)
+{
+    const CString path = dialogSettingsPath();
+    if (!canRead(path))
+        return false;
+    value = CclsIniIO(path).readString(name, key);
+    return true;
+}
+
+bool DialogSettings::readNamedDouble(const CString& name, const CString& key, double& value)
+{
+    CString text;
+    return readNamedString(name, key, text) && succeeded(parseDouble(text, value));
+}
+
+bool DialogSettings::readNamedInt(const CString& name, const CString& key, int& value)
+{
+    CString text;
+    return readNamedString(name, key, text) && succeeded(parseInt(text, value));
+}
+
+bool DialogSettings::writeNamedString(const CString& name, const CString& key, const wchar_t* value)
+{
+    const CString path = dialogSettingsPath();
+    return makeWritable(path) && CclsIniIO(path).writeString(name, key, value);
+}
+
+bool DialogSettings::writeNamedDouble(const CString& name, const CString& key, double value)
+{
+    return writeNamedString(name, key, host::format(L"%f", value).c_str());
+}
+
+bool DialogSettings::writeNamedInt(const CString& name, const CString& key, int value)
+{
+    return writeNamedString(name, key, host::format(L"%d", value).c_str());
 }
 
 bool DialogSettings::readSection(const CString& name, CMapStringToString& values)

@@ -31,6 +31,14 @@ public:
     static bool writeBool(Section section, const CString& key, bool value);
     static bool writeStringList(Section section, const CString& key, const CStringArray& values);
 
+    // The same by the section's name, for sections that have no id.
+    static bool readNamedString(const CString& name, const CString& key, CString& value);
+    static bool readNamedDouble(const CString& name, const CString& key, double& value);
+    static bool readNamedInt(const CString& name, const CString& key, int& value);
+    static bool writeNamedString(const CString& name, const CString& key, const wchar_t* value);
+    static bool writeNamedDouble(const CString& name, const CString& key, double value);
+    static bool writeNamedInt(const CString& name, const CString& key, int value);
+
     // Whole sections, by name. A missing section reads as an empty one.
     static bool readSection(const CString& name, CMapStringToString& values);
     static bool writeSection(const CString& name, const CMapStringToString& values);

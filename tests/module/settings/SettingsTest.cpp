@@ -72,6 +72,23 @@ TEST_F(Settings, MissingAndMalformedValues)
         EXPECT_FALSE(DialogSettings::writeInt(static_cast<DialogSettingsSection>(unnamed), L"Key", 1));
 }
 
+TEST_F(Settings, ASectionByNameIsTheSameSectionById)
+{
+    EXPECT_TRUE(DialogSettings::writeNamedInt(L"KabeSet", L"Count", 3));
+    EXPECT_TRUE(DialogSettings::writeNamedDouble(L"Extra", L"Size", 2.5));
+    int count = 0;
+    EXPECT_TRUE(DialogSettings::readInt(KabeSet, L"Count", count));
+    EXPECT_EQ(count, 3);
+    double size = 0;
+    EXPECT_TRUE(DialogSettings::readNamedDouble(L"Extra", L"Size", size));
+    EXPECT_EQ(size, 2.5);
+    EXPECT_FALSE(DialogSettings::readNamedInt(L"KabeSet", L"Size", count));
+    EXPECT_EQ(count, 12);
+    CString layer;
+    EXPECT_TRUE(DialogSettings::readNamedString(L"KabeSet", L"CreateLayer", layer));
+    EXPECT_STREQ(layer, L"壁");
+}
+
 TEST_F(Settings, AReadOnlyFileIsWrittenButARefusedWriteIsReported)
 {
     SetFileAttributesW(dialogSettingsPath(), FILE_ATTRIBUTE_READONLY);
