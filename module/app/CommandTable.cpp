@@ -2,6 +2,7 @@
 
 #include "app/CommandEntry.h"
 #include "app/dlgVersion.h"
+#include "fittings/rooms/CcmdRoomKigou.h"
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
@@ -59,7 +60,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNADDTATEGU SetUpDrawing
         // VORNSETTATEGUKIGO SetUpDrawing
         // VORNCALCTATEGUKIGO SetUpDrawing
-        // VORNADDHEYAKIGO SetUpDrawing
+        {L"VORNADDHEYAKIGO", SetUpDrawing, fresh<CcmdRoomKigou>()},
         // VORNREGSYMBOL Drawing
         // VORNCHAMFER Drawing
         // VORNEXPLODE Drawing
