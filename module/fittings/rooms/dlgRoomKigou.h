@@ -36,6 +36,13 @@ public:
 
     CString getRoomName() const { return m_namePage.getStampName(); }
     const RoomSymbolSettings& settings() const { return m_settingsPage.settings(); }
+    CString getFloorText() const { return settings().FloorHeight; }
+    CString getCeilingText() const { return settings().CeilingHeight; }
+    CString getCreateLayer() const { return settings().CreateLayer; }
+    CString getTextStyle() const { return settings().TextStyle; }
+    double getSize() const { return settings().Size; }
+    double getFrameOffset() const { return settings().Offset; }
+    bool getFrameFlag() const { return settings().FrameFlag; }
 
 private:
     dlgChildStamp m_namePage;

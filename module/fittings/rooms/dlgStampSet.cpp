@@ -59,9 +59,19 @@ bool dlgStampSet::isAngleBelowTolerance() const
 
 BEGIN_MESSAGE_MAP(dlgChildStampSet, SettingsPage)
     ON_BN_CLICKED(IDC_STAMPSET_PICK_ANGLE, &dlgChildStampSet::onAnglePick)
-    ON_BN_CLICKED(IDC_STAMPSET_FRAME, [this] { kFields.enable(*this); })
-    ON_BN_CLICKED(IDC_STAMPSET_USE_ANGLE, [this] { kFields.enable(*this); })
+    ON_BN_CLICKED(IDC_STAMPSET_FRAME, &dlgChildStampSet::onFrameCheck)
+    ON_BN_CLICKED(IDC_STAMPSET_USE_ANGLE, &dlgChildStampSet::onAngleCheck)
 END_MESSAGE_MAP()
+
+void dlgChildStampSet::onAngleCheck()
+{
+    kFields.enable(*this);
+}
+
+void dlgChildStampSet::onFrameCheck()
+{
+    kFields.enable(*this);
+}
 
 void dlgChildStampSet::loadSettings()
 {

@@ -32,6 +32,8 @@ public:
 private:
     void loadSettings() override;
     void onAnglePick();
+    void onAngleCheck();
+    void onFrameCheck();
     void readTextPosition();
 
     TextPlacementSettings m_settings;
