@@ -38,6 +38,15 @@ TEST_F(SumAndFit, TheNumbersThatTextsBeginWithAreAdded)
     }
 }
 
+TEST_F(SumAndFit, WithoutASetUpSizesAreTakenAtFullScale)
+{
+    newDrawing();
+    addLayer(kLayer);
+    addTexts({"40"});
+    play("VORNTXTCALC", allTexts, Point{8000, 500}, enter);
+    EXPECT_THAT(texts(kLayer), ElementsAre(Text{"40", {8000, 500}, 3.5}));
+}
+
 TEST_F(SumAndFit, ASumThatIsNotPlacedIsErasedAndAFrameFollowsIt)
 {
     addTexts({"1000", "2000"});
