@@ -1,7 +1,5 @@
 // 2,000 room symbols placed in one run, and an attribute edit of 2,000 framed texts, should each take under 2 s.
-#include "support/ModuleTest.h"
-
-#include <benchmark/benchmark.h>
+#include "CommandSessions.h"
 
 namespace {
 
@@ -9,36 +7,14 @@ using namespace support;
 
 constexpr int kCount = 2000;
 
-struct Session : ModuleTest {
+struct Session : CommandSession {
     Session()
     {
         setUpDrawing(100);
         addLayer("室名");
         addLayer("文字");
     }
-    void TestBody() override {}
-    using HostTest::play;
-    using ModuleTest::writeSetting;
-
-    void time(benchmark::State& state, const Steps& steps, std::size_t expectedEntities)
-    {
-        state.ResumeTiming();
-        play(steps);
-        state.PauseTiming();
-        if (entities().size() != expectedEntities)
-            state.SkipWithError("the drawing is not what it should be");
-    }
 };
-
-template <class Scenario>
-void inFreshSessions(benchmark::State& state, Scenario scenario)
-{
-    for ([[maybe_unused]] const auto round : state) {
-        state.PauseTiming();
-        scenario(*std::make_unique<Session>());
-        state.ResumeTiming();
-    }
-}
 
 std::vector<Point> grid()
 {
@@ -51,7 +27,7 @@ std::vector<Point> grid()
 // Each symbol: a name, two heights, a frame and two separator lines.
 void roomSymbols(benchmark::State& state)
 {
-    inFreshSessions(state, [&](Session& session) {
+    inFreshSessions<Session>(state, [&](Session& session) {
         session.writeSetting("RoomKigouSet", "FloorHeight", "500");
         session.writeSetting("RoomKigouSet", "CeilingHeight", "2400");
         session.writeSetting("RoomKigouSet", "FrameFlag", "1");
@@ -62,7 +38,7 @@ void roomSymbols(benchmark::State& state)
 // The texts have frames; the edit replaces each frame by a new one.
 void attributeEdit(benchmark::State& state)
 {
-    inFreshSessions(state, [&](Session& session) {
+    inFreshSessions<Session>(state, [&](Session& session) {
         for (const char* key : {"FrameFlag", "TxtOnWaku"}) {
             session.writeSetting("SetTxt", key, "1");
             session.writeSetting("EditAttText", key, "1");
