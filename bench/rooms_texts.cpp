@@ -1,5 +1,5 @@
 // 2,000 room symbols placed in one run, and an attribute edit of 2,000 framed texts, should each take under 2 s.
-#include "CommandSessions.h"
+#include "ModuleBench.h"
 
 namespace {
 
@@ -7,7 +7,7 @@ using namespace support;
 
 constexpr int kCount = 2000;
 
-struct Session : CommandSession {
+struct Session : ModuleBench {
     Session()
     {
         setUpDrawing(100);

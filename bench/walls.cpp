@@ -1,5 +1,5 @@
 // A run of 50 + 50 crossing walls should be cleaned in under 0.5 s, and a wall of 1,000 pieces rebuilt in under 1 s.
-#include "CommandSessions.h"
+#include "ModuleBench.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ using namespace support;
 constexpr const char* kLayer = "壁";
 constexpr double kSpacing = 1000;
 
-struct Session : CommandSession {
+struct Session : ModuleBench {
     Session() { addLayer(kLayer); }
 };
 

@@ -1,4 +1,4 @@
-// Timing commands through the loaded module, each round in a session of its own.
+// Timing commands through the loaded module, each round on a fresh host and drawing.
 #pragma once
 
 #include "support/ModuleTest.h"
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-struct CommandSession : support::ModuleTest {
+struct ModuleBench : support::ModuleTest {
     void TestBody() override {}
     using ModuleTest::play;
     using ModuleTest::writeSetting;
@@ -23,7 +23,7 @@ struct CommandSession : support::ModuleTest {
     }
 };
 
-/// Runs the scenario in a new Session for every round; only its time() counts.
+/// Runs the scenario on a new Session for every round; only its time() counts.
 template <class Session, class Scenario>
 void inFreshSessions(benchmark::State& state, Scenario scenario)
 {
