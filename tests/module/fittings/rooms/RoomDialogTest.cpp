@@ -28,6 +28,7 @@ TEST_F(RoomDialog, AFirstRunOpensOnTheNamesAndRefusesATextHeightOfZero)
 {
     play("VORNADDHEYAKIGO");
     EXPECT_EQ(dialog().caption, "部屋記号");
+    EXPECT_TRUE(dialog().hasIcon);
     EXPECT_EQ(dialog().shownTab, 0);
     EXPECT_EQ(control(IDC_STAMP_TEXT_LABEL).text, "部屋名");
     EXPECT_EQ(control(IDC_STAMP_FILE).text, "ROOM.txs");

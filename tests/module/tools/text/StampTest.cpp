@@ -51,6 +51,8 @@ TEST_F(Stamp, TheAnglePickReopensTheSettingsAsTheyWereLeft)
     const Steps edited{settingsPage, check(IDC_STAMPSET_USE_ANGLE), set(IDC_STAMPSET_HEIGHT, 7),
                        select(IDC_STAMPSET_POSITION, "右上"), click(IDC_STAMPSET_PICK_ANGLE)};
     play(edited, Point{0, 0}, Point{100, 100});
+    EXPECT_EQ(dialog().caption, "ｽﾀﾝﾌﾟ設定");
+    EXPECT_TRUE(dialog().hasIcon);
     EXPECT_EQ(dialog().shownTab, 1);
     EXPECT_EQ(control(IDC_STAMPSET_ANGLE).text, "45");
     EXPECT_EQ(control(IDC_STAMPSET_HEIGHT).text, "7");
@@ -123,6 +125,7 @@ TEST_F(TextSettingsDialog, TheAnglePickKeepsUnsavedFieldsAndOkWritesBothKeySets)
     play("VORNTEXTSET", set(IDC_SETTXT_HEIGHT, 5), check(IDC_SETTXT_USE_ANGLE), click(IDC_SETTXT_PICK_ANGLE),
          Point{0, 0}, Point{100, 100});
     EXPECT_EQ(dialog().caption, "文字設定");
+    EXPECT_TRUE(dialog().hasIcon);
     EXPECT_EQ(control(IDC_SETTXT_ANGLE).text, "45");
     EXPECT_EQ(control(IDC_SETTXT_HEIGHT).text, "5");
     EXPECT_EQ(setting("SetTxt", "TextHeight"), "3.5");
