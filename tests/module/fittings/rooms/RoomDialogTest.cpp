@@ -2,6 +2,8 @@
 #include "support/ModuleTest.h"
 #include "support/UserFolder.h"
 
+#include <filesystem>
+
 namespace {
 
 using namespace support;
@@ -131,6 +133,30 @@ TEST_F(RoomDialog, AnotherListCanBeChosen)
     EXPECT_THAT(control(IDC_STAMP_CATEGORIES).items, ElementsAre("店舗"));
     EXPECT_EQ(control(IDC_STAMP_CATEGORIES).selection, -1);
     EXPECT_THAT(control(IDC_STAMP_TEXTS).items, IsEmpty());
+
+    const Steps chosen{"VORNADDHEYAKIGO",
+                       click(IDC_STAMP_SELECT_FILE),
+                       chooseFile(tempPath("mine.txs")),
+                       select(IDC_STAMP_CATEGORIES, "店舗"),
+                       select(IDC_STAMP_TEXTS, "売場"),
+                       tab(1),
+                       set(IDC_ROOMSET_SIZE, 4)};
+    play(chosen, cancel);
+    EXPECT_EQ(setting("RoomKigou", "FilePath"), "");
+    play(chosen, ok, escape);
+    EXPECT_EQ(AnyText(setting("RoomKigou", "FilePath")).wide, modulePath("mine.txs"));
+    EXPECT_EQ(setting("RoomKigou", "StampName"), "売場");
+}
+
+TEST_F(RoomDialog, ARegisteredTextGoesIntoAReadOnlyList)
+{
+    useList("居室=居間\r\n");
+    std::filesystem::permissions(roomList(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    play("VORNADDHEYAKIGO", select(IDC_STAMP_CATEGORIES, "居室"), set(IDC_STAMP_TEXT, "書斎"),
+         click(IDC_STAMP_REGISTER), cancel);
+    EXPECT_EQ(readFile(roomList()), "[Stamp]\r\n居室=居間,書斎\r\n");
+    const auto writable = std::filesystem::status(roomList()).permissions() & std::filesystem::perms::owner_write;
+    EXPECT_NE(writable, std::filesystem::perms::none);
 }
 
 } // namespace
