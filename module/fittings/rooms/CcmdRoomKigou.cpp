@@ -23,8 +23,8 @@ bool CcmdRoomKigou::execute(int)
     dlgRoomKigou dialog;
     if (!dialog.confirm())
         return true;
-    roomName = dialog.getRoomName();
-    settings = dialog.settings();
+    m_roomName = dialog.getRoomName();
+    m_settings = dialog.settings();
     buildAndPlace();
     return true;
 }
@@ -47,23 +47,23 @@ double CcmdRoomKigou::heightTextWidthFactor(const CString& text)
 bool CcmdRoomKigou::buildAndPlace()
 {
     CVykTextStyle style;
-    if (failed(CVykTextStyle::getIdByName(settings.TextStyle, m_styleId)) || failed(style.attach(m_styleId)))
+    if (failed(CVykTextStyle::getIdByName(m_settings.TextStyle, m_styleId)) || failed(style.attach(m_styleId)))
         return false;
 
-    const double h = applyDrawingScale(settings.Size);
-    const double o = applyDrawingScale(settings.Offset);
-    const bool noHeights = settings.FloorHeight.IsEmpty() && settings.CeilingHeight.IsEmpty();
+    const double h = applyDrawingScale(m_settings.Size);
+    const double o = applyDrawingScale(m_settings.Offset);
+    const bool noHeights = m_settings.FloorHeight.IsEmpty() && m_settings.CeilingHeight.IsEmpty();
     m_ids.setLogicalLength(0);
 
     AcDbObjectId nameId;
-    if (!roomName.IsEmpty())
-        nameId = addText(roomName, at(0, h / 2 + o), roomNameWidthFactor(roomName, !noHeights));
+    if (!m_roomName.IsEmpty())
+        nameId = addText(m_roomName, at(0, h / 2 + o), roomNameWidthFactor(m_roomName, !noHeights));
     const double lowerRow = -(h / 2 + o);
-    if (!settings.FloorHeight.IsEmpty())
-        addText(settings.FloorHeight, at(-(2 * h + o), lowerRow), heightTextWidthFactor(settings.FloorHeight));
-    if (!settings.CeilingHeight.IsEmpty())
-        addText(settings.CeilingHeight, at(2 * h + o, lowerRow), heightTextWidthFactor(settings.CeilingHeight));
-    if (settings.FrameFlag)
+    if (!m_settings.FloorHeight.IsEmpty())
+        addText(m_settings.FloorHeight, at(-(2 * h + o), lowerRow), heightTextWidthFactor(m_settings.FloorHeight));
+    if (!m_settings.CeilingHeight.IsEmpty())
+        addText(m_settings.CeilingHeight, at(2 * h + o, lowerRow), heightTextWidthFactor(m_settings.CeilingHeight));
+    if (m_settings.FrameFlag)
         drawFrame(nameId, h, o, noHeights);
 
     placeExplodedCopies(kBlockName, m_ids, AcGePoint3d::kOrigin);
@@ -74,7 +74,7 @@ void CcmdRoomKigou::drawFrame(AcDbObjectId nameId, double h, double o, bool noHe
 {
     if (noHeights) {
         const double height = h + 2 * o;
-        double width = h * roomName.GetLength();
+        double width = h * m_roomName.GetLength();
         if (AcGePoint3d maxPoint, minPoint; succeeded(CVykEntity(nameId).getExtentPoints(maxPoint, minPoint)))
             width = minPoint.distanceTo(maxPoint);
         width += 2 * o;
@@ -97,13 +97,13 @@ AcDbObjectId CcmdRoomKigou::addText(const CString& text, const AcGePoint3d& posi
     created.setCachedStyle(style);
     created.setCachedText(text);
     created.setCachedPosition(position);
-    created.setCachedHeight(applyDrawingScale(settings.Size));
+    created.setCachedHeight(applyDrawingScale(m_settings.Size));
     created.setCachedRotation(0);
     created.setCachedModes(AcDb::kTextCenter, AcDb::kTextVertMid);
     if (failed(created.create()))
         return {};
     created.setWidthFactor(widthFactor);
-    created.setLayer(settings.CreateLayer);
+    created.setLayer(m_settings.CreateLayer);
     m_ids.append(created.id());
     return created.id();
 }
@@ -115,7 +115,7 @@ AcDbObjectId CcmdRoomKigou::addFrame(const AcGePoint3dArray& corners)
     constexpr bool kOpen = false;
     if (failed(frame.createPolyline(kOpen)))
         return {};
-    frame.setLayer(settings.CreateLayer);
+    frame.setLayer(m_settings.CreateLayer);
     m_ids.append(frame.id());
     return frame.id();
 }
@@ -127,7 +127,7 @@ AcDbObjectId CcmdRoomKigou::addLine(const AcGePoint3d& from, const AcGePoint3d& 
     line.setEndPoint(to);
     if (failed(line.create()))
         return {};
-    line.setLayer(settings.CreateLayer);
+    line.setLayer(m_settings.CreateLayer);
     m_ids.append(line.id());
     return line.id();
 }

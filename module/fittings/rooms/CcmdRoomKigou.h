@@ -20,15 +20,14 @@ public:
     static double roomNameWidthFactor(const CString& name, bool withHeights);
     static double heightTextWidthFactor(const CString& text);
 
-    CString roomName;
-    RoomSymbolSettings settings;
-
 private:
     AcDbObjectId addText(const CString& text, const AcGePoint3d& position, double widthFactor);
     AcDbObjectId addFrame(const AcGePoint3dArray& corners);
     AcDbObjectId addLine(const AcGePoint3d& from, const AcGePoint3d& to);
     void drawFrame(AcDbObjectId nameId, double h, double o, bool noHeights);
 
+    CString m_roomName;
+    RoomSymbolSettings m_settings;
     AcDbObjectIdArray m_ids;
     AcDbObjectId m_styleId;
 };
