@@ -2,9 +2,12 @@
 
 #include "app/CommandEntry.h"
 #include "app/dlgVersion.h"
+#include "fittings/rooms/CcmdRoomKigou.h"
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
+#include "tools/text/CcmdC3.h"
+#include "tools/text/CcmdTXT.h"
 #include "walls/wall/CcmdKabe.h"
 
 #include <host/Documents.h>
@@ -13,7 +16,9 @@
 #include <vector>
 
 // The command objects that live as long as the module is loaded, and so keep their settings from one run to the next.
-struct ResidentCommands {};
+struct ResidentCommands {
+    CcmdC3 c3;
+};
 
 namespace {
 
@@ -33,13 +38,22 @@ std::function<void()> on(Command& command, int mode)
     return [&command, mode] { command.execute(mode); };
 }
 
+// The thousands separators take their mode by address.
+std::function<void()> separators(CcmdC3& command, int mode)
+{
+    return [&command, mode] {
+        int value = mode;
+        command.execute(&value);
+    };
+}
+
 void showHelp()
 {
     HtmlHelp(adsw_acadMainWnd(), getHelpFilePath(), HH_DISPLAY_TOC, 0);
 }
 
 // In the order in which the host receives them.
-std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resident)
+std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
 {
     using enum CommandEntry::Needs;
     return {
@@ -50,16 +64,16 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNLAYSELOBJCHG Drawing
         {L"VORNNEWDWG", Drawing, fresh<CcmdDwg>(CcmdDwg::NewSetup)},
         // VORNAUTOLAY Drawing
-        // VORNTEXTSET SetUpDrawing
+        {L"VORNTEXTSET", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::TextSettings)},
         {L"VORNSETDWGDISP", Drawing, fresh<CcmdDwg>(CcmdDwg::ShowSetup)},
-        // VORNSETSTAMP SetUpDrawing
-        // VORNEDITATTTEXT SetUpDrawing
+        {L"VORNSETSTAMP", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::SetStamp)},
+        {L"VORNEDITATTTEXT", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::EditAttributes)},
         // VORNDIMCONT SetUpDrawing
         // VORNDIMBASE SetUpDrawing
         // VORNADDTATEGU SetUpDrawing
         // VORNSETTATEGUKIGO SetUpDrawing
         // VORNCALCTATEGUKIGO SetUpDrawing
-        // VORNADDHEYAKIGO SetUpDrawing
+        {L"VORNADDHEYAKIGO", SetUpDrawing, fresh<CcmdRoomKigou>()},
         // VORNREGSYMBOL Drawing
         // VORNCHAMFER Drawing
         // VORNEXPLODE Drawing
@@ -100,15 +114,15 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNENVEL Drawing
         {L"VORNADDWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::AddWall)},
         // VORNADDCOLUMN Drawing
-        // VORNADDTXTBL SetUpDrawing
-        // VORNADDTXTML SetUpDrawing
-        // VORNADDTXTTL SetUpDrawing
-        // VORNADDTXTBC SetUpDrawing
-        // VORNADDTXTM SetUpDrawing
-        // VORNADDTXTTC SetUpDrawing
-        // VORNADDTXTTR SetUpDrawing
-        // VORNADDTXTMR SetUpDrawing
-        // VORNADDTXTBR SetUpDrawing
+        {L"VORNADDTXTBL", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddBottomLeft)},
+        {L"VORNADDTXTML", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddMiddleLeft)},
+        {L"VORNADDTXTTL", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddTopLeft)},
+        {L"VORNADDTXTBC", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddBottomCenter)},
+        {L"VORNADDTXTM", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddMiddle)},
+        {L"VORNADDTXTTC", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddTopCenter)},
+        {L"VORNADDTXTTR", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddTopRight)},
+        {L"VORNADDTXTMR", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddMiddleRight)},
+        {L"VORNADDTXTBR", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddBottomRight)},
         // VORNADDHAT2PNT_ISHI Drawing
         // VORNADDHAT2PNT_JIMEN Drawing
         // VORNEXPORTPOLY Drawing
@@ -133,9 +147,9 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNLNEXTEND Drawing
         // VORNLNJOINT Drawing
         // VORNLNBREAK Drawing
-        // VORNTXTFIT Drawing
+        {L"VORNTXTFIT", Drawing, fresh<CcmdTXT>(CcmdTXT::FitText)},
         // VORNLAYOFF Drawing
-        // VORNTXTCALC Drawing
+        {L"VORNTXTCALC", Drawing, fresh<CcmdTXT>(CcmdTXT::SumTexts)},
         // VORNMVDIMTXT Drawing
         // VORNMVDIMTXTLR Drawing
         // VORNMVDIMTXTUD Drawing
@@ -152,8 +166,8 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNENVECONTINUE Drawing
         // VORNLINEOFFSET Drawing
         // VORNPITCHCOPY Drawing
-        // VORNC3PLUS Drawing
-        // VORNC3MINUS Drawing
+        {L"VORNC3PLUS", Drawing, separators(resident.c3, CcmdC3::Insert)},
+        {L"VORNC3MINUS", Drawing, separators(resident.c3, CcmdC3::Remove)},
         // VORNMAKELOOP Drawing
         // VORNPOLYLIST Drawing
         // VORNSETPOLYAREA Drawing

@@ -1,0 +1,35 @@
+// Timing commands through the loaded module, each round on a fresh host and drawing.
+#pragma once
+
+#include "support/ModuleTest.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+struct ModuleBench : support::ModuleTest {
+    void TestBody() override {}
+    using ModuleTest::play;
+    using ModuleTest::writeSetting;
+
+    /// Times the steps, and fails the benchmark unless they leave that many entities.
+    void time(benchmark::State& state, const support::Steps& steps, std::size_t expectedEntities)
+    {
+        state.ResumeTiming();
+        play(steps);
+        state.PauseTiming();
+        if (support::entities().size() != expectedEntities)
+            state.SkipWithError("the drawing is not what it should be");
+    }
+};
+
+/// Runs the scenario on a new Session for every round; only its time() counts.
+template <class Session, class Scenario>
+void inFreshSessions(benchmark::State& state, Scenario scenario)
+{
+    for ([[maybe_unused]] const auto round : state) {
+        state.PauseTiming();
+        scenario(*std::make_unique<Session>());
+        state.ResumeTiming();
+    }
+}

@@ -1,0 +1,44 @@
+#include "fittings/rooms/BlockCopies.h"
+
+#include "wrap/CVykUtil.h"
+#include "wrap/blocks/CVykBlock.h"
+#include "wrap/blocks/CVykBlockDef.h"
+#include "wrap/editor/CVykUI.h"
+
+#include <host/Commands.h>
+
+namespace {
+
+constexpr const wchar_t* kPlacePrompt = L"\n配置位置を指示して下さい(Enter=終了)";
+
+bool insertAt(const CVykBlockDef& definition, const AcGePoint3d& point, CVykBlock& reference)
+{
+    reference.setBlockDef(definition);
+    reference.setPosition(point);
+    reference.setRotation(0);
+    return succeeded(reference.insert());
+}
+
+} // namespace
+
+bool placeExplodedCopies(const CString& blockName, const AcDbObjectIdArray& ids, const AcGePoint3d& dragBase,
+                         const PlacedCopy& placed)
+{
+    CVykBlockDef definition;
+    const bool defined = succeeded(definition.create(blockName, AcGePoint3d::kOrigin, ids));
+    CVykUtil::eraseIds(ids);
+
+    CVykBlock preview;
+    if (defined && insertAt(definition, AcGePoint3d::kOrigin, preview)) {
+        const AcDbObjectIdArray dragged{preview.id()};
+        for (AcGePoint3d point; CVykUI::dragEntities(kPlacePrompt, dragged, dragBase, point) == VykUiResult::Normal;) {
+            CVykBlock copy;
+            AcDbObjectIdArray parts;
+            if (insertAt(definition, point, copy) && succeeded(copy.explode(parts)) && placed)
+                placed(parts);
+        }
+        preview.erase();
+    }
+    acedCommand(RTSTR, L"_.PURGE", RTSTR, L"B", RTSTR, static_cast<const wchar_t*>(blockName), RTSTR, L"N", RTNONE);
+    return defined;
+}

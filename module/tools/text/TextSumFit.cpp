@@ -1,0 +1,180 @@
+// The commands that read the numbers of texts and fit a text between two points.
+#include "common/NumberText.h"
+#include "common/input/Placement.h"
+#include "tools/text/CcmdTXT.h"
+#include "tools/text/TextToolSettings.h"
+#include "wrap/CVykUtil.h"
+#include "wrap/annotation/CVykMText.h"
+#include "wrap/annotation/CVykText.h"
+#include "wrap/curves/CVykPolyline.h"
+#include "wrap/editor/CVykUI.h"
+#include "wrap/editor/SysVarGuard.h"
+
+#include <cmath>
+#include <cwchar>
+#include <cwctype>
+#include <optional>
+
+namespace {
+
+// The words of a text or the contents, codes and all, of a multiline text; none for anything else.
+std::optional<CString> wordsOf(AcDbObjectId id)
+{
+    if (CVykText text; succeeded(text.attach(id))) {
+        CString words;
+        text.getCachedText(words);
+        return words;
+    }
+    if (CVykMText mtext; succeeded(mtext.attach(id)))
+        return mtext.getCachedContents();
+    return std::nullopt;
+}
+
+void eraseAll(const AcDbObjectIdArray& ids)
+{
+    for (const AcDbObjectId id : ids)
+        CVykEntity(id).erase();
+}
+
+} // namespace
+
+double leadingNumber(const CString& text)
+{
+    // Decimal digits only: the standard conversion would also read "nan", "inf" and hexadecimal from words.
+    const wchar_t* p = text;
+    while (std::iswspace(*p))
+        ++p;
+    const wchar_t* const start = p;
+    if (*p == L'+' || *p == L'-')
+        ++p;
+    const auto digits = [&p] {
+        const wchar_t* from = p;
+        while (*p >= L'0' && *p <= L'9')
+            ++p;
+        return p - from;
+    };
+    std::ptrdiff_t count = digits();
+    if (*p == L'.') {
+        ++p;
+        count += digits();
+    }
+    if (count == 0)
+        return 0;
+    if (*p == L'e' || *p == L'E') {
+        const wchar_t* mark = p++;
+        if (*p == L'+' || *p == L'-')
+            ++p;
+        if (digits() == 0)
+            p = mark;
+    }
+    const std::wstring number(start, p);
+    const double value = std::wcstod(number.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0;
+}
+
+bool CcmdTXT::sumTexts()
+{
+    TextToolSettings settings;
+    settings.load(AddMiddle);
+    settings.setHorizontalMode(AcDb::kTextCenter);
+    settings.setVerticalMode(AcDb::kTextVertMid);
+    const ResbufPtr filter = CVykUtil::buildTypeFilter(L"TEXT,MTEXT");
+
+    for (AcDbObjectIdArray ids;
+         CVykUI::selectWithPrompt(L"\nオブジェクトを選択して下さい:", ids, filter.get()) == VykUiResult::Normal;
+         ids.removeAll()) {
+        double sum = 0;
+        for (const AcDbObjectId id : ids) {
+            if (const auto words = wordsOf(id))
+                sum += leadingNumber(*words);
+        }
+        settings.setPosition(AcGePoint3d::kOrigin);
+        settings.setText(formatNumberTrimmed(sum));
+        const bool framed = settings.isOnFrame();
+        settings.setOnFrame(false);
+        const bool placed = settings.place(false);
+        settings.setOnFrame(framed);
+        if (!placed)
+            break;
+
+        CVykText text;
+        text.attach(CVykEntity::getLastEntityId());
+        AcDbObjectIdArray made{text.id()};
+        if (AcDbObjectId frameId; framed && settings.makeFrame(text, frameId)) {
+            CVykEntity(frameId).setLayer(settings.getLayerName());
+            made.append(frameId);
+        }
+        if (dragToPlacement(made) != VykUiResult::Normal)
+            eraseAll(made);
+    }
+    return true;
+}
+
+bool CcmdTXT::fitText()
+{
+    const SysVarGuard orthoMode(L"ORTHOMODE");
+    for (;;) {
+        AcGePoint3d start, end;
+        if (CVykUI::getPoint(L"\n文字始点を指定：", start) != VykUiResult::Normal)
+            break;
+        VykUiResult answer;
+        {
+            const SysVarGuard ortho(L"ORTHOMODE", 1);
+            answer = CVykUI::getPointWithBase(start, L"\n文字終点を指定：", end);
+        }
+        if (answer != VykUiResult::Normal)
+            break;
+        const double width = std::abs(end.x - start.x);
+        if (width < 1e-6)
+            continue;
+        if ((end - start).dotProduct(AcGeVector3d::kXAxis) <= -0.001)
+            std::swap(start, end);
+
+        CVykPolyline guide;
+        guide.setVertices({start, end});
+        constexpr bool kOpen = true;
+        if (succeeded(guide.createPolyline(kOpen)))
+            guide.highlight(true);
+        CString words;
+        answer = CVykUI::getString(L"\n文字を入力：", words);
+        guide.erase();
+        if (answer != VykUiResult::Normal)
+            break;
+        if (words.IsEmpty())
+            continue;
+
+        bool framed = false;
+        {
+            TextToolSettings settings;
+            settings.load(AddBottomLeft);
+            settings.setPosition(start);
+            settings.setText(words);
+            settings.setHorizontalMode(AcDb::kTextLeft);
+            settings.setVerticalMode(AcDb::kTextBottom);
+            settings.setOnAngle(false);
+            framed = settings.isOnFrame();
+            settings.setOnFrame(false);
+            if (!settings.place(false))
+                return false;
+        }
+
+        CVykText text;
+        if (failed(text.attach(CVykEntity::getLastEntityId())))
+            continue;
+        AcGePoint3d maxPoint, minPoint;
+        if (failed(text.getExtentPoints(maxPoint, minPoint))) {
+            text.erase();
+            break;
+        }
+        // A text that takes no room keeps its width.
+        if (const double measured = std::abs(maxPoint.x - minPoint.x); measured > 1e-9)
+            text.setWidthFactor(text.getWidthFactor() * width / measured);
+        if (framed) {
+            TextToolSettings frameSettings;
+            frameSettings.load(AddBottomLeft);
+            if (AcDbObjectId frameId; frameSettings.makeFrame(text, frameId))
+                CVykEntity(frameId).setLayer(frameSettings.getLayerName());
+        }
+    }
+    return true;
+}

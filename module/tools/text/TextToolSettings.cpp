@@ -1,0 +1,183 @@
+#include "tools/text/TextToolSettings.h"
+
+#include "fittings/rooms/BlockCopies.h"
+#include "wrap/CVykUtil.h"
+#include "wrap/annotation/CVykText.h"
+#include "wrap/curves/CVykPolyline.h"
+#include "wrap/database/CVykTextStyle.h"
+#include "wrap/database/CVykXList.h"
+#include "wrap/editor/CVykSS.h"
+
+#include <numbers>
+#include <unordered_set>
+
+namespace {
+
+constexpr const wchar_t* kStampBlock = L"VORNSTAMPBLK";
+
+DialogSettingsSection sectionOf(int mode)
+{
+    switch (mode) {
+    case TextToolSettings::AttributeMode:
+        return DialogSettingsSection::EditAttText;
+    case TextToolSettings::StampMode:
+        return DialogSettingsSection::StampSet;
+    default:
+        return DialogSettingsSection::SetTxt;
+    }
+}
+
+double radiansOf(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
+
+// A copy of a stamp: its text, and its frame if it has one.
+void relinkStampCopy(const AcDbObjectIdArray& parts)
+{
+    AcDbObjectId textId, frameId;
+    for (const AcDbObjectId id : parts) {
+        const CVykEntity part(id);
+        if (part.isExactly<AcDbText>())
+            textId = id;
+        else if (part.hasXData(kTextFrameApp))
+            frameId = id;
+    }
+    if (!textId.isNull() && !frameId.isNull())
+        linkTextFrame(frameId, textId);
+}
+
+} // namespace
+
+bool TextToolSettings::load(int mode)
+{
+    m_settings.textToolKeys(sectionOf(mode)).load();
+    return DrawingSetupRecord::readDrawingScale(m_scale);
+}
+
+void TextToolSettings::useStyleOf(CVykText& text) const
+{
+    CVykTextStyle style;
+    style.attachByName(m_settings.TextStyle); // or else the current style, to which it is bound
+    text.setCachedStyle(style);
+}
+
+bool TextToolSettings::place(bool stamp)
+{
+    CVykText text;
+    useStyleOf(text);
+    text.setCachedHeight(scaled(m_settings.TextHeight));
+    text.setCachedPosition(m_position);
+    text.setCachedModes(m_horizontalMode, m_verticalMode);
+    text.setCachedText(m_text);
+    if (failed(text.create()))
+        return false;
+    text.setWidthFactor(m_settings.TextWidth);
+    text.setLayer(m_settings.CreateLayer);
+
+    AcDbObjectId frameId;
+    if (m_settings.FrameFlag) {
+        if (!makeFrame(text, frameId)) {
+            text.erase();
+            return false;
+        }
+        CVykEntity(frameId).setLayer(m_settings.CreateLayer);
+    }
+    if (m_settings.AngleFlag)
+        rotate(text, frameId, m_position);
+    if (!stamp)
+        return true;
+
+    AcDbObjectIdArray ids;
+    if (!frameId.isNull())
+        ids.append(frameId);
+    ids.append(text.id());
+    placeExplodedCopies(kStampBlock, ids, m_position, relinkStampCopy);
+    return true;
+}
+
+void TextToolSettings::rotate(CVykText& text, AcDbObjectId frameId, const AcGePoint3d& center) const
+{
+    const double angle = radiansOf(m_settings.Angle);
+    text.setRotation(angle);
+    if (!frameId.isNull())
+        CVykEntity(frameId).rotate(angle, center, AcGeVector3d::kZAxis);
+}
+
+bool TextToolSettings::applyToText(const CVykEntity& entity)
+{
+    CVykText text;
+    if (failed(text.attach(entity.id())))
+        return false;
+    CVykTextStyle style;
+    style.attachByName(m_settings.TextStyle);
+    text.setTextStyle(style);
+    text.setHeight(scaled(m_settings.TextHeight));
+    text.setWidthFactor(m_settings.TextWidth);
+    text.setLayer(m_settings.CreateLayer);
+    text.setRotation(0);
+
+    AcDbObjectId frameId;
+    if (m_settings.FrameFlag) {
+        if (!makeFrame(text, frameId))
+            return false;
+        CVykEntity(frameId).setLayer(m_settings.CreateLayer);
+    }
+    if (m_settings.AngleFlag) {
+        // A text on its left baseline turns about its start; any other about its alignment point.
+        int horizontal = 0, vertical = 0;
+        text.getCachedModes(horizontal, vertical);
+        const bool fromStart = horizontal == AcDb::kTextLeft && vertical == AcDb::kTextBase;
+        rotate(text, frameId, fromStart ? text.getCachedPosition() : text.getCachedAlignmentPoint());
+    }
+    return true;
+}
+
+bool TextToolSettings::makeFrame(const CVykText& text, AcDbObjectId& frameId) const
+{
+    AcGePoint3d maxPoint, minPoint;
+    if (failed(text.getExtentPoints(maxPoint, minPoint)))
+        maxPoint = minPoint = text.getCachedPosition();
+    const double m = scaled(m_settings.FrameOffset);
+    const AcGePoint3d corner(minPoint.x - m, minPoint.y - m, 0);
+    const AcGePoint3d opposite(maxPoint.x + m, maxPoint.y + m, 0);
+
+    CVykPolyline frame;
+    frame.setVertices({corner, {opposite.x, corner.y, 0}, opposite, {corner.x, opposite.y, 0}, corner});
+    constexpr bool kOpen = true;
+    if (failed(frame.createPolyline(kOpen, CVykEntity::kByLayer)))
+        return false;
+    frameId = frame.id();
+    return linkTextFrame(frameId, text.id());
+}
+
+bool linkTextFrame(AcDbObjectId frameId, AcDbObjectId textId)
+{
+    CVykXDataList link;
+    link.setAppName(kTextFrameApp);
+    link.addString(CVykEntity(textId).getHandleText());
+    return succeeded(CVykEntity(frameId).setXData(link));
+}
+
+bool eraseTextFrames(const CVykSS& texts)
+{
+    if (texts.isEmpty())
+        return false;
+    CVykSS frames;
+    if (failed(CVykUtil::selectAll(frames, CVykUtil::buildXDataAppFilter(kTextFrameApp).get())))
+        return false;
+    std::unordered_set<std::wstring> handles;
+    for (const AcDbObjectId id : texts)
+        handles.insert(static_cast<const wchar_t*>(CVykEntity(id).getHandleText()));
+
+    AcDbObjectIdArray linked;
+    for (const AcDbObjectId id : frames) {
+        CVykXDataList link;
+        CString handle;
+        if (succeeded(CVykEntity(id).getXData(kTextFrameApp, link)) && succeeded(link.getString(0, handle)) &&
+            handles.contains(static_cast<const wchar_t*>(handle)))
+            linked.append(id);
+    }
+    CVykUtil::eraseIds(linked);
+    return true;
+}

@@ -1,0 +1,61 @@
+// Placing and restyling single-line texts as the text tools do: from one set of settings, with an optional frame
+// (文字枠) that is linked to its text by the text's handle, and as stamps.
+#pragma once
+
+#include "fittings/rooms/TextPlacementSettings.h"
+#include "setup/DrawingSetupRecord.h"
+
+#include <host/Geometry.h>
+#include <host/ObjectId.h>
+#include <host/Texts.h>
+
+class CVykEntity;
+class CVykSS;
+class CVykText;
+
+// The extended data that links a frame to its text.
+inline constexpr const wchar_t* kTextFrameApp = L"TEXT_APP";
+
+class TextToolSettings {
+public:
+    // The modes of the text commands that choose another section than 文字設定.
+    enum Mode { StampMode = 11, AttributeMode = 13 };
+
+    // Reads the section of the command with that mode, and the drawing's scale; 1 without a set-up.
+    bool load(int mode);
+
+    void setPosition(const AcGePoint3d& position) { m_position = position; }
+    void setText(const CString& text) { m_text = text; }
+    void setHorizontalMode(int mode) { m_horizontalMode = mode; }
+    void setVerticalMode(int mode) { m_verticalMode = mode; }
+    void setOnAngle(bool on) { m_settings.AngleFlag = on; }
+    void setOnFrame(bool on) { m_settings.FrameFlag = on; }
+    bool isOnFrame() const { return m_settings.FrameFlag; }
+    CString getLayerName() const { return m_settings.CreateLayer; }
+
+    // Makes the text with its frame and angle. As a stamp, copies of them are placed where the user points instead;
+    // each copy's frame is linked to the copy's own text.
+    bool place(bool stamp);
+    // Gives an existing single-line text the style, size, layer, angle and a new frame; its words and place stay.
+    bool applyToText(const CVykEntity& entity);
+    // A frame round the text as it lies unrotated, on the current layer.
+    bool makeFrame(const CVykText& text, AcDbObjectId& frameId) const;
+
+private:
+    void useStyleOf(CVykText& text) const;
+    void rotate(CVykText& text, AcDbObjectId frameId, const AcGePoint3d& center) const;
+    double scaled(double paperSize) const { return paperSize * m_scale; }
+
+    TextPlacementSettings m_settings;
+    AcGePoint3d m_position;
+    CString m_text;
+    int m_horizontalMode = AcDb::kTextAlign;
+    int m_verticalMode = AcDb::kTextBase;
+    double m_scale = 1;
+    DrawingSetupRecord m_setup; // puts the current layer back
+};
+
+// Links the frame to the text; false when the data cannot be written.
+bool linkTextFrame(AcDbObjectId frameId, AcDbObjectId textId);
+// Erases every frame that is linked to one of the texts. False when there are no texts or no frames at all.
+bool eraseTextFrames(const CVykSS& texts);

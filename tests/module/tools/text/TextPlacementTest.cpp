@@ -1,0 +1,75 @@
+#include "TextTest.h"
+
+#include <numbers>
+
+namespace {
+
+using namespace support;
+using namespace testing;
+
+struct TextPlacement : TextTest {};
+
+TEST_F(TextPlacement, EachCommandAnchorsTheTextAtThePointByItsOwnJustification)
+{
+    const std::tuple<const char*, AcDb::TextHorzMode, AcDb::TextVertMode> cases[] = {
+        {"VORNADDTXTBL", AcDb::kTextLeft, AcDb::kTextBottom},  {"VORNADDTXTML", AcDb::kTextLeft, AcDb::kTextVertMid},
+        {"VORNADDTXTTL", AcDb::kTextLeft, AcDb::kTextTop},     {"VORNADDTXTBC", AcDb::kTextCenter, AcDb::kTextBottom},
+        {"VORNADDTXTM", AcDb::kTextMid, AcDb::kTextVertMid},   {"VORNADDTXTTC", AcDb::kTextCenter, AcDb::kTextTop},
+        {"VORNADDTXTTR", AcDb::kTextRight, AcDb::kTextTop},    {"VORNADDTXTMR", AcDb::kTextRight, AcDb::kTextVertMid},
+        {"VORNADDTXTBR", AcDb::kTextRight, AcDb::kTextBottom},
+    };
+    for (const auto& [command, horizontal, vertical] : cases) {
+        newDrawing();
+        setUpDrawing(100);
+        addLayer(kLayer);
+        play(command, Point{1000, 2000}, "居間");
+        ASSERT_EQ(singleTexts().size(), 1U) << command;
+        const AcDbText& text = textAt(singleTexts()[0]);
+        EXPECT_EQ(text.horizontalMode(), horizontal) << command;
+        EXPECT_EQ(text.verticalMode(), vertical) << command;
+        EXPECT_THAT(texts(kLayer), ElementsAre(Text{"居間", {1000, 2000}, kHeight})) << command;
+        EXPECT_THAT(frames(), IsEmpty());
+    }
+}
+
+TEST_F(TextPlacement, OnlyTheWordsBeforeABlankArePlacedAndNoWordsPlaceNothing)
+{
+    play("VORNADDTXTM", Point{0, 0}, "居間 食堂");
+    EXPECT_THAT(textContents(), ElementsAre("居間"));
+    play("VORNADDTXTM", Point{0, 0}, enter);
+    play("VORNADDTXTM", escape);
+    EXPECT_THAT(textContents(), ElementsAre("居間"));
+}
+
+TEST_F(TextPlacement, AFrameRunsRoundTheTextAtItsMarginAndNamesIt)
+{
+    for (const double offset : {0.0, 1.0}) {
+        newDrawing();
+        setUpDrawing(100);
+        useTextSettings("SetTxt", true, offset);
+        play("VORNADDTXTBL", Point{1000, 2000}, "ABC");
+        ASSERT_EQ(frames().size(), 1U);
+        const AcDbObjectId text = singleTexts()[0];
+        EXPECT_EQ(polylineOf(frames()[0]), frameRound(extentsOf(text), offset * 100));
+        EXPECT_EQ(linkOf(frames()[0]), handleOf(text));
+    }
+}
+
+TEST_F(TextPlacement, TextAndFrameTurnTogetherAboutTheInsertionPoint)
+{
+    useTextSettings("SetTxt", true, 1);
+    play("VORNADDTXTBL", Point{1000, 2000}, "ABC");
+    const Polyline upright = polylineOf(frames()[0]);
+
+    newDrawing();
+    setUpDrawing(100);
+    useTextSettings("SetTxt", true, 1, true, 90);
+    play("VORNADDTXTBL", Point{1000, 2000}, "ABC");
+    EXPECT_NEAR(textAt(singleTexts()[0]).rotation(), std::numbers::pi / 2, 1e-9);
+    Polyline turned = upright;
+    for (Point& vertex : turned.vertices)
+        vertex = {1000 - (vertex.y - 2000), 2000 + (vertex.x - 1000)};
+    EXPECT_EQ(polylineOf(frames()[0]), turned);
+}
+
+} // namespace
