@@ -2,6 +2,7 @@
 
 #include "app/CommandEntry.h"
 #include "app/dlgVersion.h"
+#include "fittings/tategu/CcmdTategu.h"
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
@@ -56,9 +57,9 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNEDITATTTEXT SetUpDrawing
         // VORNDIMCONT SetUpDrawing
         // VORNDIMBASE SetUpDrawing
-        // VORNADDTATEGU SetUpDrawing
-        // VORNSETTATEGUKIGO SetUpDrawing
-        // VORNCALCTATEGUKIGO SetUpDrawing
+        {L"VORNADDTATEGU", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::AddFittings)},
+        {L"VORNSETTATEGUKIGO", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::PlaceSymbols)},
+        {L"VORNCALCTATEGUKIGO", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::TallySymbols)},
         // VORNADDHEYAKIGO SetUpDrawing
         // VORNREGSYMBOL Drawing
         // VORNCHAMFER Drawing
@@ -121,7 +122,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNADDHATTRIPLE Drawing
         // VORNENVEWC Drawing
         // VORNCHAMFER0 Drawing
-        // VORNSETTATEGULIST SetUpDrawing
+        {L"VORNSETTATEGULIST", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::EditTableSettings)},
         // VORNENVESET Drawing
         // VORNRESTORECOLUMN Drawing
         {L"VORNRESTOREWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::RestoreWall)},
