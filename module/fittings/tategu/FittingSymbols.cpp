@@ -77,15 +77,24 @@ bool CcmdTategu::placeSymbolsCommand()
 
 bool CcmdTategu::placeSymbols() const
 {
-    const CString blockName = m_symbolMarkOnTop ? kMarkOnTopBlock : kNumberOnTopBlock;
+    const FittingSymbolSettings settings{m_symbolMark,      m_symbolNumber, m_symbolPerformance, m_fittingLayer,
+                                         m_symbolTextStyle, m_symbolSize,   m_symbolMarkOnTop};
+    return placeFittingSymbols(settings, m_symbolTextStyleId, /*largeOnly=*/false);
+}
+
+bool placeFittingSymbols(const FittingSymbolSettings& settings, AcDbObjectId textStyleId, bool largeOnly)
+{
+    const CString blockName = settings.markOnTop ? kMarkOnTopBlock : kNumberOnTopBlock;
     CVykBlockDef definition;
     if (failed(definition.insertDrawing(blockName, getSymbolFolder(/*withBackslash=*/true) + blockName + L".dwg")))
         return false;
 
     CVykTextStyle style;
-    const bool hasStyle =
-        succeeded(style.attach(m_symbolTextStyleId)) || succeeded(style.attachByName(m_symbolTextStyle));
-    const double scale = applyDrawingScale(m_symbolSize);
+    const bool hasStyle = succeeded(style.attach(textStyleId)) || succeeded(style.attachByName(settings.textStyle));
+    const double scale = applyDrawingScale(settings.size);
+    const auto tagFor = [largeOnly](const CString& text, const wchar_t* largeTag, const wchar_t* smallTag) {
+        return largeOnly ? CString(largeTag) : attributeFor(text, largeTag, smallTag);
+    };
 
     AcGePoint3d point;
     while (CVykUI::getPoint(L"\n配置位置を指示して下さい(ESC=キャンセル)", point) == VykUiResult::Normal) {
@@ -95,10 +104,10 @@ bool CcmdTategu::placeSymbols() const
         symbol.setScaleFactors(AcGeScale3d(scale, scale, scale));
         if (failed(symbol.insert()))
             continue;
-        symbol.setLayer(m_fittingLayer);
-        symbol.setAttributeText(attributeFor(m_symbolMark, L"MARK_1", L"MARK_2"), m_symbolMark);
-        symbol.setAttributeText(attributeFor(m_symbolNumber, L"NUMBER_1", L"NUMBER_2"), m_symbolNumber);
-        symbol.setAttributeText(L"PERFORMANCE", m_symbolPerformance);
+        symbol.setLayer(settings.layer);
+        symbol.setAttributeText(tagFor(settings.mark, L"MARK_1", L"MARK_2"), settings.mark);
+        symbol.setAttributeText(tagFor(settings.number, L"NUMBER_1", L"NUMBER_2"), settings.number);
+        symbol.setAttributeText(L"PERFORMANCE", settings.performance);
         for (const wchar_t* tag : {L"MARK_1", L"NUMBER_1", L"PERFORMANCE"}) {
             if (hasStyle)
                 symbol.setAttributeTextStyle(tag, style);

@@ -41,6 +41,11 @@ SettingsKeys FittingSymbolSettings::keys()
 
 dlgTateguKigou::dlgTateguKigou() : SettingsDialog(IDD_TATEGUKIGOU) {}
 
+bool dlgTateguKigou::placeSymbols() const
+{
+    return placeFittingSymbols(m_settings, m_textStyleId, /*largeOnly=*/true);
+}
+
 BEGIN_MESSAGE_MAP(dlgTateguKigou, SettingsDialog)
     ON_BN_CLICKED(kLayoutButtons, &dlgTateguKigou::showPreview)
 END_MESSAGE_MAP()

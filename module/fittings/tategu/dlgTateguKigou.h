@@ -18,6 +18,10 @@ struct FittingSymbolSettings {
     SettingsKeys keys();
 };
 
+// Inserts the block of the layout and places symbols with these texts until no point is given. Short texts go to the
+// large attributes, and longer ones to the small unless `largeOnly`. False when the block cannot be loaded.
+bool placeFittingSymbols(const FittingSymbolSettings& settings, AcDbObjectId textStyleId, bool largeOnly);
+
 class dlgTateguKigou : public SettingsDialog {
 public:
     dlgTateguKigou();
@@ -25,6 +29,9 @@ public:
     const FittingSymbolSettings& settings() const { return m_settings; }
     // Null when the drawing has no style of that name.
     AcDbObjectId textStyleId() const { return m_textStyleId; }
+
+    // Places symbols with the confirmed settings until no point is given, every text in its large attribute.
+    bool placeSymbols() const;
 
     DECLARE_MESSAGE_MAP()
 

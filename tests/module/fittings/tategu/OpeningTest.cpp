@@ -1,5 +1,7 @@
 #include "TateguTest.h"
 
+#include "wrap/entities/CVykEntity.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -101,6 +103,27 @@ TEST_F(Opening, StraightWallsAreClosedAtTheJambsAndCutBetweenThem)
             EXPECT_EQ(drawn[0].to, fitting.to);
         }
     }
+}
+
+TEST_F(Opening, TheJambsTakeTheWallLinesPropertiesAndThePiecesTheirLayersColour)
+{
+    const AcDbObjectId wall = add(kWall1, kWallLayer);
+    add(kWall2, kWallLayer);
+    CVykEntity(wall).setColorIndex(3);
+    CVykEntity(wall).setLinetypeScale(2.5);
+    play(addFitting(IDC_CHILDTATEGU_OPENING, 800), Point{1000, 60}, pickWall(), enter);
+
+    std::vector<std::pair<int, double>> jambs, pieces;
+    for (const AcDbObjectId id : entities(kWallLayer)) {
+        int colour = 0;
+        double scale = 0;
+        CVykEntity(id).getColorIndex(colour);
+        CVykEntity(id).getLinetypeScale(scale);
+        const Line line = lineOf(id);
+        (line.from.x == line.to.x ? jambs : pieces).emplace_back(colour, scale);
+    }
+    EXPECT_THAT(jambs, ElementsAre(Pair(3, 2.5), Pair(3, 2.5)));
+    EXPECT_THAT(pieces, Each(Field(&std::pair<int, double>::first, CVykEntity::kByLayer)));
 }
 
 TEST_F(Opening, AnOpeningThatRunsOffTheWallLeavesTheDrawingAlone)

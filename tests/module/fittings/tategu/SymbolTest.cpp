@@ -1,6 +1,8 @@
 #include "TateguTest.h"
 
+#include "base/ModuleInstance.h"
 #include "database/Access.h"
+#include "fittings/tategu/dlgTateguKigou.h"
 #include "system/Encoding.h"
 
 #include <host/BlockReference.h>
@@ -72,6 +74,23 @@ TEST_F(Symbols, ShortTextsGoToTheLargeAttributesAndLongOnesToTheSmall)
         EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const auto& text) { return !text.second.empty(); }),
                   (*mark ? 1 : 0) + 2);
     }
+}
+
+TEST_F(Symbols, TheDialogsOwnPlacementPutsEveryTextInTheLargeAttributes)
+{
+    run(
+        [] {
+            const ResourceOverride resources;
+            dlgTateguKigou dialog;
+            if (dialog.DoModal() == IDOK)
+                dialog.placeSymbols();
+        },
+        set(IDC_TATEGUKIGOU_MARK, "AWS"), set(IDC_TATEGUKIGOU_NUMBER, "123"), ok, Point{0, 0}, enter);
+    ASSERT_THAT(symbols(), SizeIs(1));
+    const auto texts = attributes(symbols()[0]);
+    EXPECT_EQ(texts.at("MARK_1"), "AWS");
+    EXPECT_EQ(texts.at("NUMBER_1"), "123");
+    EXPECT_EQ(texts.at("MARK_2"), "");
 }
 
 TEST_F(Symbols, TheSizeIsTheCircleOnPaperAndTheSettingsAreKeptAsTyped)
