@@ -1,5 +1,9 @@
 #include "TateguTest.h"
 
+#include "fittings/tategu/FittingList.h"
+
+#include <filesystem>
+
 #include <fstream>
 #include <sstream>
 
@@ -101,6 +105,23 @@ TEST_F(FittingDialog, RegisteringWritesTheEntryAndAsksBeforeReplacingOneOfTheSam
     }
     play(page, set(IDC_CHILDTATEGU_NAME, ""), click(IDC_CHILDTATEGU_REGISTER));
     EXPECT_THAT(messages(), ElementsAre("建具名が未入力です"));
+}
+
+TEST_F(FittingDialog, AWriteThatFailsIsNoSuccess)
+{
+    writeList("[KATABIRAKI]\nA=800,0\n");
+    run([] {
+        EXPECT_TRUE(FittingListFile().write(FittingKind::Sliding, L"B", {}));
+        EXPECT_TRUE(FittingListFile().remove(FittingKind::SingleSwing, L"A"));
+    });
+    EXPECT_THAT(list(), AllOf(HasSubstr("[HIKICHIGAI]\nB="), Not(HasSubstr("A="))));
+
+    std::filesystem::remove(listFile);
+    std::filesystem::create_directory(listFile);
+    run([] {
+        EXPECT_FALSE(FittingListFile().write(FittingKind::Sliding, L"C", {}));
+        EXPECT_FALSE(FittingListFile().remove(FittingKind::Sliding, L"B"));
+    });
 }
 
 TEST_F(FittingDialog, DeletingAsksFirstAndLeavesThePageAsItWas)
