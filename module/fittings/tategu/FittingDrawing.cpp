@@ -4,6 +4,7 @@
 #include "base/Tolerance.h"
 #include "common/NumberText.h"
 #include "common/geometry/Shapes.h"
+#include "fittings/tategu/PlanVectors.h"
 #include "setup/DrawingSetupRecord.h"
 #include "wrap/curves/CVykLine.h"
 #include "wrap/editor/CVykUI.h"
@@ -13,12 +14,6 @@
 #include <numbers>
 
 namespace {
-
-AcGeVector3d unit(const AcGeVector3d& v)
-{
-    const AcGeVector3d f(v.x, v.y, 0);
-    return f.length() > 0 ? f / f.length() : AcGeVector3d(0, 0, 0);
-}
 
 // The foot of a point on the fitting line, the unbounded line through both ends.
 AcGePoint3d footOn(const AcGePoint3d& end1, const AcGePoint3d& end2, const AcGePoint3d& point)
@@ -30,8 +25,8 @@ AcGePoint3d footOn(const AcGePoint3d& end1, const AcGePoint3d& end2, const AcGeP
 // The unit vector from the fitting line towards the side point; zero for a point on the line.
 AcGeVector3d sideOf(const AcGePoint3d& end1, const AcGePoint3d& end2, const AcGePoint3d& side)
 {
-    const AcGeVector3d towards = side - footOn(end1, end2, side);
-    return AcGeVector3d(towards.x, towards.y, 0).length() > g_dTolerance ? unit(towards) : AcGeVector3d(0, 0, 0);
+    const AcGeVector3d towards = flat(side - footOn(end1, end2, side));
+    return towards.length() > g_dTolerance ? unit(towards) : AcGeVector3d(0, 0, 0);
 }
 
 } // namespace
@@ -124,7 +119,7 @@ bool CcmdTategu::drawSlidingPanes(const AcGePoint3d& end1, const AcGePoint3d& en
     CVykGeo::getAngle(foot, side, alpha);
     if (alpha >= 2 * std::numbers::pi - g_dTolerance)
         alpha = 0;
-    const double p = AcGeVector3d(-u.y, u.x, 0).dotProduct(end2 - end1);
+    const double p = perp(u).dotProduct(end2 - end1);
     const bool upperHalf = alpha >= -g_dTolerance && alpha <= std::numbers::pi - g_dTolerance;
     const bool fromSecond = upperHalf ? p >= -g_dTolerance : p < -g_dTolerance;
     const AcGePoint3d& p0 = fromSecond ? end2 : end1;

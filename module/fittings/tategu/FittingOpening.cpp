@@ -2,6 +2,7 @@
 #include "fittings/tategu/CcmdTategu.h"
 
 #include "base/Tolerance.h"
+#include "fittings/tategu/PlanVectors.h"
 #include "wrap/curves/CVykArc.h"
 #include "wrap/curves/CVykLine.h"
 #include "wrap/geometry/CVykGeo.h"
@@ -26,22 +27,6 @@ struct CcmdTategu::WallPair {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-
-AcGeVector3d flat(const AcGeVector3d& v)
-{
-    return {v.x, v.y, 0};
-}
-
-AcGeVector3d unit(const AcGeVector3d& v)
-{
-    const AcGeVector3d f = flat(v);
-    return f.length() > 0 ? f / f.length() : AcGeVector3d(0, 0, 0);
-}
-
-AcGeVector3d perp(const AcGeVector3d& v)
-{
-    return {-v.y, v.x, 0};
-}
 
 AcGePoint3d pointAtAngle(const AcGePoint3d& centre, double radius, double angle)
 {
