@@ -3,6 +3,7 @@
 #include "app/CommandEntry.h"
 #include "app/dlgVersion.h"
 #include "fittings/rooms/CcmdRoomKigou.h"
+#include "fittings/tategu/CcmdTategu.h"
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
@@ -70,9 +71,9 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNEDITATTTEXT", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::EditAttributes)},
         // VORNDIMCONT SetUpDrawing
         // VORNDIMBASE SetUpDrawing
-        // VORNADDTATEGU SetUpDrawing
-        // VORNSETTATEGUKIGO SetUpDrawing
-        // VORNCALCTATEGUKIGO SetUpDrawing
+        {L"VORNADDTATEGU", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::AddFittings)},
+        {L"VORNSETTATEGUKIGO", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::PlaceSymbols)},
+        {L"VORNCALCTATEGUKIGO", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::TallySymbols)},
         {L"VORNADDHEYAKIGO", SetUpDrawing, fresh<CcmdRoomKigou>()},
         // VORNREGSYMBOL Drawing
         // VORNCHAMFER Drawing
@@ -135,7 +136,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNADDHATTRIPLE Drawing
         // VORNENVEWC Drawing
         // VORNCHAMFER0 Drawing
-        // VORNSETTATEGULIST SetUpDrawing
+        {L"VORNSETTATEGULIST", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::EditTableSettings)},
         // VORNENVESET Drawing
         // VORNRESTORECOLUMN Drawing
         {L"VORNRESTOREWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::RestoreWall)},

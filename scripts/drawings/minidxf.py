@@ -31,6 +31,16 @@ def text(words, at, height, justify=LEFT):
     return [(0, "TEXT"), (8, "0"), *point(at), (40, height), (1, words), (72, justify), *point(at, 11), (73, 2)]
 
 
+def circle(centre, radius):
+    return [(0, "CIRCLE"), (8, "0"), *point(centre), (40, radius)]
+
+
+def attribute(tag, prompt, at, height):
+    """An attribute definition with an empty default, centred on `at`."""
+    return [(0, "ATTDEF"), (8, "0"), *point(at), (40, height), (1, ""), (3, prompt), (2, tag), (70, 0), (72, CENTRE),
+            *point(at, 11), (74, 2)]
+
+
 def table(name, records):
     return [(0, "TABLE"), (2, name), (70, len(records)), *sum(records, []), (0, "ENDTAB")]
 

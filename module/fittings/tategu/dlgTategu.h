@@ -1,0 +1,55 @@
+// The dialog 建具, with its pages 建具 (which fitting, how big, where its base point lies) and 設定 (the layers).
+#pragma once
+
+#include "common/dialogs/SettingsDialog.h"
+#include "fittings/tategu/FittingSettings.h"
+
+class dlgChildTategu : public SettingsPage {
+public:
+    const FittingPageSettings& settings() const { return m_settings; }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void loadSettings() override;
+    bool validateAndRead() override;
+    void saveSettings() override { m_settings.keys().save(); }
+
+    void onKindClicked(UINT id);
+    void onRegisteredSelected();
+    void onRegister();
+    void onDelete();
+
+    void showKind();
+    void showValues();
+    void showPictures();
+    void fillRegistered(const CString& selected = {});
+
+    bool readWidths();
+
+    FittingPageSettings m_settings;
+};
+
+class dlgChildTateguSet : public SettingsPage {
+public:
+    const FittingLayerSettings& settings() const { return m_settings; }
+
+private:
+    void loadSettings() override;
+    bool validateAndRead() override;
+    void saveSettings() override;
+
+    FittingLayerSettings m_settings;
+};
+
+class dlgTategu : public TabbedSettingsDialog {
+public:
+    dlgTategu();
+
+    const FittingPageSettings& fitting() const { return m_fittingPage.settings(); }
+    const FittingLayerSettings& layers() const { return m_layerPage.settings(); }
+
+private:
+    dlgChildTategu m_fittingPage;
+    dlgChildTateguSet m_layerPage;
+};
