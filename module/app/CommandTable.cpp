@@ -2,6 +2,8 @@
 
 #include "app/CommandEntry.h"
 #include "app/dlgVersion.h"
+#include "areas/floor/CcmdArea.h"
+#include "areas/floor/CcmdPArea.h"
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
@@ -13,7 +15,10 @@
 #include <vector>
 
 // The command objects that live as long as the module is loaded, and so keep their settings from one run to the next.
-struct ResidentCommands {};
+struct ResidentCommands {
+    CcmdArea floorArea;
+    CcmdPArea areaLabel;
+};
 
 namespace {
 
@@ -85,16 +90,16 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNADDSANSYA2LINE SetUpDrawing
         // VORNADDSANSYAVERTEX SetUpDrawing
         // VORNADDLISTSANSYA SetUpDrawing
-        // VORNSETLISTYUKA SetUpDrawing
-        // VORNSETYUKAAREA SetUpDrawing
-        // VORNDEFYUKAREC SetUpDrawing
-        // VORNDEFYUKATRAP SetUpDrawing
-        // VORNDEFYUKASECTOR SetUpDrawing
-        // VORNDEFYUKACIR SetUpDrawing
-        // VORNDEFYUKABOWED SetUpDrawing
-        // VORNADDYUKAAREA SetUpDrawing
-        // VORNSETAREAPOLY SetUpDrawing
-        // VORNADDAREAPOLY SetUpDrawing
+        {L"VORNSETLISTYUKA", SetUpDrawing, on(resident.floorArea, CcmdArea::TableSettings)},
+        {L"VORNSETYUKAAREA", SetUpDrawing, on(resident.floorArea, CcmdArea::DefinitionSettings)},
+        {L"VORNDEFYUKAREC", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineRectangle)},
+        {L"VORNDEFYUKATRAP", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineTrapezoid)},
+        {L"VORNDEFYUKASECTOR", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineSector)},
+        {L"VORNDEFYUKACIR", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineCircle)},
+        {L"VORNDEFYUKABOWED", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineBow)},
+        {L"VORNADDYUKAAREA", SetUpDrawing, on(resident.floorArea, CcmdArea::AreaTable)},
+        {L"VORNSETAREAPOLY", SetUpDrawing, on(resident.areaLabel, CcmdPArea::Settings)},
+        {L"VORNADDAREAPOLY", SetUpDrawing, on(resident.areaLabel, CcmdPArea::LabelAreas)},
         // VORNENVECROSS Drawing
         // VORNENVET Drawing
         // VORNENVEL Drawing
@@ -129,7 +134,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         {L"VORNHELP", Nothing, showHelp},
         {L"VORNVERSION", Nothing, [] { dlgVersion().DoModal(); }},
         // VORNADDTORI2PNT Drawing
-        // VORNDEFYUKATRI SetUpDrawing
+        {L"VORNDEFYUKATRI", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineTriangle)},
         // VORNLNEXTEND Drawing
         // VORNLNJOINT Drawing
         // VORNLNBREAK Drawing
