@@ -4,6 +4,7 @@
 #include "app/dlgVersion.h"
 #include "areas/floor/CcmdArea.h"
 #include "areas/floor/CcmdPArea.h"
+#include "areas/sansya/CcmdSansya.h"
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
@@ -18,6 +19,7 @@
 struct ResidentCommands {
     CcmdArea floorArea;
     CcmdPArea areaLabel;
+    CcmdSansya triangles;
 };
 
 namespace {
@@ -84,12 +86,12 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNCHGGROUPNAME Drawing
         // VORNADDTORI SetUpDrawing
         // VORNADDTORIKIGO SetUpDrawing
-        // VORNSETLISTSANSYA SetUpDrawing
-        // VORNSETSANSYA SetUpDrawing
-        // VORNADDSANSYAAUTO SetUpDrawing
-        // VORNADDSANSYA2LINE SetUpDrawing
-        // VORNADDSANSYAVERTEX SetUpDrawing
-        // VORNADDLISTSANSYA SetUpDrawing
+        {L"VORNSETLISTSANSYA", SetUpDrawing, on(resident.triangles, CcmdSansya::TableSettings)},
+        {L"VORNSETSANSYA", SetUpDrawing, on(resident.triangles, CcmdSansya::TriangleSettingsDialog)},
+        {L"VORNADDSANSYAAUTO", SetUpDrawing, on(resident.triangles, CcmdSansya::FromPolyline)},
+        {L"VORNADDSANSYA2LINE", SetUpDrawing, on(resident.triangles, CcmdSansya::FromTwoLines)},
+        {L"VORNADDSANSYAVERTEX", SetUpDrawing, on(resident.triangles, CcmdSansya::FromVertex)},
+        {L"VORNADDLISTSANSYA", SetUpDrawing, on(resident.triangles, CcmdSansya::AreaTable)},
         {L"VORNSETLISTYUKA", SetUpDrawing, on(resident.floorArea, CcmdArea::TableSettings)},
         {L"VORNSETYUKAAREA", SetUpDrawing, on(resident.floorArea, CcmdArea::DefinitionSettings)},
         {L"VORNDEFYUKAREC", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineRectangle)},
@@ -121,7 +123,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNDIMBASE_ALIGN SetUpDrawing
         // VORNADDHAT2LINE_TATAMI Drawing
         {L"VORNOPENTEMPLATE", Drawing, fresh<CCmdTempOp>()},
-        // VORNADDSANSYAEDGE SetUpDrawing
+        {L"VORNADDSANSYAEDGE", SetUpDrawing, on(resident.triangles, CcmdSansya::FromEdges)},
         // VORNADDHATDBL Drawing
         // VORNADDHATTRIPLE Drawing
         // VORNENVEWC Drawing

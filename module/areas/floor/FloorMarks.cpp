@@ -2,6 +2,7 @@
 #include "areas/floor/CcmdArea.h"
 
 #include "areas/shared/AreaTag.h"
+#include "areas/shared/FigureParts.h"
 #include "common/drawing/TextFitting.h"
 #include "setup/DrawingSetupRecord.h"
 #include "wrap/annotation/CVykText.h"
@@ -14,40 +15,16 @@
 
 namespace {
 
-CVykTextStyle styleNamed(const CString& name)
-{
-    CVykTextStyle style; // the current one unless the drawing has that name
-    style.attachByName(name);
-    return style;
-}
-
-// Model space, by layer, then on its layer when there is one of that name.
-AcDbObjectId appendOnLayer(std::unique_ptr<AcDbEntity> pEntity, const CString& layer)
-{
-    CVykEntity entity;
-    if (failed(entity.append(std::move(pEntity))))
-        return {};
-    entity.setLayer(layer);
-    return entity.id();
-}
-
+// On the layer 0 at first: drawAreaDimensions moves them all.
 bool appendLine(const ShapeLine& line, CcmdArea::Made& made)
 {
-    const AcDbObjectId id = appendOnLayer(std::make_unique<AcDbLine>(line.from, line.to), L"0");
-    if (id.isNull())
-        return false;
-    made.append(id);
-    return true;
+    return !appendOnLayer(std::make_unique<AcDbLine>(line.from, line.to), L"0", &made).isNull();
 }
 
 bool appendArc(const ShapeArc& arc, CcmdArea::Made& made)
 {
-    const AcDbObjectId id =
-        appendOnLayer(std::make_unique<AcDbArc>(arc.center, arc.radius, arc.startAngle, arc.endAngle), L"0");
-    if (id.isNull())
-        return false;
-    made.append(id);
-    return true;
+    return !appendOnLayer(std::make_unique<AcDbArc>(arc.center, arc.radius, arc.startAngle, arc.endAngle), L"0", &made)
+                .isNull();
 }
 
 AcGePoint3d labelPoint(AcDbObjectId figureId)
@@ -85,7 +62,7 @@ bool CcmdArea::placeAreaSymbol(AcDbObjectId figureId, CString& symbol) const
     text.setCachedHeight(applyDrawingScale(m_settings.textHeight));
     text.setCachedRotation(0);
     text.setCachedModes(AcDb::kTextCenter, AcDb::kTextVertMid);
-    text.setCachedStyle(styleNamed(m_settings.textStyle));
+    text.setCachedStyle(textStyleOrCurrent(m_settings.textStyle));
     if (succeeded(text.create())) {
         text.setLayer(m_settings.symbolLayer);
         setWidthFactorByLength(text);
@@ -122,7 +99,7 @@ bool CcmdArea::drawAreaDimensions(AcDbObjectId figureId, const AreaShapeRecord& 
     default:
         return false;
     }
-    const CVykTextStyle dimensionStyle = styleNamed(m_settings.label.textStyle);
+    const CVykTextStyle dimensionStyle = textStyleOrCurrent(m_settings.label.textStyle);
     for (const AcDbObjectId id : made) {
         CVykEntity(id).setLayer(m_settings.layer);
         if (CVykText text; succeeded(text.attach(id)))
@@ -209,7 +186,7 @@ bool CcmdArea::createDimensionText(const AcGePoint3d& p, const AcGePoint3d& q, S
     text.setCachedModes(AcDb::kTextCenter, AcDb::kTextBottom);
     text.setCachedRotation(direction);
     text.setCachedHeight(h);
-    text.setCachedStyle(styleNamed(m_settings.textStyle));
+    text.setCachedStyle(textStyleOrCurrent(m_settings.textStyle));
     if (failed(text.create()))
         return false;
     text.setLayer(m_settings.symbolLayer);
