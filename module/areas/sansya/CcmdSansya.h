@@ -50,6 +50,8 @@ private:
     bool addTrianglesByTwoLines();
     bool addTrianglesByVertex();
     bool addTrianglesByEdges();
+    // Appends a line for each name that the drawing lacks: the table's text style, then its layer.
+    bool checkTableSettings(CString& message) const;
     bool makeAreaTable() const;
 
     // One more than the last symbol given in this drawing; empty before the first.

@@ -26,10 +26,17 @@ bool compareRowsByNumber(const TriangleTableRow& a, const TriangleTableRow& b)
 
 } // namespace
 
+bool CcmdSansya::checkTableSettings(CString& message) const
+{
+    return checkTableStyleAndLayer(m_label, message);
+}
+
 bool CcmdSansya::makeAreaTable() const
 {
-    if (!requireTableStyleAndLayer(m_label))
+    if (CString missing; !checkTableSettings(missing)) {
+        showMessage(missing, /*inBox=*/true);
         return false;
+    }
     AcDbObjectIdArray ids;
     if (selectTaggedOrAll(kTriangleApp, ids) != AreaSelectionResult::Selected)
         return true;
