@@ -2,6 +2,9 @@
 
 #include "app/CommandEntry.h"
 #include "app/dlgVersion.h"
+#include "areas/floor/CcmdArea.h"
+#include "areas/floor/CcmdPArea.h"
+#include "areas/sansya/CcmdSansya.h"
 #include "fittings/rooms/CcmdRoomKigou.h"
 #include "fittings/tategu/CcmdTategu.h"
 #include "settings/ProgramFolders.h"
@@ -19,6 +22,9 @@
 // The command objects that live as long as the module is loaded, and so keep their settings from one run to the next.
 struct ResidentCommands {
     CcmdC3 c3;
+    CcmdArea floorArea;
+    CcmdPArea areaLabel;
+    CcmdSansya triangles;
 };
 
 namespace {
@@ -94,22 +100,22 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNCHGGROUPNAME Drawing
         // VORNADDTORI SetUpDrawing
         // VORNADDTORIKIGO SetUpDrawing
-        // VORNSETLISTSANSYA SetUpDrawing
-        // VORNSETSANSYA SetUpDrawing
-        // VORNADDSANSYAAUTO SetUpDrawing
-        // VORNADDSANSYA2LINE SetUpDrawing
-        // VORNADDSANSYAVERTEX SetUpDrawing
-        // VORNADDLISTSANSYA SetUpDrawing
-        // VORNSETLISTYUKA SetUpDrawing
-        // VORNSETYUKAAREA SetUpDrawing
-        // VORNDEFYUKAREC SetUpDrawing
-        // VORNDEFYUKATRAP SetUpDrawing
-        // VORNDEFYUKASECTOR SetUpDrawing
-        // VORNDEFYUKACIR SetUpDrawing
-        // VORNDEFYUKABOWED SetUpDrawing
-        // VORNADDYUKAAREA SetUpDrawing
-        // VORNSETAREAPOLY SetUpDrawing
-        // VORNADDAREAPOLY SetUpDrawing
+        {L"VORNSETLISTSANSYA", SetUpDrawing, on(resident.triangles, CcmdSansya::TableSettings)},
+        {L"VORNSETSANSYA", SetUpDrawing, on(resident.triangles, CcmdSansya::TriangleSettingsDialog)},
+        {L"VORNADDSANSYAAUTO", SetUpDrawing, on(resident.triangles, CcmdSansya::FromPolyline)},
+        {L"VORNADDSANSYA2LINE", SetUpDrawing, on(resident.triangles, CcmdSansya::FromTwoLines)},
+        {L"VORNADDSANSYAVERTEX", SetUpDrawing, on(resident.triangles, CcmdSansya::FromVertex)},
+        {L"VORNADDLISTSANSYA", SetUpDrawing, on(resident.triangles, CcmdSansya::AreaTable)},
+        {L"VORNSETLISTYUKA", SetUpDrawing, on(resident.floorArea, CcmdArea::TableSettings)},
+        {L"VORNSETYUKAAREA", SetUpDrawing, on(resident.floorArea, CcmdArea::DefinitionSettings)},
+        {L"VORNDEFYUKAREC", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineRectangle)},
+        {L"VORNDEFYUKATRAP", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineTrapezoid)},
+        {L"VORNDEFYUKASECTOR", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineSector)},
+        {L"VORNDEFYUKACIR", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineCircle)},
+        {L"VORNDEFYUKABOWED", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineBow)},
+        {L"VORNADDYUKAAREA", SetUpDrawing, on(resident.floorArea, CcmdArea::AreaTable)},
+        {L"VORNSETAREAPOLY", SetUpDrawing, on(resident.areaLabel, CcmdPArea::Settings)},
+        {L"VORNADDAREAPOLY", SetUpDrawing, on(resident.areaLabel, CcmdPArea::LabelAreas)},
         // VORNENVECROSS Drawing
         // VORNENVET Drawing
         // VORNENVEL Drawing
@@ -131,7 +137,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNDIMBASE_ALIGN SetUpDrawing
         // VORNADDHAT2LINE_TATAMI Drawing
         {L"VORNOPENTEMPLATE", Drawing, fresh<CCmdTempOp>()},
-        // VORNADDSANSYAEDGE SetUpDrawing
+        {L"VORNADDSANSYAEDGE", SetUpDrawing, on(resident.triangles, CcmdSansya::FromEdges)},
         // VORNADDHATDBL Drawing
         // VORNADDHATTRIPLE Drawing
         // VORNENVEWC Drawing
@@ -144,7 +150,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNHELP", Nothing, showHelp},
         {L"VORNVERSION", Nothing, [] { dlgVersion().DoModal(); }},
         // VORNADDTORI2PNT Drawing
-        // VORNDEFYUKATRI SetUpDrawing
+        {L"VORNDEFYUKATRI", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineTriangle)},
         // VORNLNEXTEND Drawing
         // VORNLNJOINT Drawing
         // VORNLNBREAK Drawing

@@ -1,0 +1,79 @@
+// Among 50,000 other entities, a jagged plot of 1,000 corners should be divided into triangles and tabled in under
+// 2 s, and so should 200 floor rectangles be defined and tabled.
+#include "support/ModuleTest.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace support;
+
+constexpr int kOtherEntities = 50000;
+
+struct Session : ModuleTest {
+    Session()
+    {
+        setUpDrawing(100);
+        for (const char* layer : {"面積", "面積記号", "面積表"})
+            addLayer(layer);
+        for (const char* section : {"SetAreaSansya", "SetSansya", "YukaAreaList"})
+            writeSetting(section, "TextStyle", "Standard");
+        writeSetting("YukaAreaSet", "ListStyle", "Standard");
+        writeSetting("YukaAreaSet", "KigouStyle", "Standard");
+        reloadModule();
+        for (int i = 0; i < kOtherEntities; ++i)
+            add(Line{{-100000.0 - i % 250 * 400, i / 250 * 400.0}, {-99800.0 - i % 250 * 400, i / 250 * 400.0}}, "他");
+    }
+    void TestBody() override {}
+
+    void time(benchmark::State& state, const Steps& steps, std::size_t expectedRows)
+    {
+        state.ResumeTiming();
+        play(steps);
+        state.PauseTiming();
+        if (tableCells().size() != expectedRows)
+            state.SkipWithError("the table is not what it should be");
+    }
+};
+
+template <class Scenario>
+void inFreshSessions(benchmark::State& state, Scenario scenario)
+{
+    for ([[maybe_unused]] const auto round : state) {
+        state.PauseTiming();
+        scenario(*std::make_unique<Session>());
+        state.ResumeTiming();
+    }
+}
+
+// A saw-toothed top over a straight base: every other corner is reflex.
+void jaggedPlot(benchmark::State& state)
+{
+    constexpr int kCorners = 1000;
+    std::vector<Point> outline{{0, 0}, {(kCorners - 3) * 500.0, 0}};
+    for (int i = kCorners - 3; i >= 0; --i)
+        outline.push_back({i * 500.0, i % 2 ? 4000.0 : 3000.0});
+    inFreshSessions(state, [&](Session& session) {
+        add(Polyline{outline, true}, "敷地");
+        session.time(state, {"VORNADDSANSYAAUTO", Point{1000, 0}, "VORNADDLISTSANSYA", enter, Point{0, -50000}},
+                     kCorners - 2 + 5);
+    });
+}
+
+void floorRectangles(benchmark::State& state)
+{
+    constexpr int kRectangles = 200;
+    Steps rectangles{"VORNDEFYUKAREC"};
+    for (int i = 0; i < kRectangles; ++i) {
+        const double x = i % 20 * 5000.0, y = i / 20 * 5000.0;
+        rectangles = {rectangles, Point{x, y}, Point{x + 3640, y}, Point{x + 3640, y + 2730}, enter};
+    }
+    inFreshSessions(state, [&](Session& session) {
+        session.time(state, {rectangles, enter, "VORNADDYUKAAREA", enter, enter, Point{0, -50000}}, kRectangles + 3);
+    });
+}
+
+} // namespace
+
+BENCHMARK(jaggedPlot)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(floorRectangles)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,16 @@
+// Adding the parts of a measured figure: each in model space, by layer, then on its own layer if the drawing has it.
+#pragma once
+
+#include "wrap/database/CVykTextStyle.h"
+
+#include <host/Entity.h>
+#include <host/ObjectId.h>
+
+#include <memory>
+
+// The current style when the drawing has none of that name.
+CVykTextStyle textStyleOrCurrent(const CString& name);
+
+// Null when the drawing refuses the entity; the id goes to `pMade` too.
+AcDbObjectId appendOnLayer(std::unique_ptr<AcDbEntity> pEntity, const CString& layer,
+                           AcDbObjectIdArray* pMade = nullptr);
