@@ -32,8 +32,6 @@ std::wstring host::modernBlockName(std::wstring_view name)
     return equalsNoCase(name, L"$PAPER_SPACE") ? ACDB_PAPER_SPACE : std::wstring(name);
 }
 
-AcDbBlockTableRecord::AcDbBlockTableRecord() : entities_(std::make_shared<std::vector<AcDbObjectId>>()) {}
-
 bool AcDbBlockTableRecord::hasAttributeDefinitions() const
 {
     return std::any_of(entities_->begin(), entities_->end(), [](AcDbObjectId id) {
