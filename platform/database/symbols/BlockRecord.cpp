@@ -17,6 +17,8 @@ constexpr const ACHAR* kDrawOrderKey = L"ACAD_SORTENTS";
 
 } // namespace
 
+AcDbBlockTableRecord::AcDbBlockTableRecord() = default;
+
 bool host::isSpaceName(std::wstring_view name)
 {
     const std::wstring_view paper = ACDB_PAPER_SPACE;

@@ -45,6 +45,9 @@ private:
 class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
     HOST_CLASS(AcDbBlockTableRecord)
 
+    // Made in the host, so that a record that a module creates does not outlive the module's code.
+    AcDbBlockTableRecord();
+
     AcGePoint3d origin() const { return origin_; }
     Acad::ErrorStatus setOrigin(const AcGePoint3d& origin) { return assign(origin_, origin); }
     bool isAnonymous() const { return name()[0] == L'*' && !isLayout(); }
