@@ -2,6 +2,7 @@
 
 #include "app/CommandEntry.h"
 #include "app/dlgVersion.h"
+#include "areas/poly/CcmdCom.h"
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
@@ -13,7 +14,9 @@
 #include <vector>
 
 // The command objects that live as long as the module is loaded, and so keep their settings from one run to the next.
-struct ResidentCommands {};
+struct ResidentCommands {
+    CcmdCom polyArea;
+};
 
 namespace {
 
@@ -154,10 +157,10 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNPITCHCOPY Drawing
         // VORNC3PLUS Drawing
         // VORNC3MINUS Drawing
-        // VORNMAKELOOP Drawing
-        // VORNPOLYLIST Drawing
-        // VORNSETPOLYAREA Drawing
-        // VORNSETPOLYLIST Drawing
+        {L"VORNMAKELOOP", Drawing, on(resident.polyArea, CcmdCom::MakeLoop)},
+        {L"VORNPOLYLIST", Drawing, on(resident.polyArea, CcmdCom::MakeAreaTable)},
+        {L"VORNSETPOLYAREA", Drawing, on(resident.polyArea, CcmdCom::SetDefinition)},
+        {L"VORNSETPOLYLIST", Drawing, on(resident.polyArea, CcmdCom::SetTable)},
     };
 }
 
