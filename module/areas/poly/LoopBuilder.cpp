@@ -24,6 +24,10 @@ constexpr const wchar_t* kModePrompt =
     L"\n線入力モードを選択[通過点(T) /直接(D) /中線個別指定(I) /中線範囲指定(R) /オフセット(O) /指定点間中線(L) "
     L"/確定(F) /複数頂点入力(P) /面積情報付加(A) /キャンセル(Esc)]:";
 constexpr const wchar_t* kModeKeywords = L"T D I R O L F P A Esc";
+constexpr const wchar_t* kThroughFirst = L"\n%s［２点モード］１点目を指定 (確定(Enter)/キャンセル(ESC))：";
+constexpr const wchar_t* kThroughSecond = L"\n%s［２点モード］２点目を指定 (確定(Enter)/キャンセル(ESC))：";
+constexpr const wchar_t* kBisectorFirst = L"\n%s［２点中線モード］１点目を指定 (確定(Enter)/キャンセル(ESC))：";
+constexpr const wchar_t* kBisectorSecond = L"\n%s［２点中線モード］２点目を指定 (確定(Enter)/キャンセル(ESC))：";
 constexpr const wchar_t* kNotLineOrArc = L"線分又は円弧を選択して下さい";
 constexpr const wchar_t* kNoDirection = L"同じ点が２度指定されたため、線の向きが決まりません";
 constexpr const wchar_t* kLoopFull = L"これ以上の線は追加できません";
@@ -37,15 +41,11 @@ CString withPrefix(const wchar_t* format, const CString& prefix)
     return prompt;
 }
 
-// The two points of a mode that takes them: "［２点モード］１点目を指定 ..." and "２点目を指定 ...".
-LoopInput getModePoints(const CString& prefix, const wchar_t* mode, PlanePoint& first, PlanePoint& second)
+// The two points of a mode that takes them, each prompt a format for the prefix.
+LoopInput getModePoints(const CString& prefix, const wchar_t* firstFormat, const wchar_t* secondFormat,
+                        PlanePoint& first, PlanePoint& second)
 {
-    const auto prompt = [&](const wchar_t* which) {
-        CString text;
-        text.Format(L"\n%s［%s］%s点目を指定 (確定(Enter)/キャンセル(ESC))：", prefix.GetString(), mode, which);
-        return text;
-    };
-    return getTwoPoints(prompt(L"１"), prompt(L"２"), first, second);
+    return getTwoPoints(withPrefix(firstFormat, prefix), withPrefix(secondFormat, prefix), first, second);
 }
 
 // ESC ends the whole loop; Enter and typed text finish it.
@@ -270,7 +270,8 @@ int CcmdCom::cancelLoop(LoopRun& run)
 CcmdCom::StepResult CcmdCom::inputThroughPoints(const CString& prefix, LoopSegment& segment) const
 {
     PlanePoint first, second;
-    if (const LoopInput input = getModePoints(prefix, L"２点モード", first, second); input != LoopInput::Received)
+    if (const LoopInput input = getModePoints(prefix, kThroughFirst, kThroughSecond, first, second);
+        input != LoopInput::Received)
         return stepOf(input);
     return lineThrough(first, second, middle(first, second), segment);
 }
@@ -278,7 +279,8 @@ CcmdCom::StepResult CcmdCom::inputThroughPoints(const CString& prefix, LoopSegme
 CcmdCom::StepResult CcmdCom::inputPointBisector(const CString& prefix, LoopSegment& segment) const
 {
     PlanePoint first, second;
-    if (const LoopInput input = getModePoints(prefix, L"２点中線モード", first, second); input != LoopInput::Received)
+    if (const LoopInput input = getModePoints(prefix, kBisectorFirst, kBisectorSecond, first, second);
+        input != LoopInput::Received)
         return stepOf(input);
     const PlanePoint m = middle(first, second);
     const double dx = second.x - first.x;

@@ -31,6 +31,7 @@ TEST_F(LoopBuilder, FourSidesThroughTwoPointsEachMakeATaggedAndLabelledArea)
         startAfresh();
         play("VORNMAKELOOP", through(frame(500, 0), frame(3500, 0)), through(frame(4000, 500), frame(4000, 2500)),
              through(frame(3500, 3000), frame(500, 3000)), through(frame(0, 2500), frame(0, 500)), "F", enter, enter);
+        EXPECT_THAT(prompts(), Contains(HasSubstr("（面積領域直接入力）［２点モード］２点目を指定")));
         expectPlotOutline(frame);
         const auto tag = tagOf(outlines().front());
         ASSERT_TRUE(tag);

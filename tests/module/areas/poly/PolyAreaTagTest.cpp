@@ -87,6 +87,21 @@ TEST_F(PolyAreaTags, ATagReadsBackAsItWasWrittenAndIsMissingElsewhere)
     run([&] { EXPECT_THROW(PolyAreaTag(kPolyAreaApp).readOrThrow(plain), CZELException); });
 }
 
+TEST_F(PolyAreaTags, TagsSurviveSavingAndReopening)
+{
+    addTaggedArea({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}}, "寝室", "3");
+    saveDrawing(tempPath("tagged.dwg"));
+    openDrawing(tempPath("tagged.dwg"));
+    const std::vector<AcDbObjectId> areas = entities(kLineLayer);
+    ASSERT_THAT(areas, SizeIs(1));
+    const auto tag = tagOf(areas.front());
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->getCategory(), L"寝室");
+    EXPECT_EQ(tag->getSymbol(), L"3");
+    EXPECT_EQ(tag->getArea(), 2e6);
+    EXPECT_EQ(tag->getPerimeter(), 6000);
+}
+
 TEST_F(PolyAreaTags, AreasAreOrderedByCategoryThenSymbolAsText)
 {
     const auto tag = [](const wchar_t* category, const wchar_t* symbol) {
