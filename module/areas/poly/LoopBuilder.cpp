@@ -166,6 +166,7 @@ int CcmdCom::buildLoop(const CString& prefix)
         case L'O':
         case L'L':
             if (run.segments.size() >= kMaxSegments) {
+                lastLineInputMode = CString(key);
                 acedAlert(kLoopFull);
                 continue;
             }

@@ -93,6 +93,25 @@ TEST_F(LoopBuilder, CornersEnteredOneByOneCloseWithC)
     EXPECT_THAT(textContents(kTextLayer), ElementsAre("1\\P1\\P12.00\\P14.00"));
 }
 
+TEST_F(LoopBuilder, AnOutlineHasAtMost512Sides)
+{
+    const auto corners = [](int count) {
+        std::vector<Point> points;
+        for (int i = 0; i < count; ++i)
+            points.emplace_back(10000 * std::cos(2 * std::numbers::pi * i / count),
+                                10000 * std::sin(2 * std::numbers::pi * i / count));
+        return points;
+    };
+    play("VORNMAKELOOP", "P", corners(512), "C", enter, enter);
+    ASSERT_THAT(outlines(), SizeIs(1));
+    EXPECT_THAT(polylineOf(outlines().front()).vertices, SizeIs(512));
+
+    startAfresh();
+    play("VORNMAKELOOP", "P", corners(513), "C", enter);
+    EXPECT_THAT(messages(), ElementsAre("これ以上の頂点は追加できません", "領域の指定に誤りがあります"));
+    EXPECT_THAT(entities(), IsEmpty());
+}
+
 TEST_F(LoopBuilder, UndoingTheOnlyCornerAsksForTheFirstAgain)
 {
     play("VORNMAKELOOP", "P", Point{-700, -700}, "U", Point{0, 0}, Point{4000, 0}, Point{4000, 3000}, Point{0, 3000},
