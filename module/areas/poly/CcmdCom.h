@@ -10,6 +10,7 @@
 
 #include <host/ObjectId.h>
 
+#include <optional>
 #include <vector>
 
 class CVykTable;
@@ -54,6 +55,8 @@ private:
     int makeLoop();
     int buildLoop(const CString& prefix);
     StepResult inputStep(wchar_t key, const CString& prefix, LoopRun& run, LoopSegment& segment);
+    std::optional<int> switchToVertices(const CString& prefix, LoopRun& run);
+    std::optional<int> takeStep(LoopRun& run, StepResult result, const LoopSegment& segment);
     StepResult addSegment(LoopRun& run, LoopSegment segment);
     StepResult closeLoop(LoopRun& run);
     int finishLoop(LoopRun& run);

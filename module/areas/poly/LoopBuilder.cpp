@@ -127,17 +127,9 @@ int CcmdCom::buildLoop(const CString& prefix)
         LoopSegment segment;
         switch (key) {
         case L'P':
-            if (!run.segments.empty()) {
-                if (AfxMessageBox(
-                        L"このコマンドを実行すると他の入力モードで作成した線分は無効となります。処理を続けますか？",
-                        MB_OKCANCEL) != IDOK)
-                    continue;
-                eraseSegmentEntities(run.segments);
-            }
-            if (inputVertices(prefix, run.segments) != StepResult::Made)
-                return 4;
-            lastLineInputMode = L"P";
-            return finishLoop(run);
+            if (const std::optional<int> done = switchToVertices(prefix, run))
+                return *done;
+            continue;
         case L'A':
             if (!run.segments.empty()) {
                 acutPrintf(L"このコマンドはポリライン作成途中に実行できません");
@@ -178,23 +170,46 @@ int CcmdCom::buildLoop(const CString& prefix)
         }
 
         lastLineInputMode = key == L'F' ? CString(L"T") : CString(key);
-        switch (result) {
-        case StepResult::Error:
-        case StepResult::Cancelled:
-            return cancelLoop(run);
-        case StepResult::Finish:
-            if (run.segments.size() < 3)
-                return cancelLoop(run);
-            if (closeLoop(run) == StepResult::Made)
-                return finishLoop(run);
-            break;
-        case StepResult::Made:
-            addSegment(run, segment);
-            break;
-        case StepResult::Refused:
-            break;
-        }
+        if (const std::optional<int> done = takeStep(run, result, segment))
+            return *done;
     }
+}
+
+// The segments made so far give way to corners, after the user has agreed. Nothing when the user declines.
+std::optional<int> CcmdCom::switchToVertices(const CString& prefix, LoopRun& run)
+{
+    if (!run.segments.empty()) {
+        if (AfxMessageBox(L"このコマンドを実行すると他の入力モードで作成した線分は無効となります。処理を続けますか？",
+                          MB_OKCANCEL) != IDOK)
+            return std::nullopt;
+        eraseSegmentEntities(run.segments);
+    }
+    if (inputVertices(prefix, run.segments) != StepResult::Made)
+        return 4;
+    lastLineInputMode = L"P";
+    return finishLoop(run);
+}
+
+// What a step came to; nothing while the loop goes on.
+std::optional<int> CcmdCom::takeStep(LoopRun& run, StepResult result, const LoopSegment& segment)
+{
+    switch (result) {
+    case StepResult::Error:
+    case StepResult::Cancelled:
+        return cancelLoop(run);
+    case StepResult::Finish:
+        if (run.segments.size() < 3)
+            return cancelLoop(run);
+        if (closeLoop(run) == StepResult::Made)
+            return finishLoop(run);
+        break;
+    case StepResult::Made:
+        addSegment(run, segment);
+        break;
+    case StepResult::Refused:
+        break;
+    }
+    return std::nullopt;
 }
 
 CcmdCom::StepResult CcmdCom::inputStep(wchar_t key, const CString& prefix, LoopRun& run, LoopSegment& segment)
