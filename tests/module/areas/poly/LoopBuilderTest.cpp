@@ -1,5 +1,7 @@
 #include "PolyAreaTest.h"
 
+#include "database/SpatialIndex.h"
+
 #include <host/Polylines.h>
 
 #include <cmath>
@@ -43,6 +45,9 @@ TEST_F(LoopBuilder, FourSidesThroughTwoPointsEachMakeATaggedAndLabelledArea)
         EXPECT_EQ(texts(kTextLayer)[0].contents, "1\\P1\\P12.00\\P14.00");
         EXPECT_EQ(texts(kTextLayer)[0].place, frame(2000, 1500));
         EXPECT_THAT(lines(), IsEmpty()) << "the construction lines are gone";
+        std::vector<AcDbObjectId> drawn = entities();
+        host::sortByDrawOrder(drawn);
+        EXPECT_EQ(drawn.back(), outlines().front()) << "the outline is drawn over its label";
     }
 }
 
