@@ -45,7 +45,7 @@ private:
 class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
     HOST_CLASS(AcDbBlockTableRecord)
 
-    // Made in the host, so that a record that a module creates does not outlive the module's code.
+    // Defined in the host: a record that a module makes may be destroyed after the module is unloaded.
     AcDbBlockTableRecord();
 
     AcGePoint3d origin() const { return origin_; }
