@@ -106,6 +106,21 @@ TEST_F(PolyAreaTable, BothListsGiveEightColumnsUnderATitleOfFive)
                                           ElementsAre("1", "2", padded("0.50"), "", "", padded("3.00"), "", "")));
 }
 
+TEST_F(PolyAreaTable, APerimeterListMergesItsCategoriesToo)
+{
+    writeSetting(kTable, "PolyListType", "1");
+    reloadModule();
+    addStrip(0, 2000, "1", "1");
+    addStrip(3000, 500, "1", "2");
+    addStrip(5000, 1000, "2", "1");
+    play(listAll());
+    EXPECT_THAT(tableCells(), ElementsAre(_, ElementsAre("区分", "記号", "周長", "小計", "合計"),
+                                          ElementsAre("1", "1", padded("6.00"), padded("9.00"), padded("13.00")),
+                                          ElementsAre("1", "2", padded("3.00"), "", ""),
+                                          ElementsAre("2", "1", padded("4.00"), padded("4.00"), "")));
+    EXPECT_THAT(mergeAt(3, 0), ElementsAre(2, 3, 0, 0));
+}
+
 TEST_F(PolyAreaTable, AnOutlineChangedSinceItWasTaggedIsListedAsItIsNowOnlyWhenConfirmed)
 {
     const AcDbObjectId strip = addStrip(0, 2000, "1", "1");
