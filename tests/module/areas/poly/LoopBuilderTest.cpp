@@ -117,6 +117,15 @@ TEST_F(LoopBuilder, AnOutlineHasAtMost512Sides)
     EXPECT_THAT(entities(), IsEmpty());
 }
 
+TEST_F(LoopBuilder, TheLabelIsAsHighAsTheSettingsSayOnPaper)
+{
+    setUpDrawing(100);
+    addLayers();
+    play("VORNMAKELOOP", "P", Point{0, 0}, Point{4000, 0}, Point{4000, 3000}, Point{0, 3000}, "C", enter, enter);
+    ASSERT_THAT(texts(kTextLayer), SizeIs(1));
+    EXPECT_DOUBLE_EQ(texts(kTextLayer)[0].height, 300);
+}
+
 TEST_F(LoopBuilder, UndoingTheOnlyCornerAsksForTheFirstAgain)
 {
     play("VORNMAKELOOP", "P", Point{-700, -700}, "U", Point{0, 0}, Point{4000, 0}, Point{4000, 3000}, Point{0, 3000},
