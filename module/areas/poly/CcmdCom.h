@@ -4,7 +4,6 @@
 #pragma once
 
 #include "areas/poly/PolyAreaSettings.h"
-#include "areas/poly/loop/LoopInput.h"
 #include "areas/poly/loop/LoopSegment.h"
 #include "base/CZELCmd.h"
 
@@ -13,7 +12,6 @@
 #include <optional>
 #include <vector>
 
-class CVykTable;
 struct PolyAreaTableRow;
 
 class CcmdCom : public CZELCmd {

@@ -4,6 +4,7 @@
 
 #include "areas/poly/loop/LoopElements.h"
 #include "areas/poly/loop/LoopEntities.h"
+#include "areas/poly/loop/LoopInput.h"
 #include "base/Tolerance.h"
 #include "common/input/Prompts.h"
 #include "wrap/editor/CVykUI.h"

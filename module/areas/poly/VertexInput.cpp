@@ -2,6 +2,7 @@
 #include "areas/poly/CcmdCom.h"
 
 #include "areas/poly/loop/LoopEntities.h"
+#include "areas/poly/loop/LoopInput.h"
 #include "base/Tolerance.h"
 #include "wrap/curves/CVykPolyline.h"
 
