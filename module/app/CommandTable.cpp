@@ -4,6 +4,7 @@
 #include "app/dlgVersion.h"
 #include "areas/floor/CcmdArea.h"
 #include "areas/floor/CcmdPArea.h"
+#include "areas/poly/CcmdCom.h"
 #include "areas/sansya/CcmdSansya.h"
 #include "fittings/rooms/CcmdRoomKigou.h"
 #include "fittings/tategu/CcmdTategu.h"
@@ -25,6 +26,7 @@ struct ResidentCommands {
     CcmdArea floorArea;
     CcmdPArea areaLabel;
     CcmdSansya triangles;
+    CcmdCom polyArea;
 };
 
 namespace {
@@ -175,10 +177,10 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNPITCHCOPY Drawing
         {L"VORNC3PLUS", Drawing, separators(resident.c3, CcmdC3::Insert)},
         {L"VORNC3MINUS", Drawing, separators(resident.c3, CcmdC3::Remove)},
-        // VORNMAKELOOP Drawing
-        // VORNPOLYLIST Drawing
-        // VORNSETPOLYAREA Drawing
-        // VORNSETPOLYLIST Drawing
+        {L"VORNMAKELOOP", Drawing, on(resident.polyArea, CcmdCom::MakeLoop)},
+        {L"VORNPOLYLIST", Drawing, on(resident.polyArea, CcmdCom::MakeAreaTable)},
+        {L"VORNSETPOLYAREA", Drawing, on(resident.polyArea, CcmdCom::SetDefinition)},
+        {L"VORNSETPOLYLIST", Drawing, on(resident.polyArea, CcmdCom::SetTable)},
     };
 }
 
