@@ -5,6 +5,7 @@
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
+#include "walls/column/CcmdHashira.h"
 #include "walls/wall/CcmdKabe.h"
 
 #include <host/Documents.h>
@@ -99,7 +100,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNENVET Drawing
         // VORNENVEL Drawing
         {L"VORNADDWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::AddWall)},
-        // VORNADDCOLUMN Drawing
+        {L"VORNADDCOLUMN", Drawing, fresh<CcmdHashira>(CcmdHashira::AddColumn)},
         // VORNADDTXTBL SetUpDrawing
         // VORNADDTXTML SetUpDrawing
         // VORNADDTXTTL SetUpDrawing
@@ -123,7 +124,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNCHAMFER0 Drawing
         // VORNSETTATEGULIST SetUpDrawing
         // VORNENVESET Drawing
-        // VORNRESTORECOLUMN Drawing
+        {L"VORNRESTORECOLUMN", Drawing, fresh<CcmdHashira>(CcmdHashira::RestoreColumn)},
         {L"VORNRESTOREWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::RestoreWall)},
         // VORNADDSYMBOL Drawing
         {L"VORNHELP", Nothing, showHelp},
