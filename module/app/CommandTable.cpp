@@ -6,6 +6,7 @@
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
 #include "walls/column/CcmdHashira.h"
+#include "walls/grid/CcmdGrid.h"
 #include "walls/wall/CcmdKabe.h"
 
 #include <host/Documents.h>
@@ -78,8 +79,8 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNDELOBJGROUP Drawing
         // VORNEXPLODEGROUP Drawing
         // VORNCHGGROUPNAME Drawing
-        // VORNADDTORI SetUpDrawing
-        // VORNADDTORIKIGO SetUpDrawing
+        {L"VORNADDTORI", SetUpDrawing, fresh<CcmdGrid>(CcmdGrid::AddGrid)},
+        {L"VORNADDTORIKIGO", SetUpDrawing, fresh<CcmdGrid>(CcmdGrid::AddSymbols)},
         // VORNSETLISTSANSYA SetUpDrawing
         // VORNSETSANSYA SetUpDrawing
         // VORNADDSANSYAAUTO SetUpDrawing
@@ -129,7 +130,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNADDSYMBOL Drawing
         {L"VORNHELP", Nothing, showHelp},
         {L"VORNVERSION", Nothing, [] { dlgVersion().DoModal(); }},
-        // VORNADDTORI2PNT Drawing
+        {L"VORNADDTORI2PNT", Drawing, fresh<CcmdGrid>(CcmdGrid::AddTwoPointLines)},
         // VORNDEFYUKATRI SetUpDrawing
         // VORNLNEXTEND Drawing
         // VORNLNJOINT Drawing
