@@ -1,5 +1,6 @@
 #include "walls/grid/dlgGrid.h"
 
+#include "base/StringUtil.h"
 #include "common/SpanList.h"
 #include "common/dialogs/ComboBoxes.h"
 #include "resources/grid/resource.h"
@@ -135,6 +136,11 @@ void dlgGrid::loadSettings()
     drawPictures();
 }
 
+bool dlgGrid::readEditDouble(int id, double& value) const
+{
+    return succeeded(parseDouble(GetDlgItemText(id), value));
+}
+
 void dlgGrid::drawPictures()
 {
     picture(IDC_GRID_PICTURE_CENTRE).SetBitmap(IDB_GRID_PLAN);
@@ -161,8 +167,8 @@ bool dlgGrid::validateAndRead()
                                      L"通り芯からの距離") ||
         !checker.checkEditGroupLabel(item(IDC_GRID_MARK_HEIGHT), InputCheckKind::RequiredPositive, marks, L"文字高さ"))
         return false;
-    m_symbols.gap = getEditDistance(item(IDC_GRID_MARK_EXTEND));
-    m_symbols.textHeight = getEditDistance(item(IDC_GRID_MARK_HEIGHT));
+    readEditDouble(IDC_GRID_MARK_EXTEND, m_symbols.gap);
+    readEditDouble(IDC_GRID_MARK_HEIGHT, m_symbols.textHeight);
     readChoices();
     return true;
 }
@@ -188,11 +194,11 @@ bool dlgGrid::readSizes()
     if (!checker.checkEditGroupLabel(item(IDC_GRID_EXTEND), InputCheckKind::RequiredNonNegative,
                                      item(IDC_GRID_LINES_GROUP), L"飛び出し"))
         return false;
-    m_plan.overhang = getEditDistance(item(IDC_GRID_EXTEND));
+    readEditDouble(IDC_GRID_EXTEND, m_plan.overhang);
     if (!readAngle() || !checker.checkEditGroupLabel(item(IDC_GRID_DIM_EXTEND), InputCheckKind::RequiredNonNegative,
                                                      item(IDC_GRID_DIM_GROUP), L"配置位置"))
         return false;
-    m_plan.dimensionOffset = getEditDistance(item(IDC_GRID_DIM_EXTEND));
+    readEditDouble(IDC_GRID_DIM_EXTEND, m_plan.dimensionOffset);
     return true;
 }
 
@@ -201,7 +207,8 @@ bool dlgGrid::readAngle()
     if (!InputChecker().checkEditGroupLabel(item(IDC_GRID_ANGLE), InputCheckKind::RequiredNonNegative,
                                             item(IDC_GRID_LINES_GROUP), L"配置角度"))
         return false;
-    const double angle = getEditDistance(item(IDC_GRID_ANGLE));
+    double angle = 0;
+    readEditDouble(IDC_GRID_ANGLE, angle);
     if (angle < -kAngleMargin || angle > kMaxAngle + kAngleMargin) {
         InputChecker().reportInvalid(L"配置角度");
         return false;

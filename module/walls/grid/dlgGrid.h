@@ -36,6 +36,8 @@ private:
     bool validateAndRead() override;
     void saveSettings() override { m_settings.keys().save(); }
 
+    // The field's number; false when its text is not wholly one, which still gives what it begins with.
+    bool readEditDouble(int id, double& value) const;
     void drawPictures();
     bool readSpans();
     bool readSizes();
