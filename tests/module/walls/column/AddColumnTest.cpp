@@ -105,6 +105,20 @@ TEST_F(AddColumn, EachCrossingInTheWindowGetsOneColumn)
         EXPECT_EQ(circle.radius, 50);
 }
 
+TEST_F(AddColumn, LinesThroughOnePointFarAwayAndTurnedGiveOneColumn)
+{
+    const Frame frame{{-31415926.5, 98765432.1}, 17.3};
+    add(frame(std::vector<Line>{{{-1000, 0}, {1000, 0}}, {{0, -1000}, {0, 1000}}, {{-700, -700}, {700, 700}}}),
+        kGridLayer);
+    add(frame(Arc{{0, 0}, 500, 0, 360}), kGridLayer);
+    const Point centre = frame(0, 0);
+    play(atCrossings(), Point{centre.x - 2000, centre.y - 2000}, Point{centre.x + 2000, centre.y + 2000});
+    EXPECT_THAT(centresOfColumns(),
+                UnorderedElementsAre(centre, frame(500, 0), frame(-500, 0), frame(0, 500), frame(0, -500),
+                                     frame(500 / std::sqrt(2.0), 500 / std::sqrt(2.0)),
+                                     frame(-500 / std::sqrt(2.0), -500 / std::sqrt(2.0))));
+}
+
 TEST_F(AddColumn, AGridLayerWithoutLinesPlacesNothingAndAsksForNoWindow)
 {
     add(Circle{{0, 0}, 1000}, kGridLayer);
