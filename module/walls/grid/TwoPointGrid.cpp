@@ -13,9 +13,9 @@ namespace {
 
 constexpr const wchar_t* kOffsetKey = L"GridOffset";
 
-class TwoPointSession {
+class TwoPointRun {
 public:
-    TwoPointSession()
+    TwoPointRun()
     {
         DialogSettings::readString(DialogSettingsSection::Grid, L"GridLayerName", m_targetLayer);
         if (!DialogSettings::readDouble(DialogSettingsSection::Grid2Pnt, kOffsetKey, m_distance))
@@ -120,11 +120,11 @@ private:
 
 bool CcmdGrid::drawTwoPointGridLines()
 {
-    TwoPointSession session;
-    if (!session.askDistance())
+    TwoPointRun run;
+    if (!run.askDistance())
         return true;
-    session.keepDistance();
-    while (session.drawOne())
+    run.keepDistance();
+    while (run.drawOne())
         continue;
     return true;
 }
