@@ -3,6 +3,8 @@
 #include "resource.h"
 
 #include <host/Application.h>
+#include <host/Blocks.h>
+#include <host/Database.h>
 #include <host/Input.h>
 #include <host/MessageBox.h>
 #include <host/TabDialogs.h>
@@ -54,10 +56,26 @@ void askForEver()
         acedGetPoint(nullptr, L"\n点:", point);
 }
 
+// A block that the module makes, and that the drawing keeps after the module has gone.
+void addBlock()
+{
+    AcDbBlockTable* pTable = nullptr;
+    if (acdbHostApplicationServices()->workingDatabase()->getBlockTable(pTable, AcDb::kForWrite) != Acad::eOk)
+        return;
+    auto* pRecord = new AcDbBlockTableRecord;
+    pRecord->setName(L"SAMPLE");
+    if (pTable->add(pRecord) == Acad::eOk)
+        pRecord->close();
+    else
+        delete pRecord;
+    pTable->close();
+}
+
 const AcRxCommandEntry kCommands[] = {
     {L"SAMPLE", L"DIALOG", L"DIALOG", ACRX_CMD_MODAL, showDialog},
     {L"SAMPLE", L"POINTS", L"POINTS", ACRX_CMD_MODAL, echoPoints},
     {L"SAMPLE", L"NAG", L"NAG", ACRX_CMD_MODAL, askForEver},
+    {L"SAMPLE", L"BLOCK", L"BLOCK", ACRX_CMD_MODAL, addBlock},
 };
 
 struct SampleApp : AcRxArxApp {

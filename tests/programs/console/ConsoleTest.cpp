@@ -76,6 +76,12 @@ TEST_F(Console, CancelsWhatIsOpenAtTheEndAndWritesADrawingThatItCanOpen)
     EXPECT_THAT(file("second.dxf"), HasSubstr("AC1032"));
 }
 
+TEST_F(Console, KeepsWhatTheModuleAddedAfterTheModuleHasGone)
+{
+    EXPECT_EQ(run("--out block.dxf", "BLOCK\n"), 0) << file("stderr");
+    EXPECT_THAT(file("block.dxf"), HasSubstr("SAMPLE"));
+}
+
 TEST_F(Console, AStepThatFitsNothingIsStatusTwoAndWritesNothing)
 {
     const std::pair<const char*, const char*> cases[] = {
