@@ -15,9 +15,6 @@
 
 #include <host/Dimensions.h>
 
-#include <algorithm>
-#include <numeric>
-
 namespace {
 
 constexpr double kNarrowWidth = 0.7;   // for a label of three characters

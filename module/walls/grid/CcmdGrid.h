@@ -19,10 +19,6 @@ public:
 
     bool drawTwoPointGridLines();
 
-    void setPlan(const GridPlan& plan) { m_plan = plan; }
-    void setSymbolStyle(const GridSymbolStyle& style) { m_symbols = style; }
-    const AcDbObjectIdArray& createdIds() const { return m_createdIds; }
-
 private:
     bool addGrid();
     bool addSymbols();
