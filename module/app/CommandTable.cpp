@@ -13,6 +13,8 @@
 #include "setup/CcmdDwg.h"
 #include "tools/text/CcmdC3.h"
 #include "tools/text/CcmdTXT.h"
+#include "walls/column/CcmdHashira.h"
+#include "walls/grid/CcmdGrid.h"
 #include "walls/wall/CcmdKabe.h"
 
 #include <host/Documents.h>
@@ -100,8 +102,8 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNDELOBJGROUP Drawing
         // VORNEXPLODEGROUP Drawing
         // VORNCHGGROUPNAME Drawing
-        // VORNADDTORI SetUpDrawing
-        // VORNADDTORIKIGO SetUpDrawing
+        {L"VORNADDTORI", SetUpDrawing, fresh<CcmdGrid>(CcmdGrid::AddGrid)},
+        {L"VORNADDTORIKIGO", SetUpDrawing, fresh<CcmdGrid>(CcmdGrid::AddSymbols)},
         {L"VORNSETLISTSANSYA", SetUpDrawing, on(resident.triangles, CcmdSansya::TableSettings)},
         {L"VORNSETSANSYA", SetUpDrawing, on(resident.triangles, CcmdSansya::TriangleSettingsDialog)},
         {L"VORNADDSANSYAAUTO", SetUpDrawing, on(resident.triangles, CcmdSansya::FromPolyline)},
@@ -122,7 +124,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNENVET Drawing
         // VORNENVEL Drawing
         {L"VORNADDWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::AddWall)},
-        // VORNADDCOLUMN Drawing
+        {L"VORNADDCOLUMN", Drawing, fresh<CcmdHashira>(CcmdHashira::AddColumn)},
         {L"VORNADDTXTBL", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddBottomLeft)},
         {L"VORNADDTXTML", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddMiddleLeft)},
         {L"VORNADDTXTTL", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddTopLeft)},
@@ -146,12 +148,12 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNCHAMFER0 Drawing
         {L"VORNSETTATEGULIST", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::EditTableSettings)},
         // VORNENVESET Drawing
-        // VORNRESTORECOLUMN Drawing
+        {L"VORNRESTORECOLUMN", Drawing, fresh<CcmdHashira>(CcmdHashira::RestoreColumn)},
         {L"VORNRESTOREWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::RestoreWall)},
         // VORNADDSYMBOL Drawing
         {L"VORNHELP", Nothing, showHelp},
         {L"VORNVERSION", Nothing, [] { dlgVersion().DoModal(); }},
-        // VORNADDTORI2PNT Drawing
+        {L"VORNADDTORI2PNT", Drawing, fresh<CcmdGrid>(CcmdGrid::AddTwoPointLines)},
         {L"VORNDEFYUKATRI", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineTriangle)},
         // VORNLNEXTEND Drawing
         // VORNLNJOINT Drawing

@@ -7,6 +7,9 @@
 #include "walls/model/CurveQueries.h"
 #include "wrap/geometry/CVykGeo.h"
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 // Far enough from an outline not to count as on it, and too near to pass through a wall.
@@ -19,6 +22,7 @@ public:
         : m_boundary(boundary), m_pOwnOutline(pOwnOutline)
     {
         boundary.getGeomExtents(m_extents);
+        turnToTheBoundary();
     }
 
     void appendWhatRemains(AcDbObjectId id, AcDbObjectIdArray& keptIds) const
@@ -44,8 +48,44 @@ private:
     {
         const Opened<AcDbCurve> pCurve(id);
         AcDbExtents extents;
-        return pCurve && pCurve->getGeomExtents(extents) == Acad::eOk &&
-               !extentsOverlap(extents, m_extents, /*touching=*/true);
+        if (!pCurve || pCurve->getGeomExtents(extents) != Acad::eOk)
+            return false;
+        return !extentsOverlap(extents, m_extents, /*touching=*/true) ||
+               (m_turnedExtents && !extentsOverlap(turnedExtentsOf(*pCurve, extents), *m_turnedExtents, true));
+    }
+
+    // A wall that runs at an angle fills a box much larger than itself, so its box along its own first stretch is
+    // tried as well. Turning about its start keeps the numbers small.
+    void turnToTheBoundary()
+    {
+        double start = 0;
+        AcGePoint3d origin;
+        AcGeVector3d along;
+        if (m_boundary.getStartParam(start) != Acad::eOk || m_boundary.getStartPoint(origin) != Acad::eOk ||
+            m_boundary.getFirstDeriv(start, along) != Acad::eOk || along.convert2d().isZeroLength())
+            return;
+        m_toTurned = AcGeMatrix3d::rotation(-std::atan2(along.y, along.x), AcGeVector3d::kZAxis, origin);
+        const std::unique_ptr<AcDbEntity> pTurned = m_boundary.cloneEntity();
+        AcDbExtents turned;
+        if (pTurned && pTurned->transformBy(m_toTurned) == Acad::eOk && pTurned->getGeomExtents(turned) == Acad::eOk)
+            m_turnedExtents = turned;
+    }
+
+    // Of a line its ends, of any other curve the corners of its box.
+    AcDbExtents turnedExtentsOf(const AcDbCurve& curve, const AcDbExtents& extents) const
+    {
+        AcGePoint3dArray corners;
+        if (const AcDbLine* pLine = AcDbLine::cast(&curve)) {
+            corners = {pLine->startPoint(), pLine->endPoint()};
+        } else {
+            const AcGePoint3d low = extents.minPoint();
+            const AcGePoint3d high = extents.maxPoint();
+            corners = {low, {high.x, low.y, 0}, high, {low.x, high.y, 0}};
+        }
+        AcDbExtents turned;
+        for (const AcGePoint3d& corner : corners)
+            turned.addPoint(m_toTurned * corner);
+        return turned;
     }
 
     bool keeps(const AcGePoint3d& point) const
@@ -68,6 +108,8 @@ private:
     const AcDbCurve& m_boundary;
     const AcDbCurve* m_pOwnOutline;
     AcDbExtents m_extents;
+    AcGeMatrix3d m_toTurned;
+    std::optional<AcDbExtents> m_turnedExtents;
 };
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "walls/wall/dlgKabe.h"
 
-#include "base/StringUtil.h"
 #include "base/Tolerance.h"
-#include "common/NumberText.h"
 #include "common/dialogs/ComboBoxes.h"
+#include "common/dialogs/SizeChoices.h"
 #include "resources/wall/resource.h"
 #include "wrap/geometry/Comparisons.h"
 
@@ -28,37 +27,6 @@ std::optional<Choice> checkedChoice(const CDialog& page, const int (&buttons)[Co
             return static_cast<Choice>(i);
     }
     return std::nullopt;
-}
-
-std::optional<double> numberIn(const CString& text)
-{
-    double value = 0;
-    return !text.IsEmpty() && succeeded(parseDouble(text, value)) ? std::optional(value) : std::nullopt;
-}
-
-enum class Match { First, Last };
-
-// By an item that reads as the size, or else as text. Without a size the field is emptied.
-void showSize(CComboBox& combo, std::optional<double> size, Match match = Match::First)
-{
-    combo.SetWindowText(size ? formatNumberTrimmed(*size) : CString());
-    for (int i = 0; size && i < combo.GetCount(); ++i) {
-        const auto item = numberIn(combo.GetItemText(i));
-        if (!item || !isEqualTol(*item, *size, g_dTolerance))
-            continue;
-        combo.SetCurSel(i);
-        if (match == Match::First)
-            break;
-    }
-}
-
-void showSizeChoice(CComboBox& combo, const CString& listKey, double size)
-{
-    CStringArray choices;
-    DialogSettings::readStringList(DialogSettingsSection::KabeSize, listKey, choices);
-    for (const CString& choice : choices)
-        combo.AddString(choice);
-    showSize(combo, size, Match::Last);
 }
 
 } // namespace
@@ -133,9 +101,12 @@ void dlgChildKabeSize::loadSettings()
 {
     m_settings.keys().load();
     SelectRadioButton(buttonOf(m_settings.PositionType, kPositionButtons));
-    showSizeChoice(comboBox(IDC_KABESIZE_THICKNESS), L"Thickness_list", m_settings.Thickness);
-    showSizeChoice(comboBox(IDC_KABESIZE_LEFT_PART), L"ThicknessLeft_list", m_settings.ThicknessLeft);
-    showSizeChoice(comboBox(IDC_KABESIZE_RIGHT_PART), L"ThicknessRight_list", m_settings.ThicknessRight);
+    showSizeChoice(comboBox(IDC_KABESIZE_THICKNESS), DialogSettingsSection::KabeSize, L"Thickness_list",
+                   m_settings.Thickness);
+    showSizeChoice(comboBox(IDC_KABESIZE_LEFT_PART), DialogSettingsSection::KabeSize, L"ThicknessLeft_list",
+                   m_settings.ThicknessLeft);
+    showSizeChoice(comboBox(IDC_KABESIZE_RIGHT_PART), DialogSettingsSection::KabeSize, L"ThicknessRight_list",
+                   m_settings.ThicknessRight);
     CheckDlgButton(IDC_KABESIZE_USE_OFFSET, m_settings.OffsetFlg);
     showNumber(IDC_KABESIZE_OFFSET, m_settings.OffsetDist);
     enableFields();
