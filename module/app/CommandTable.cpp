@@ -2,6 +2,7 @@
 
 #include "app/CommandEntry.h"
 #include "app/dlgVersion.h"
+#include "envelope/CcmdEnveRect.h"
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
@@ -95,9 +96,9 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNADDYUKAAREA SetUpDrawing
         // VORNSETAREAPOLY SetUpDrawing
         // VORNADDAREAPOLY SetUpDrawing
-        // VORNENVECROSS Drawing
-        // VORNENVET Drawing
-        // VORNENVEL Drawing
+        {L"VORNENVECROSS", Drawing, fresh<CcmdEnve>(CcmdEnve::Cross)},
+        {L"VORNENVET", Drawing, fresh<CcmdEnve>(CcmdEnve::TJunction)},
+        {L"VORNENVEL", Drawing, fresh<CcmdEnve>(CcmdEnve::LJunction)},
         {L"VORNADDWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::AddWall)},
         // VORNADDCOLUMN Drawing
         // VORNADDTXTBL SetUpDrawing
