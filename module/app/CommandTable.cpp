@@ -123,7 +123,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNENVEWC Drawing
         // VORNCHAMFER0 Drawing
         // VORNSETTATEGULIST SetUpDrawing
-        // VORNENVESET Drawing
+        {L"VORNENVESET", Drawing, fresh<CcmdEnve>(CcmdEnve::Settings)},
         // VORNRESTORECOLUMN Drawing
         {L"VORNRESTOREWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::RestoreWall)},
         // VORNADDSYMBOL Drawing

@@ -104,4 +104,93 @@ TEST_F(PairEnvelope, LJunctionsAreClosedOnThePickedSides)
     });
 }
 
+TEST_F(PairEnvelope, ASharedLineOrWallsThatNeverMeetAreRefusedWithoutAChange)
+{
+    const Wall horizontal = straight({0, 0}, {2000, 0}), upright = straight({1000, -1000}, {1000, 1000});
+    const Wall parallel = straight({0, 500}, {2000, 500}), apart = straight({1000, 200}, {1000, 1000});
+    const std::tuple<Wall, Steps, std::string> cases[] = {
+        {upright,
+         {Point{1000 + 50, -600}, horizontal.onSide2(0.2), enter},
+         "選択されたラインに同一のものが含まれています"},
+        {parallel, pickSides({}, parallel), "\n交点がありません"},
+        {apart, pickSides({}, apart), "\n交点がありません"},
+    };
+    for (const auto& [other, secondPick, message] : cases) {
+        startAfresh();
+        draw({}, horizontal);
+        draw({}, other);
+        const std::vector<Line> before = lines();
+        play("VORNENVECROSS", pickSides({}, horizontal), secondPick);
+        EXPECT_THAT(messages(), ElementsAre(message));
+        EXPECT_THAT(lines(), LinesAre(before));
+    }
+}
+
+TEST_F(PairEnvelope, WallsThatOnlyTouchPassTheCheck)
+{
+    const Wall horizontal = straight({0, 0}, {2000, 0}), touching = straight({1000, 50}, {1000, 1000});
+    envelope("VORNENVET", {}, horizontal, touching);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(strokes(), OutlineOfUnion({horizontal.area, touching.area}));
+}
+
+TEST_F(PairEnvelope, APickOfOtherThanTwoCurvesIsAskedAgain)
+{
+    const Wall horizontal = straight({0, 0}, {2000, 0}), upright = straight({1000, -1000}, {1000, 1000});
+    const Circle circle{{300, 300}, 20};
+    draw({}, horizontal);
+    draw({}, upright);
+    add(circle, kLayer);
+    play("VORNENVECROSS", horizontal.onSide1(0.2), horizontal.onSide2(0.2), upright.onSide1(0.2), enter,
+         Point{320, 300}, horizontal.onSide1(0.2), enter, pickSides({}, horizontal), pickSides({}, upright));
+    EXPECT_THAT(strokes(kLayer), OutlineOfUnion({horizontal.area, upright.area, circle}));
+}
+
+TEST_F(PairEnvelope, LinesOnExcludedLayersCannotBePickedUnlessEveryLayerIsExcluded)
+{
+    const Wall horizontal = straight({0, 0}, {2000, 0}), upright = straight({1000, -1000}, {1000, 1000});
+    for (const char* excluded : {"B", "0,壁,B"}) {
+        startAfresh();
+        draw({}, horizontal);
+        draw({}, upright, true, "B");
+        const std::vector<Line> before = lines();
+        writeSetting("EnveSet", "Layer", excluded);
+        play("VORNENVECROSS", pickSides({}, horizontal), pickSides({}, upright));
+        if (std::string(excluded) == "B")
+            EXPECT_THAT(lines(), LinesAre(before));
+        else
+            EXPECT_THAT(strokes(), OutlineOfUnion({horizontal.area, upright.area}));
+    }
+}
+
+TEST_F(PairEnvelope, WallsOnALockedLayerStayAsTheyAre)
+{
+    const Wall horizontal = straight({0, 0}, {2000, 0}), upright = straight({1000, -1000}, {1000, 1000});
+    draw({}, horizontal);
+    draw({}, upright);
+    addLayer(kLayer, LayerState::Locked);
+    const std::vector<Line> before = lines();
+    const std::pair<const char*, Steps> commands[] = {
+        {"VORNENVECROSS", {}},
+        {"VORNENVET", {Point{300, 50}}},
+        {"VORNENVEL", {Point{300, 50}, Point{1050, 700}}},
+    };
+    for (const auto& [command, answers] : commands) {
+        play(command, pickSides({}, horizontal), pickSides({}, upright), answers);
+        EXPECT_THAT(lines(), LinesAre(before)) << command;
+    }
+}
+
+TEST_F(PairEnvelope, EscapeAtAKeepSideQuestionLeavesTheDrawingAlone)
+{
+    const Wall horizontal = straight({0, 0}, {2000, 0}), crossing = straight({1500, -500}, {1500, 1000});
+    draw({}, horizontal);
+    draw({}, crossing);
+    const std::vector<Line> before = lines();
+    play("VORNENVEL", pickSides({}, horizontal), pickSides({}, crossing), Point{3000, 3000}, Point{400, 50}, escape);
+    EXPECT_THAT(lines(), LinesAre(before));
+    play("VORNENVET", pickSides({}, horizontal), pickSides({}, crossing), escape);
+    EXPECT_THAT(lines(), LinesAre(before));
+}
+
 } // namespace
