@@ -120,7 +120,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNADDSANSYAEDGE SetUpDrawing
         // VORNADDHATDBL Drawing
         // VORNADDHATTRIPLE Drawing
-        // VORNENVEWC Drawing
+        {L"VORNENVEWC", Drawing, fresh<CcmdEnve>(CcmdEnve::WallsColumns)},
         // VORNCHAMFER0 Drawing
         // VORNSETTATEGULIST SetUpDrawing
         {L"VORNENVESET", Drawing, fresh<CcmdEnve>(CcmdEnve::Settings)},
