@@ -141,7 +141,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNMVDIMTXTLR Drawing
         // VORNMVDIMTXTUD Drawing
         // VORNVTRIM Drawing
-        // VORNERECT Drawing
+        {L"VORNERECT", Drawing, fresh<CcmdEnveRect>(CcmdEnveRect::Window)},
         // VORNROTCOPY Drawing
         // VORNCGRP Drawing
         // VORNADDHAT2PNT_DANNNETSUZAI Drawing
