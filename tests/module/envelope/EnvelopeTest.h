@@ -52,11 +52,33 @@ struct EnvelopeTest : ModuleTest {
         return wall;
     }
 
+    /// Along the centre arc: the outer arc is side 1, and the caps are radial.
+    static Wall curved(const Arc& centre, double thickness = 200)
+    {
+        const double outer = centre.radius + thickness / 2, inner = centre.radius - thickness / 2;
+        const auto radial = [&](double angle) {
+            const Frame turned{centre.centre, angle};
+            return Line{turned(inner, 0), turned(outer, 0)};
+        };
+        Wall wall{radial(centre.startAngle), radial(centre.endAngle), {}, {}, arcWall(centre, thickness)};
+        wall.caps = {wall.side1, wall.side2};
+        wall.side1 = wall.side2 = {};
+        wall.arcs = {{centre.centre, outer, centre.startAngle, centre.endAngle},
+                     {centre.centre, inner, centre.startAngle, centre.endAngle}};
+        return wall;
+    }
+
     /// Draws the wall in the frame: its sides first, then its caps.
     std::vector<AcDbObjectId> draw(const Frame& frame, const Wall& wall, bool withCaps = true,
                                    const AnyText& layer = kLayer)
     {
-        std::vector<AcDbObjectId> ids{add(frame(wall.side1), layer), add(frame(wall.side2), layer)};
+        std::vector<AcDbObjectId> ids;
+        if (wall.arcs.empty()) {
+            ids = {add(frame(wall.side1), layer), add(frame(wall.side2), layer)};
+        } else {
+            for (const Arc& arc : wall.arcs)
+                ids.push_back(add(frame(arc), layer));
+        }
         if (withCaps) {
             for (const Line& cap : wall.caps)
                 ids.push_back(add(frame(cap), layer));

@@ -96,6 +96,25 @@ TEST_F(WindowEnvelope, LCornersAreClosed)
     });
 }
 
+TEST_F(WindowEnvelope, AStemIsOpenedIntoACurvedWallWhereverItEnds)
+{
+    const Wall ring = curved({{0, 0}, 1100, 200, 340});
+    const WindowCase cases[] = {
+        {"ending between the arcs", {ring, straight({0, -2000}, {0, -1100})}, {-150, -1300, 150, -950}},
+        {"running on into the circle", {ring, straight({0, -2000}, {0, -500})}, {-150, -1300, 150, -400}},
+        {"coming from the centre", {ring, straight({0, 0}, {0, -1100})}, {-150, -1300, 150, -950}},
+    };
+    const Area stemToTheMiddle[] = {straightWall({0, -2000}, {0, -1100}, 100),
+                                    straightWall({0, -2000}, {0, -1100}, 100), straightWall({0, 0}, {0, -1100}, 100)};
+    inEveryFrame([&](const Frame& frame) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].name);
+            envelope(frame, cases[i].walls, cases[i].window);
+            EXPECT_THAT(strokesIn(frame), OutlineOfUnion({ring.area, stemToTheMiddle[i]}));
+        }
+    });
+}
+
 TEST_F(WindowEnvelope, WallsWhollyInTheWindowAreCutToTheirCrossing)
 {
     for (const Frame& frame : kFrames) {
