@@ -150,7 +150,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNANGLECRT Drawing
         // VORNCUTSCOPECOPY Drawing
         // VORNSCOPECOPY Drawing
-        // VORNENVECONTINUE Drawing
+        {L"VORNENVECONTINUE", Drawing, fresh<CcmdEnveRect>(CcmdEnveRect::Continuous)},
         // VORNLINEOFFSET Drawing
         // VORNPITCHCOPY Drawing
         // VORNC3PLUS Drawing
