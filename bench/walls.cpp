@@ -1,7 +1,5 @@
 // A run of 50 + 50 crossing walls should be cleaned in under 0.5 s, and a wall of 1,000 pieces rebuilt in under 1 s.
-#include "support/ModuleTest.h"
-
-#include <benchmark/benchmark.h>
+#include "Sessions.h"
 
 namespace {
 
@@ -10,29 +8,14 @@ using namespace support;
 constexpr const char* kLayer = "壁";
 constexpr double kSpacing = 1000;
 
-struct Session : ModuleTest {
+struct Session : BenchSession {
     Session() { addLayer(kLayer); }
-    void TestBody() override {}
 
     void time(benchmark::State& state, const Steps& steps, std::size_t expectedEntities)
     {
-        state.ResumeTiming();
-        play(steps);
-        state.PauseTiming();
-        if (entities().size() != expectedEntities)
-            state.SkipWithError("the drawing is not what it should be");
+        BenchSession::time(state, steps, expectedEntities, [] { return entities().size(); });
     }
 };
-
-template <class Scenario>
-void inFreshSessions(benchmark::State& state, Scenario scenario)
-{
-    for ([[maybe_unused]] const auto round : state) {
-        state.PauseTiming();
-        scenario(*std::make_unique<Session>());
-        state.ResumeTiming();
-    }
-}
 
 // The argument is the angle of the plan. Turned, every wall's extents overlap many others.
 void crossingWalls(benchmark::State& state)
@@ -46,7 +29,7 @@ void crossingWalls(benchmark::State& state)
     for (int i = 0; i < kEachWay; ++i)
         ends.insert(ends.end(), {frame(i * kSpacing, -kSpacing), frame(i * kSpacing, kEachWay * kSpacing)});
 
-    inFreshSessions(state, [&](Session& session) {
+    inFreshSessions<Session>(state, [&](Session& session) {
         session.time(state, {"VORNADDWALL", ok, ends, enter}, 2 * kEachWay * kLinesOfAWall);
     });
 }
@@ -55,7 +38,7 @@ void crossingWalls(benchmark::State& state)
 void wallOfManyPieces(benchmark::State& state)
 {
     constexpr int kPiecesOfASide = 500;
-    inFreshSessions(state, [&](Session& session) {
+    inFreshSessions<Session>(state, [&](Session& session) {
         for (int i = 0; i < kPiecesOfASide; ++i) {
             for (const double side : {9000, 9150}) {
                 if (state.range())

@@ -11,6 +11,8 @@
 
 namespace {
 
+const AcDbObjectIdArray* g_pCapCandidates = nullptr;
+
 constexpr const ACHAR* kKeepSidePrompt = L"\n残す側を選択して下さい(ESC=キャンセル)";
 
 double distanceAlong(const CVykCurve& curve, const AcGePoint3d& point)
@@ -246,8 +248,26 @@ CclsCurve wallOfPair(const LinePair& pair)
 {
     CclsCurve wall;
     wall.setCurves(pair, {}, /*requireApart=*/false);
-    wall.findEndCurves();
+    if (const AcDbObjectIdArray* pCandidates = CapCandidates::current())
+        wall.findEndCurvesAmong(*pCandidates);
+    else
+        wall.findEndCurves();
     return wall;
+}
+
+CapCandidates::CapCandidates(const AcDbObjectIdArray& ids) : m_pPrevious(g_pCapCandidates)
+{
+    g_pCapCandidates = &ids;
+}
+
+CapCandidates::~CapCandidates()
+{
+    g_pCapCandidates = m_pPrevious;
+}
+
+const AcDbObjectIdArray* CapCandidates::current()
+{
+    return g_pCapCandidates;
 }
 
 void extendPairTo(const LinePair& movers, const CclsCurve& moversWall, const CVykCurve& target)

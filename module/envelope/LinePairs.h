@@ -69,6 +69,21 @@ struct JunctionLines {
 bool bindPair(const LinePair& pair, CVykCurve& a, CVykCurve& b);
 // A wall of the two sides, with the cap curves that close it now.
 CclsCurve wallOfPair(const LinePair& pair);
+
+// While one lives, wallOfPair looks for caps among these curves alone: a window knows that every cap it can reach
+// lies in it. They nest.
+class CapCandidates {
+public:
+    explicit CapCandidates(const AcDbObjectIdArray& ids);
+    ~CapCandidates();
+    CapCandidates(const CapCandidates&) = delete;
+    CapCandidates& operator=(const CapCandidates&) = delete;
+
+    static const AcDbObjectIdArray* current();
+
+private:
+    const AcDbObjectIdArray* m_pPrevious;
+};
 // Each line of `movers` that meets `target` when both are extended is lengthened to it, and its wall loses the caps at
 // the end that moves. A line on which the point lies already is left alone.
 void extendPairTo(const LinePair& movers, const CclsCurve& moversWall, const CVykCurve& target);

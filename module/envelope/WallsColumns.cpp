@@ -1,6 +1,7 @@
 #include "envelope/WallsColumns.h"
 
 #include "base/Tolerance.h"
+#include "common/geometry/Directions.h"
 #include "common/input/Selecting.h"
 #include "envelope/CcmdEnve.h"
 #include "walls/model/CurveQueries.h"
@@ -321,9 +322,9 @@ bool envelopeWallsColumns(CcmdEnve& /*command*/)
         }
     }
 
-    std::vector<const AcDbCurve*> boundaries;
+    std::vector<AcDbExtents> columnBoxes;
     for (const auto& pLoop : columnLoops)
-        boundaries.push_back(pLoop.get());
+        pLoop->getGeomExtents(columnBoxes.emplace_back());
     for (;;) {
         CclsCurve::Pieces walls;
         AcDbObjectIdArray selectedIds;
@@ -333,10 +334,21 @@ bool envelopeWallsColumns(CcmdEnve& /*command*/)
             const CclsCurve::OutlinePtr pWallPoly = wall.createOutline();
             if (!pWallPoly)
                 continue;
+            // Only the columns near the wall can meet it.
+            AcDbExtents wallBox;
+            pWallPoly->getGeomExtents(wallBox);
+            std::vector<std::size_t> near;
+            std::vector<const AcDbCurve*> boundaries;
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                if (extentsOverlap(wallBox, columnBoxes[i], /*touching=*/true)) {
+                    near.push_back(i);
+                    boundaries.push_back(columnLoops[i].get());
+                }
+            }
             wall.cutByBoundaries(boundaries);
-            for (CclsColumn& column : columns) {
-                column.trimByBoundary(pWallPoly.get());
-                column.highlight(true);
+            for (const std::size_t i : near) {
+                columns[i].trimByBoundary(pWallPoly.get());
+                columns[i].highlight(true);
             }
         }
     }

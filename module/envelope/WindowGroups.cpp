@@ -155,35 +155,68 @@ std::vector<std::vector<int>> crossingsInGroup(GroupIndex& group)
     return crossings;
 }
 
-bool liesInModelSpace(AcDbObjectId id, AcDbObjectId modelSpaceId)
+bool isWallLineKind(const AcDbCurve& curve)
 {
-    AcDbObjectId owner;
-    return succeeded(CVykEntity(id).getOwnerId(owner)) && owner == modelSpaceId;
+    const AcRxClass* kind = curve.isA();
+    return kind == AcDbPolyline::desc() || kind == AcDbLine::desc() || kind == AcDbArc::desc() ||
+           kind == AcDbEllipse::desc();
+}
+
+// A line's box is that of its ends; other curves are asked.
+bool boxOf(const AcDbCurve& curve, AcDbExtents& box)
+{
+    if (const AcDbLine* pLine = AcDbLine::cast(&curve)) {
+        box.set(pLine->startPoint(), pLine->endPoint());
+        return true;
+    }
+    return curve.getGeomExtents(box) == Acad::eOk;
+}
+
+// Everything of testWindowEntity on a curve that is open already.
+bool testOpenCurve(const AcDbEntity* pOutline, const AcDbCurve& curve, const AcDbExtents& window,
+                   EntityPropertyKey& key)
+{
+    // What lies clear of the window's box can neither cross it nor start in it.
+    AcDbExtents box;
+    AcGePoint3d start;
+    if (!pOutline || !isWallLineKind(curve) || !boxOf(curve, box) || !extentsOverlap(box, window, /*touching=*/true) ||
+        curve.getStartPoint(start) != Acad::eOk)
+        return false;
+    if (crossingsOf(curve, *pOutline).isEmpty() && !CVykGeo::isPointInside(AcDbCurve::cast(pOutline), start))
+        return false;
+    key.layer = curve.layer();
+    key.linetype = curve.linetype();
+    key.color = curve.color();
+    return true;
 }
 
 } // namespace
 
 bool collectWindowEntities(AcGePoint3d corner, AcGePoint3d opposite, PropertyGroups& groups)
 {
-    ResbufChain filter;
-    filter.append(RTDXF0, L"LINE,ARC,LWPOLYLINE,ELLIPSE");
-    HostSelection found;
-    if (acedSSGet(L"X", nullptr, nullptr, filter.get(), found.out()) != RTNORM)
-        return false;
+    // Paper space is no plan: only model space is cleaned, in the order in which it was drawn.
+    AcDbObjectId modelSpaceId;
+    CVykDatabase().getBlockRecordId(ACDB_MODEL_SPACE, modelSpaceId);
     AcDbObjectIdArray ids;
-    selectionSetToIds(found.name(), ids);
-    found.reset();
-
+    if (const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId); pSpace) {
+        for (const AcDbObjectId id : pSpace->allEntityIds())
+            ids.append(id);
+    }
     WindowOutline pOutline;
     if (!makeWindowRectangle(corner, opposite, pOutline))
         return false;
-    // Paper space is no plan: only model space is cleaned.
-    AcDbObjectId modelSpaceId;
-    CVykDatabase().getBlockRecordId(ACDB_MODEL_SPACE, modelSpaceId);
+
+    AcDbExtents window;
+    pOutline->getGeomExtents(window);
+    bool anyCurve = false;
     std::vector<EntityPropertyKey> keys;
     for (const AcDbObjectId id : ids) {
+        const Opened<AcDbCurve> pCurve(id);
+        if (!pCurve || !isWallLineKind(*pCurve))
+            continue;
+        anyCurve = true;
         EntityPropertyKey key;
-        if (!liesInModelSpace(id, modelSpaceId) || !testWindowEntity(pOutline.get(), id, key))
+        if (!testOpenCurve(pOutline.get(), *pCurve, window, key))
             continue;
         const auto known = std::find(keys.begin(), keys.end(), key);
         if (known != keys.end()) {
@@ -193,30 +226,15 @@ bool collectWindowEntities(AcGePoint3d corner, AcGePoint3d opposite, PropertyGro
             groups.push_back({id});
         }
     }
-    return true;
+    return anyCurve;
 }
 
 bool testWindowEntity(const AcDbEntity* pOutline, AcDbObjectId id, EntityPropertyKey& key)
 {
-    const CVykEntity entity(id);
-    if (!pOutline || !(entity.isExactly<AcDbPolyline>() || entity.isExactly<AcDbLine>() ||
-                       entity.isExactly<AcDbArc>() || entity.isExactly<AcDbEllipse>()))
-        return false;
-    CVykCurve curve;
-    AcGePoint3d start;
-    if (failed(curve.attach(id)) || failed(curve.getStartPoint(start)))
-        return false;
-    // What lies clear of the window's box can neither cross it nor start in it.
+    const Opened<AcDbCurve> pCurve(id);
     AcDbExtents window;
-    pOutline->getGeomExtents(window);
-    if (!extentsOverlap(extentsOf(id), window, /*touching=*/true))
-        return false;
-    if (crossingsOf(curve, *pOutline).isEmpty() && !CVykGeo::isPointInside(AcDbCurve::cast(pOutline), start))
-        return false;
-    entity.getLayer(key.layer);
-    entity.getLinetype(key.linetype);
-    entity.getColor(key.color);
-    return true;
+    return pOutline && pCurve && pOutline->getGeomExtents(window) == Acad::eOk &&
+           testOpenCurve(pOutline, *pCurve, window, key);
 }
 
 bool makeWindowRectangle(const AcGePoint3d& corner, const AcGePoint3d& opposite, WindowOutline& pOutline)

@@ -78,6 +78,20 @@ TEST_F(WallModel, EndCurvesLieOnOneCapOnASidesLayerInModelSpace)
     EXPECT_THAT(wallOf(side1, side2).getMemberIds(), ElementsAre(side1, side2, cap));
 }
 
+TEST_F(WallModel, EndCurvesCanBeSoughtAmongCandidatesAlone)
+{
+    const AcDbObjectId side1 = add(Line{{0, 0}, {900, 0}}, "A"), side2 = add(Line{{0, 100}, {900, 100}}, "A");
+    const AcDbObjectId start = add(Line{{0, 0}, {0, 100}}, "a"), end = add(Line{{900, 0}, {900, 100}}, "A");
+    const AcDbObjectId elsewhere = add(Line{{900, 0}, {900, 100}}, "B"),
+                       across = add(Line{{450, -50}, {450, 150}}, "A");
+    CclsCurve wall;
+    ASSERT_TRUE(wall.setCurves({side1, side2}, {}, /*requireApart=*/true));
+    wall.findEndCurvesAmong({across, elsewhere, start, side2});
+    EXPECT_THAT(wall.getMemberIds(), ElementsAre(side1, side2, start));
+    wall.findEndCurvesAmong({end});
+    EXPECT_THAT(wall.getEndIds(), ElementsAre(end));
+}
+
 TEST_F(WallModel, CreatingAndErasingReportWhatTheyCouldNotDo)
 {
     CclsCurve wall;
