@@ -105,10 +105,10 @@ bool envelopeLJunction(LinePair first, LinePair second)
     if (!j.bind(first, second))
         return false;
 
-    bool extendFirst = true;
-    const bool corner = j.isOneCrossingCorner() && classifyCornerOverlap(first, second, extendFirst);
-    const bool askFirst = runsThrough(j.xa1, j.xa2) || (corner && !extendFirst);
-    const bool askSecond = runsThrough(j.xb1, j.xb2) || (corner && extendFirst);
+    bool bExtendLine1 = true;
+    const bool corner = j.isOneCrossingCorner() && classifyCornerOverlap(first, second, bExtendLine1);
+    const bool askFirst = runsThrough(j.xa1, j.xa2) || (corner && !bExtendLine1);
+    const bool askSecond = runsThrough(j.xb1, j.xb2) || (corner && bExtendLine1);
     AcGePoint3d firstPick, secondPick;
     if (askFirst && !askKeepSideOfPair(j.a1, j.a2, firstPick))
         return false;

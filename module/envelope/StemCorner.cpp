@@ -73,7 +73,7 @@ bool extendStemToFarLine(const LinePair& through, const LinePair& stem)
     return moveStemLine(j.b1, *pNear, *pFar, stemWall) && moveStemLine(j.b2, *pNear, *pFar, stemWall);
 }
 
-bool classifyCornerOverlap(const LinePair& first, const LinePair& second, bool& extendFirst)
+bool classifyCornerOverlap(const LinePair& first, const LinePair& second, bool& bExtendLine1)
 {
     JunctionLines j;
     if (!j.bind(first, second) || j.xa1.length() + j.xa2.length() != 1 || j.xb1.length() + j.xb2.length() != 1)
@@ -84,9 +84,9 @@ bool classifyCornerOverlap(const LinePair& first, const LinePair& second, bool& 
     const CVykCurve& crossingB = b1Crosses ? j.b1 : j.b2;
     const CVykCurve& freeB = b1Crosses ? j.b2 : j.b1;
     if (!crossingsOf(freeA, crossingB, AcDb::kExtendThis).isEmpty())
-        extendFirst = true;
+        bExtendLine1 = true;
     else if (!crossingsOf(freeB, crossingA, AcDb::kExtendThis).isEmpty())
-        extendFirst = false;
+        bExtendLine1 = false;
     else
         return false;
     return true;
@@ -94,15 +94,15 @@ bool classifyCornerOverlap(const LinePair& first, const LinePair& second, bool& 
 
 bool extendCornerLine(const LinePair& first, const LinePair& second)
 {
-    bool extendFirst = true;
-    if (!classifyCornerOverlap(first, second, extendFirst))
+    bool bExtendLine1 = true;
+    if (!classifyCornerOverlap(first, second, bExtendLine1))
         return false;
     JunctionLines j;
     j.bind(first, second);
-    const LinePair& movingPair = extendFirst ? first : second;
-    const bool firstLineCrosses = extendFirst ? !j.xa1.isEmpty() : !j.xb1.isEmpty();
-    const CVykCurve& freeLine = extendFirst ? (firstLineCrosses ? j.a2 : j.a1) : (firstLineCrosses ? j.b2 : j.b1);
-    const CVykCurve& crossingLine = extendFirst ? (j.xb1.isEmpty() ? j.b2 : j.b1) : (j.xa1.isEmpty() ? j.a2 : j.a1);
+    const LinePair& movingPair = bExtendLine1 ? first : second;
+    const bool firstLineCrosses = bExtendLine1 ? !j.xa1.isEmpty() : !j.xb1.isEmpty();
+    const CVykCurve& freeLine = bExtendLine1 ? (firstLineCrosses ? j.a2 : j.a1) : (firstLineCrosses ? j.b2 : j.b1);
+    const CVykCurve& crossingLine = bExtendLine1 ? (j.xb1.isEmpty() ? j.b2 : j.b1) : (j.xa1.isEmpty() ? j.a2 : j.a1);
 
     const CclsCurve wall = wallOfPair(movingPair);
     AcGePoint3d point;

@@ -8,7 +8,7 @@
 bool extendStemToFarLine(const LinePair& through, const LinePair& stem);
 
 // One line of each wall crosses one line of the other. True when the other line of one wall, extended, reaches the
-// crossing line of the other: `extendFirst` then says whether that is the first wall's.
-bool classifyCornerOverlap(const LinePair& first, const LinePair& second, bool& extendFirst);
+// crossing line of the other: `bExtendLine1` then says whether that is the first wall's.
+bool classifyCornerOverlap(const LinePair& first, const LinePair& second, bool& bExtendLine1);
 // Extends that line 5 units beyond the other wall's crossing line, and removes the caps at its old end.
 bool extendCornerLine(const LinePair& first, const LinePair& second);

@@ -80,13 +80,13 @@ bool touches(const CVykCurve& curve, const CVykCurve& first)
 }
 
 // False on ESC. Enter on an empty selection ends the column selection.
-bool selectColumnIds(AcDbObjectIdArray& ids, bool& selectionEnded)
+bool selectColumnIds(AcDbObjectIdArray& ids, bool& bIsSelectEnd)
 {
     CVykSS set;
     const VykUiResult result = selectColumnCurves(kColumnPrompt, set);
     if (result == VykUiResult::Cancelled)
         return false;
-    selectionEnded = result != VykUiResult::Normal;
+    bIsSelectEnd = result != VykUiResult::Normal;
     ids = set.ids();
     return true;
 }
@@ -231,12 +231,12 @@ void removeIdsIn(AcDbObjectIdArray& ids, const AcDbObjectIdArray& other)
     ids = kept;
 }
 
-bool pickColumns(Columns& columns, AcDbObjectIdArray& selectedColumnIds, bool& selectionEnded)
+bool pickColumns(Columns& columns, AcDbObjectIdArray& selectedColumnIds, bool& bIsSelectEnd)
 {
     AcDbObjectIdArray ids;
-    if (!selectColumnIds(ids, selectionEnded))
+    if (!selectColumnIds(ids, bIsSelectEnd))
         return false;
-    if (selectionEnded)
+    if (bIsSelectEnd)
         return true;
     removeIdsIn(ids, selectedColumnIds);
     AcDbObjectIdArray usedIds;
@@ -253,7 +253,7 @@ bool pickColumns(Columns& columns, AcDbObjectIdArray& selectedColumnIds, bool& s
     return true;
 }
 
-bool pickWalls(CclsCurve::Pieces& walls, AcDbObjectIdArray& selectedIds)
+bool pickWalls(CclsCurve::Pieces& cCurves, AcDbObjectIdArray& selectedIds)
 {
     CVykSS set;
     if (!selectWallCurves(kWallPrompt, set))
@@ -261,25 +261,25 @@ bool pickWalls(CclsCurve::Pieces& walls, AcDbObjectIdArray& selectedIds)
     AcDbObjectIdArray ids = set.ids();
     removeIdsIn(ids, selectedIds);
     AcDbObjectIdArray usedIds;
-    collectWalls(ids, walls, usedIds);
+    collectWalls(ids, cCurves, usedIds);
     selectedIds.append(usedIds);
     removeIdsIn(ids, usedIds);
     if (ids.length() == 2) {
         if (CclsCurve wall; wall.setCurves(ids, {}, /*requireApart=*/false)) {
             wall.findEndCurves();
-            walls.push_back(wall);
+            cCurves.push_back(wall);
         }
         selectedIds.append(ids);
     }
     return true;
 }
 
-bool pickOneColumn(CclsColumn& column, bool& selectionEnded)
+bool pickOneColumn(CclsColumn& column, bool& bIsSelectEnd)
 {
     AcDbObjectIdArray ids;
-    if (!selectColumnIds(ids, selectionEnded))
+    if (!selectColumnIds(ids, bIsSelectEnd))
         return false;
-    if (selectionEnded)
+    if (bIsSelectEnd)
         return true;
     if (!column.setFromEntities(ids))
         acutPrintf(L"%ls", kNoColumn);
@@ -307,9 +307,9 @@ bool envelopeWallsColumns(CcmdEnve& /*command*/)
         return false;
     };
 
-    for (bool selectionEnded = false; !selectionEnded;) {
+    for (bool bIsSelectEnd = false; !bIsSelectEnd;) {
         const std::size_t known = columns.size();
-        if (!pickColumns(columns, selectedColumnIds, selectionEnded))
+        if (!pickColumns(columns, selectedColumnIds, bIsSelectEnd))
             return finish();
         for (std::size_t i = known; i < columns.size();) {
             if (CclsColumn::OutlinePtr pOutline = columns[i].createOutline()) {

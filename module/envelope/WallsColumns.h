@@ -18,8 +18,8 @@ bool collectWalls(const AcDbObjectIdArray& ids, CclsCurve::Pieces& walls, AcDbOb
 bool splitLoopSides(const AcDbObjectIdArray& loopIds, AcDbObjectIdArray& sideIds, AcDbObjectIdArray& otherIds);
 void removeIdsIn(AcDbObjectIdArray& ids, const AcDbObjectIdArray& other);
 
-// One selection each. False on ESC; an empty column selection sets `selectionEnded`.
-bool pickColumns(Columns& columns, AcDbObjectIdArray& selectedColumnIds, bool& selectionEnded);
-bool pickWalls(CclsCurve::Pieces& walls, AcDbObjectIdArray& selectedIds);
-bool pickOneColumn(CclsColumn& column, bool& selectionEnded);
+// One selection each. False on ESC; an empty column selection sets `bIsSelectEnd`.
+bool pickColumns(Columns& columns, AcDbObjectIdArray& selectedColumnIds, bool& bIsSelectEnd);
+bool pickWalls(CclsCurve::Pieces& cCurves, AcDbObjectIdArray& selectedIds);
+bool pickOneColumn(CclsColumn& column, bool& bIsSelectEnd);
 bool pickWallPair(CclsCurve& wall);
