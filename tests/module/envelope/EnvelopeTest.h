@@ -68,22 +68,35 @@ struct EnvelopeTest : ModuleTest {
         return wall;
     }
 
-    /// Draws the wall in the frame: its sides first, then its caps.
+    /// Draws the wall in the frame: its sides first, as lines and arcs or as polylines of one segment, then its caps.
     std::vector<AcDbObjectId> draw(const Frame& frame, const Wall& wall, bool withCaps = true,
-                                   const AnyText& layer = kLayer)
+                                   const AnyText& layer = kLayer, bool sidesAsPolylines = false)
     {
         std::vector<AcDbObjectId> ids;
         if (wall.arcs.empty()) {
-            ids = {add(frame(wall.side1), layer), add(frame(wall.side2), layer)};
+            for (const Line& side : {wall.side1, wall.side2})
+                ids.push_back(sidesAsPolylines ? add(frame(Polyline{{side.from, side.to}}), layer)
+                                               : add(frame(side), layer));
         } else {
             for (const Arc& arc : wall.arcs)
-                ids.push_back(add(frame(arc), layer));
+                ids.push_back(sidesAsPolylines ? add(frame(bulged(arc)), layer) : add(frame(arc), layer));
         }
         if (withCaps) {
             for (const Line& cap : wall.caps)
                 ids.push_back(add(frame(cap), layer));
         }
         return ids;
+    }
+
+    static Polyline bulged(const Arc& arc)
+    {
+        constexpr double kDegree = 3.14159265358979323846 / 180;
+        const auto at = [&](double angle) {
+            return Point{arc.centre.x + arc.radius * std::cos(angle * kDegree),
+                         arc.centre.y + arc.radius * std::sin(angle * kDegree)};
+        };
+        return {
+            {at(arc.startAngle), at(arc.endAngle)}, false, {std::tan((arc.endAngle - arc.startAngle) * kDegree / 4)}};
     }
 
     /// The selection of the wall's two sides, picked at that fraction of their length.

@@ -83,6 +83,46 @@ TEST_F(PairEnvelope, TJunctionsOfEveryKindAreCleaned)
     });
 }
 
+TEST_F(PairEnvelope, SidesMayBePolylines)
+{
+    const Wall through = straight({0, 0}, {2000, 0}), stops = straight({1000, -1000}, {1000, -50});
+    const Wall beyond = straight({1000, -1000}, {1000, 600});
+    for (const Frame& frame : kFrames) {
+        for (const auto& [stem, keepSide] :
+             {std::pair(stops, Steps{}), std::pair(beyond, Steps(frame(Point{1050, -700})))}) {
+            startAfresh();
+            draw(frame, through, true, kLayer, /*sidesAsPolylines=*/true);
+            draw(frame, stem, true, kLayer, /*sidesAsPolylines=*/true);
+            play("VORNENVET", pickSides(frame, through), pickSides(frame, stem), keepSide);
+            EXPECT_THAT(strokesIn(frame),
+                        OutlineOfUnion({through.area, straightWall({1000, -1000}, {1000, -50}, 100)}));
+        }
+    }
+}
+
+TEST_F(PairEnvelope, CurvedWallsAreJoinedToo)
+{
+    const Wall ring = curved({{0, 0}, 1100, 200, 340});
+    const Wall radial = straight({0, -2000}, {0, -500});
+    const Wall quarter = curved({{0, 0}, 1100, 0, 90}), onward = straight({0, 1100}, {-2000, 1100}, 200);
+    inEveryFrame([&](const Frame& frame) {
+        startAfresh();
+        draw(frame, ring);
+        draw(frame, radial);
+        play("VORNENVET", frame(1200 * std::cos(4.0), 1200 * std::sin(4.0)),
+             frame(1000 * std::cos(4.0), 1000 * std::sin(4.0)), enter, pickSides(frame, radial, 0.1),
+             frame(radial.onSide1(0.1)));
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion({ring.area, straightWall({0, -2000}, {0, -1100}, 100)}));
+
+        startAfresh();
+        draw(frame, quarter);
+        draw(frame, onward);
+        play("VORNENVEL", frame(1200 * std::cos(0.5), 1200 * std::sin(0.5)),
+             frame(1000 * std::cos(0.5), 1000 * std::sin(0.5)), enter, pickSides(frame, onward));
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion({quarter.area, onward.area}));
+    });
+}
+
 TEST_F(PairEnvelope, LJunctionsAreClosedOnThePickedSides)
 {
     const Wall horizontal = straight({0, 0}, {2000, 0});

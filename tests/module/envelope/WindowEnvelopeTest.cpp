@@ -115,6 +115,25 @@ TEST_F(WindowEnvelope, AStemIsOpenedIntoACurvedWallWhereverItEnds)
     });
 }
 
+TEST_F(WindowEnvelope, SidesMayBePolylines)
+{
+    const Wall through = straight({0, 0}, {2000, 0}), stem = straight({1000, -1000}, {1000, -50});
+    const Wall ring = curved({{0, 0}, 1100, 200, 340}), radial = straight({0, -2000}, {0, -1100});
+    for (const Frame& frame : kFrames) {
+        startAfresh();
+        draw(frame, through, true, kLayer, /*sidesAsPolylines=*/true);
+        draw(frame, stem, true, kLayer, /*sidesAsPolylines=*/true);
+        play(windowOver(frame, {850, -150, 1150, 150}), enter);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion({through.area, stem.area}));
+
+        startAfresh();
+        draw(frame, ring, true, kLayer, /*sidesAsPolylines=*/true);
+        draw(frame, radial);
+        play(windowOver(frame, {-150, -1300, 150, -950}), enter);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion({ring.area, radial.area}));
+    }
+}
+
 TEST_F(WindowEnvelope, WallsWhollyInTheWindowAreCutToTheirCrossing)
 {
     for (const Frame& frame : kFrames) {
