@@ -134,6 +134,24 @@ TEST_F(WindowEnvelope, SidesMayBePolylines)
     }
 }
 
+// The wall model draws a curved side's outline as an arc through its ends and its middle, so only the opening is
+// checked.
+TEST_F(WindowEnvelope, EllipticalSidesAreOpenedWhereAWallCrossesThem)
+{
+    const Wall crossing = straight({0, -2000}, {0, 0});
+    draw({}, crossing);
+    for (const double minor : {900, 1100}) {
+        AcDbEllipse ellipse({0, 0, 0}, {0, 0, 1}, {minor + 1000, 0, 0}, minor / (minor + 1000), 3.5, 5.9);
+        add(std::make_unique<AcDbEllipse>(ellipse), kLayer);
+    }
+    play(windowOver({}, {-200, -1300, 200, -800}), enter);
+    EXPECT_THAT(entitiesOf(AcDbEllipse::desc()), SizeIs(4));
+    const auto spansTheBand = [](const Line& line) {
+        return std::min(line.from.y, line.to.y) < -1150 && std::max(line.from.y, line.to.y) > -850;
+    };
+    EXPECT_THAT(lines(), AllOf(SizeIs(6), Each(Not(Truly(spansTheBand)))));
+}
+
 TEST_F(WindowEnvelope, WallsWhollyInTheWindowAreCutToTheirCrossing)
 {
     for (const Frame& frame : kFrames) {
