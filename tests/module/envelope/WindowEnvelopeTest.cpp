@@ -176,6 +176,19 @@ TEST_F(WindowEnvelope, ACleanJunctionStaysCleanUnderAnotherWindow)
     }
 }
 
+TEST_F(WindowEnvelope, AJunctionBesideOneCleanedBeforeIsCleanedToo)
+{
+    const std::vector<Wall> walls{straight({0, 0}, {6000, 0}, 150), straight({6000, -75}, {6000, 4075}, 150),
+                                  straight({3000, 0}, {3000, 4000}, 120)};
+    for (const Frame& frame : kFrames) {
+        startAfresh();
+        for (const Wall& wall : walls)
+            draw(frame, wall);
+        play(windowOver(frame, {2800, -200, 3200, 200}), corners(frame, {5800, -200, 6200, 200}), enter);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(areasOf(walls)));
+    }
+}
+
 TEST_F(WindowEnvelope, OnlyFourLinesOfOneKindMakeAJunction)
 {
     const Wall through = straight({0, 0}, {2000, 0}), stem = straight({1000, -1000}, {1000, -50});

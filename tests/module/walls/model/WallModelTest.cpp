@@ -49,6 +49,15 @@ TEST_F(WallModel, TheCapsPairTheNearerEndsWhicheverWayTheSidesRun)
     }
 }
 
+// As a side is where a wall has been opened once already.
+TEST_F(WallModel, TheCapsNeverCrossWhereOneSideIsOnlyAPieceOfTheOther)
+{
+    for (const Line& side2 : {Line{{0, -75}, {6075, -75}}, Line{{6075, -75}, {0, -75}}}) {
+        const CclsCurve wall = wallOf(add(Line{{3060, 75}, {6000, 75}}), add(side2));
+        EXPECT_TRUE(wall.isOnStartCap({1530, 0, 0}) && wall.isOnEndCap({6037.5, 0, 0}));
+    }
+}
+
 TEST_F(WallModel, SidesThatMeetAndEndsOffTheCapsAreRefused)
 {
     const AcDbObjectId side = add(Line{{0, 0}, {900, 0}});
