@@ -1,6 +1,6 @@
 // 400 columns and their 760 walls should be joined by one VORNENVEWC in under 1 s. In a plan of 20,000 lines on one
 // layer a small window of VORNERECT should take under 20 ms, and one window over everything under 2 s.
-#include "Sessions.h"
+#include "BenchFixture.h"
 
 #include <cmath>
 
@@ -11,8 +11,8 @@ using namespace support;
 constexpr const char* kWallLayer = "壁";
 constexpr const char* kColumnLayer = "柱";
 
-struct Session : BenchSession {
-    Session()
+struct Plan : BenchFixture {
+    Plan()
     {
         addLayer(kWallLayer);
         addLayer(kColumnLayer);
@@ -21,7 +21,7 @@ struct Session : BenchSession {
 
     void time(benchmark::State& state, const Steps& steps, std::size_t expectedLines)
     {
-        BenchSession::time(state, steps, expectedLines, [] { return lines().size(); });
+        BenchFixture::time(state, steps, expectedLines, [] { return lines().size(); });
     }
 };
 
@@ -42,7 +42,7 @@ void columnsAndWalls(benchmark::State& state)
     constexpr int kEachWay = 20;
     constexpr double kSpacing = 3000;
     const Frame frame = kSkewFrame;
-    inFreshSessions<Session>(state, [&](Session& session) {
+    eachRoundAfresh<Plan>(state, [&](Plan& plan) {
         for (int i = 0; i < kEachWay; ++i) {
             for (int j = 0; j < kEachWay; ++j) {
                 const Point centre{i * kSpacing, j * kSpacing};
@@ -56,8 +56,8 @@ void columnsAndWalls(benchmark::State& state)
         }
         // Each column keeps its edges, one more for each wall that meets it; each wall keeps its two sides.
         constexpr std::size_t kWalls = 2 * kEachWay * (kEachWay - 1);
-        session.time(state, {"VORNENVEWC", "ALL", enter, enter, "ALL", enter, enter},
-                     4 * kEachWay * kEachWay + 2 * kWalls + 2 * kWalls);
+        plan.time(state, {"VORNENVEWC", "ALL", enter, enter, "ALL", enter, enter},
+                  4 * kEachWay * kEachWay + 2 * kWalls + 2 * kWalls);
     });
 }
 
@@ -66,7 +66,7 @@ void windowInALargePlan(benchmark::State& state)
 {
     constexpr int kEachWay = 50;
     constexpr double kSpacing = 4000;
-    inFreshSessions<Session>(state, [&](Session& session) {
+    eachRoundAfresh<Plan>(state, [&](Plan& plan) {
         for (int i = 0; i < kEachWay; ++i) {
             for (int j = 0; j < kEachWay; ++j) {
                 const Point at{i * kSpacing, j * kSpacing};
@@ -77,7 +77,7 @@ void windowInALargePlan(benchmark::State& state)
         const Steps window = state.range() ? Steps{Point{-5000, -5000}, Point{kEachWay * kSpacing, kEachWay * kSpacing}}
                                            : Steps{Point{1350, -150}, Point{1650, 150}};
         // Over one T, its near line is opened and the cap of its stem goes; over all, nothing is one junction.
-        session.time(state, {"VORNERECT", window, enter}, 8 * kEachWay * kEachWay);
+        plan.time(state, {"VORNERECT", window, enter}, 8 * kEachWay * kEachWay);
     });
 }
 

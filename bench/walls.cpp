@@ -1,5 +1,5 @@
 // A run of 50 + 50 crossing walls should be cleaned in under 0.5 s, and a wall of 1,000 pieces rebuilt in under 1 s.
-#include "Sessions.h"
+#include "BenchFixture.h"
 
 namespace {
 
@@ -8,12 +8,12 @@ using namespace support;
 constexpr const char* kLayer = "壁";
 constexpr double kSpacing = 1000;
 
-struct Session : BenchSession {
+struct Session : BenchFixture {
     Session() { addLayer(kLayer); }
 
     void time(benchmark::State& state, const Steps& steps, std::size_t expectedEntities)
     {
-        BenchSession::time(state, steps, expectedEntities, [] { return entities().size(); });
+        BenchFixture::time(state, steps, expectedEntities, [] { return entities().size(); });
     }
 };
 
@@ -29,7 +29,7 @@ void crossingWalls(benchmark::State& state)
     for (int i = 0; i < kEachWay; ++i)
         ends.insert(ends.end(), {frame(i * kSpacing, -kSpacing), frame(i * kSpacing, kEachWay * kSpacing)});
 
-    inFreshSessions<Session>(state, [&](Session& session) {
+    eachRoundAfresh<Session>(state, [&](Session& session) {
         session.time(state, {"VORNADDWALL", ok, ends, enter}, 2 * kEachWay * kLinesOfAWall);
     });
 }
@@ -38,7 +38,7 @@ void crossingWalls(benchmark::State& state)
 void wallOfManyPieces(benchmark::State& state)
 {
     constexpr int kPiecesOfASide = 500;
-    inFreshSessions<Session>(state, [&](Session& session) {
+    eachRoundAfresh<Session>(state, [&](Session& session) {
         for (int i = 0; i < kPiecesOfASide; ++i) {
             for (const double side : {9000, 9150}) {
                 if (state.range())

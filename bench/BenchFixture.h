@@ -1,4 +1,4 @@
-// A fresh session of the module for each round of a benchmark, and the timing of the steps alone.
+// A fresh drawing and module for each round of a benchmark, and the timing of the steps alone.
 #pragma once
 
 #include "support/ModuleTest.h"
@@ -10,7 +10,7 @@
 
 namespace support {
 
-struct BenchSession : ModuleTest {
+struct BenchFixture : ModuleTest {
     void TestBody() override {}
 
     /// Times the steps, and fails the run when the count of what they leave is not the expected one.
@@ -25,13 +25,13 @@ struct BenchSession : ModuleTest {
     }
 };
 
-/// The scenario prepares a new Session and times what it plays.
-template <class Session, class Scenario>
-void inFreshSessions(benchmark::State& state, Scenario scenario)
+/// The scenario prepares a new Fixture and times what it plays.
+template <class Fixture, class Scenario>
+void eachRoundAfresh(benchmark::State& state, Scenario scenario)
 {
     for ([[maybe_unused]] const auto round : state) {
         state.PauseTiming();
-        scenario(*std::make_unique<Session>());
+        scenario(*std::make_unique<Fixture>());
         state.ResumeTiming();
     }
 }
