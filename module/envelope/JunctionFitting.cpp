@@ -18,18 +18,6 @@ namespace {
 
 constexpr double kCheckStep = 10.0;
 
-AcGePoint3d pointAt(const CVykCurve& curve, CurveEnd end)
-{
-    return end == CurveEnd::Start ? startOf(curve) : endOf(curve);
-}
-
-double distanceAlong(const CVykCurve& curve, const AcGePoint3d& point)
-{
-    double distance = 0;
-    curve.getDistAtPoint(point, distance);
-    return distance;
-}
-
 struct LineTrim {
     bool wanted = false;
     bool pulledBack = false;
@@ -56,7 +44,7 @@ void moveTrimmed(const CVykCurve& line, const LineTrim& trim, const LinePair& ot
 {
     if (!trim.wanted)
         return;
-    const AcGePoint3d old = pointAt(line, trim.end);
+    const AcGePoint3d old = pointAtEnd(line, trim.end);
     if (!CVykGeo::isEqualPoint(old, trim.point))
         moveCurveEnd(line, trim.point, trim.end);
     AcGePoint3dArray meetings;
@@ -69,9 +57,9 @@ void eraseCapsAtFirstTrim(const CVykCurve& line1, const LineTrim& trim1, const C
                           const CclsCurve& wall)
 {
     if (trim1.wanted)
-        eraseCapCurvesAt(pointAt(line1, trim1.end), wall);
+        eraseCapCurvesAt(pointAtEnd(line1, trim1.end), wall);
     else if (trim2.wanted)
-        eraseCapCurvesAt(pointAt(line2, trim2.end), wall);
+        eraseCapCurvesAt(pointAtEnd(line2, trim2.end), wall);
 }
 
 } // namespace
@@ -178,27 +166,10 @@ bool trimToCrossings(const LinePair& first, const LinePair& second)
 bool isCutOutsideArc(CVykCurve line, const AcGePoint3d& reference, AcGePoint3dArray crossings, const CVykCurve& arc1,
                      const CVykCurve& arc2)
 {
-    AcGePoint3d nearest;
-    double length = 0;
-    if (crossings.isEmpty() || crossings.length() > 2 || failed(line.getClosestPointTo(reference, nearest)) ||
-        failed(line.getLength(length)))
-        return false;
-    const double atReference = distanceAlong(line, nearest);
     CurveEnd lost = CurveEnd::End;
-    AcGePoint3d trimPoint = crossings[0];
-    if (crossings.length() == 1) {
-        lost = atReference > distanceAlong(line, crossings[0]) + kGeoTolerance ? CurveEnd::Start : CurveEnd::End;
-    } else {
-        const double da = distanceAlong(line, crossings[0]), db = distanceAlong(line, crossings[1]);
-        const AcGePoint3d& near = da <= db ? crossings[0] : crossings[1];
-        const AcGePoint3d& far = da <= db ? crossings[1] : crossings[0];
-        const double d1 = std::min(da, db), d2 = std::max(da, db);
-        const bool keepStart = isLessOrEqualTol(atReference, d1, kGeoTolerance) ||
-                               (!isGreaterOrEqualTol(atReference, d2, kGeoTolerance) &&
-                                isLessOrEqualTol(atReference, length / 2, kGeoTolerance));
-        lost = keepStart ? CurveEnd::End : CurveEnd::Start;
-        trimPoint = keepStart ? far : near;
-    }
+    AcGePoint3d trimPoint;
+    if (!findTrimPointWithin(line, reference, crossings, lost, trimPoint, 0, kGeoTolerance))
+        return false;
     if (isOnArcCircle(arc1, trimPoint))
         return isBeyondArcCircle(line, trimPoint, lost, arc1);
     if (isOnArcCircle(arc2, trimPoint))

@@ -24,11 +24,7 @@ void applyTrims(const CVykCurve& line1, const Trim& trim1, const CVykCurve& line
                 const CclsCurve& wall)
 {
     if (trim1.wanted || trim2.wanted) {
-        const CVykCurve& first = trim1.wanted ? line1 : line2;
-        const CurveEnd lost = trim1.wanted ? trim1.end : trim2.end;
-        AcGePoint3d point;
-        (lost == CurveEnd::Start ? first.getStartPoint(point) : first.getEndPoint(point));
-        eraseCapCurvesAt(point, wall);
+        eraseCapCurvesAt(trim1.wanted ? pointAtEnd(line1, trim1.end) : pointAtEnd(line2, trim2.end), wall);
     }
     if (trim1.wanted)
         moveCurveEnd(line1, trim1.point, trim1.end);

@@ -29,11 +29,6 @@ AcGePoint3d pointAlong(const CVykCurve& curve, double distance)
     return point;
 }
 
-AcGePoint3d pointAt(const CVykCurve& curve, CurveEnd end)
-{
-    return end == CurveEnd::Start ? startOf(curve) : endOf(curve);
-}
-
 bool askKeepSide(const std::vector<CVykCurve>& curves, AcGePoint3d& pick)
 {
     for (CVykCurve curve : curves)
@@ -92,6 +87,12 @@ bool askKeepSideOfJunction(const CVykCurve& a, const CVykCurve& b, const CVykCur
 bool findTrimPoint(const CVykCurve& curve, const AcGePoint3d& pick, const AcGePoint3dArray& crossings, CurveEnd& end,
                    AcGePoint3d& trimPoint, double offset)
 {
+    return findTrimPointWithin(curve, pick, crossings, end, trimPoint, offset, g_dTolerance);
+}
+
+bool findTrimPointWithin(const CVykCurve& curve, const AcGePoint3d& pick, const AcGePoint3dArray& crossings,
+                         CurveEnd& end, AcGePoint3d& trimPoint, double offset, double tolerance)
+{
     if (crossings.isEmpty() || crossings.length() > 2)
         return false;
     AcGePoint3d nearest;
@@ -101,15 +102,14 @@ bool findTrimPoint(const CVykCurve& curve, const AcGePoint3d& pick, const AcGePo
     const double atPick = distanceAlong(curve, nearest);
 
     if (crossings.length() == 1) {
-        end = distanceAlong(curve, crossings[0]) + g_dTolerance >= atPick ? CurveEnd::End : CurveEnd::Start;
+        end = distanceAlong(curve, crossings[0]) + tolerance >= atPick ? CurveEnd::End : CurveEnd::Start;
         trimPoint = crossings[0];
         return true;
     }
     const double d1 = std::min(distanceAlong(curve, crossings[0]), distanceAlong(curve, crossings[1]));
     const double d2 = std::max(distanceAlong(curve, crossings[0]), distanceAlong(curve, crossings[1]));
-    const bool keepStart =
-        isLessOrEqualTol(atPick, d1, g_dTolerance) ||
-        (!isGreaterOrEqualTol(atPick, d2, g_dTolerance) && isLessOrEqualTol(atPick, length / 2, g_dTolerance));
+    const bool keepStart = isLessOrEqualTol(atPick, d1, tolerance) || (!isGreaterOrEqualTol(atPick, d2, tolerance) &&
+                                                                       isLessOrEqualTol(atPick, length / 2, tolerance));
     end = keepStart ? CurveEnd::End : CurveEnd::Start;
     trimPoint = pointAlong(curve, keepStart ? d2 - offset : d1 + offset);
     return true;
@@ -189,7 +189,7 @@ bool collectCapCurvesAt(const AcGePoint3d& point, const CclsCurve& wall, CVykSS&
 bool moveSideEnd(const CVykCurve& side, const CclsCurve& wall, const AcGePoint3d& point, CurveEnd end)
 {
     CVykSS caps;
-    collectCapCurvesAt(pointAt(side, end), wall, caps);
+    collectCapCurvesAt(pointAtEnd(side, end), wall, caps);
     if (!moveCurveEnd(side, point, end))
         return false;
     caps.eraseAll();
@@ -207,7 +207,7 @@ bool findOvershootPoint(const CVykCurve& curve, const CVykCurve& target, double 
     end = finish.distanceTo(meeting) < start.distanceTo(meeting) ? CurveEnd::End : CurveEnd::Start;
 
     if (curve.isExactly<AcDbLine>()) {
-        const AcGePoint3d from = pointAt(curve, end);
+        const AcGePoint3d from = pointAtEnd(curve, end);
         AcGeVector3d outward = meeting - from;
         if (outward.length() <= kGeoTolerance)
             outward = end == CurveEnd::End ? finish - start : start - finish;
@@ -237,6 +237,11 @@ int removeSharedPoints(AcGePoint3dArray& points, const AcGePoint3dArray& other)
     }
     points = kept;
     return points.length();
+}
+
+AcGePoint3d pointAtEnd(const CVykCurve& curve, CurveEnd end)
+{
+    return end == CurveEnd::Start ? startOf(curve) : endOf(curve);
 }
 
 bool bindPair(const LinePair& pair, CVykCurve& a, CVykCurve& b)

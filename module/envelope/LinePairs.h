@@ -27,6 +27,9 @@ bool askKeepSideOfJunction(const CVykCurve& a, const CVykCurve& b, const CVykCur
 // crossings back towards the pick. False for no crossing, or more than two.
 bool findTrimPoint(const CVykCurve& curve, const AcGePoint3d& pick, const AcGePoint3dArray& crossings, CurveEnd& end,
                    AcGePoint3d& trimPoint, double offset = 0);
+// The same with a tolerance of the caller's choice for the comparisons of distances along the curve.
+bool findTrimPointWithin(const CVykCurve& curve, const AcGePoint3d& pick, const AcGePoint3dArray& crossings,
+                         CurveEnd& end, AcGePoint3d& trimPoint, double offset, double tolerance);
 // Where the curve and the target meet when both are extended, and the end of the curve nearer to it.
 bool findExtensionPoint(const CVykCurve& curve, const CVykCurve& target, CurveEnd& end, AcGePoint3d& point);
 // The curve whose ends or body lie nearest; false only for no curves.
@@ -47,6 +50,8 @@ bool findOvershootPoint(const CVykCurve& curve, const CVykCurve& target, double 
 int removeSharedPoints(AcGePoint3dArray& points, const AcGePoint3dArray& other);
 
 // ---- Shared by the junctions
+
+AcGePoint3d pointAtEnd(const CVykCurve& curve, CurveEnd end);
 
 // The four sides of two walls and their crossing sets.
 struct JunctionLines {

@@ -12,7 +12,7 @@ constexpr double kOvershoot = 5.0;
 // Where the straight line along the curve's tangent at that end meets the target, extended.
 bool meetAlongTangent(const CVykCurve& curve, CurveEnd end, const CVykCurve& target, AcGePoint3d& point)
 {
-    const AcGePoint3d from = end == CurveEnd::Start ? startOf(curve) : endOf(curve);
+    const AcGePoint3d from = pointAtEnd(curve, end);
     AcGeVector3d tangent;
     if (failed(curve.getFirstDerivAtPoint(from, tangent)) || tangent.length() <= kGeoTolerance)
         return false;
