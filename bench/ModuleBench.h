@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 struct ModuleBench : support::ModuleTest {
@@ -12,13 +13,14 @@ struct ModuleBench : support::ModuleTest {
     using ModuleTest::play;
     using ModuleTest::writeSetting;
 
-    /// Times the steps, and fails the benchmark unless they leave that many entities.
-    void time(benchmark::State& state, const support::Steps& steps, std::size_t expectedEntities)
+    /// Times the steps, and fails the benchmark unless they leave that many entities, or of what `count` counts.
+    void time(benchmark::State& state, const support::Steps& steps, std::size_t expected,
+              const std::function<std::size_t()>& count = [] { return support::entities().size(); })
     {
         state.ResumeTiming();
         play(steps);
         state.PauseTiming();
-        if (support::entities().size() != expectedEntities)
+        if (count() != expected)
             state.SkipWithError("the drawing is not what it should be");
     }
 };

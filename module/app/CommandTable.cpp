@@ -6,6 +6,7 @@
 #include "areas/floor/CcmdPArea.h"
 #include "areas/poly/CcmdCom.h"
 #include "areas/sansya/CcmdSansya.h"
+#include "envelope/CcmdEnveRect.h"
 #include "fittings/rooms/CcmdRoomKigou.h"
 #include "fittings/tategu/CcmdTategu.h"
 #include "settings/ProgramFolders.h"
@@ -120,9 +121,9 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNADDYUKAAREA", SetUpDrawing, on(resident.floorArea, CcmdArea::AreaTable)},
         {L"VORNSETAREAPOLY", SetUpDrawing, on(resident.areaLabel, CcmdPArea::Settings)},
         {L"VORNADDAREAPOLY", SetUpDrawing, on(resident.areaLabel, CcmdPArea::LabelAreas)},
-        // VORNENVECROSS Drawing
-        // VORNENVET Drawing
-        // VORNENVEL Drawing
+        {L"VORNENVECROSS", Drawing, fresh<CcmdEnve>(CcmdEnve::Cross)},
+        {L"VORNENVET", Drawing, fresh<CcmdEnve>(CcmdEnve::TJunction)},
+        {L"VORNENVEL", Drawing, fresh<CcmdEnve>(CcmdEnve::LJunction)},
         {L"VORNADDWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::AddWall)},
         {L"VORNADDCOLUMN", Drawing, fresh<CcmdHashira>(CcmdHashira::AddColumn)},
         {L"VORNADDTXTBL", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddBottomLeft)},
@@ -144,10 +145,10 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNADDSANSYAEDGE", SetUpDrawing, on(resident.triangles, CcmdSansya::FromEdges)},
         // VORNADDHATDBL Drawing
         // VORNADDHATTRIPLE Drawing
-        // VORNENVEWC Drawing
+        {L"VORNENVEWC", Drawing, fresh<CcmdEnve>(CcmdEnve::WallsColumns)},
         // VORNCHAMFER0 Drawing
         {L"VORNSETTATEGULIST", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::EditTableSettings)},
-        // VORNENVESET Drawing
+        {L"VORNENVESET", Drawing, fresh<CcmdEnve>(CcmdEnve::Settings)},
         {L"VORNRESTORECOLUMN", Drawing, fresh<CcmdHashira>(CcmdHashira::RestoreColumn)},
         {L"VORNRESTOREWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::RestoreWall)},
         // VORNADDSYMBOL Drawing
@@ -165,7 +166,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNMVDIMTXTLR Drawing
         // VORNMVDIMTXTUD Drawing
         // VORNVTRIM Drawing
-        // VORNERECT Drawing
+        {L"VORNERECT", Drawing, fresh<CcmdEnveRect>(CcmdEnveRect::Window)},
         // VORNROTCOPY Drawing
         // VORNCGRP Drawing
         // VORNADDHAT2PNT_DANNNETSUZAI Drawing
@@ -174,7 +175,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNANGLECRT Drawing
         // VORNCUTSCOPECOPY Drawing
         // VORNSCOPECOPY Drawing
-        // VORNENVECONTINUE Drawing
+        {L"VORNENVECONTINUE", Drawing, fresh<CcmdEnveRect>(CcmdEnveRect::Continuous)},
         // VORNLINEOFFSET Drawing
         // VORNPITCHCOPY Drawing
         {L"VORNC3PLUS", Drawing, separators(resident.c3, CcmdC3::Insert)},

@@ -84,18 +84,33 @@ bool CclsCurve::setCurves(const AcDbObjectIdArray& sides, const AcDbObjectIdArra
 
 void CclsCurve::findEndCurves()
 {
+    const auto shape = WallShape::of(sideIds);
+    AcDbObjectIdArray candidateIds;
+    if (shape)
+        selectAllLinesArcs(candidateIds, layersOf(*shape));
+    findEndCurvesAmong(candidateIds);
+}
+
+void CclsCurve::findEndCurvesAmong(const AcDbObjectIdArray& candidateIds)
+{
     memberIds = sideIds;
     endIds.removeAll();
     const auto shape = WallShape::of(sideIds);
-    AcDbObjectIdArray candidateIds;
-    if (!shape || !selectAllLinesArcs(candidateIds, layersOf(*shape)))
+    if (!shape)
         return;
 
+    CString layer1, layer2;
+    shape->side1.getLayer(layer1);
+    shape->side2.getLayer(layer2);
     AcDbObjectId modelSpaceId;
     CVykDatabase().getBlockRecordId(ACDB_MODEL_SPACE, modelSpaceId);
     for (const AcDbObjectId id : candidateIds) {
+        CString layer;
+        if (sideIds.contains(id) || endIds.contains(id) || failed(CVykEntity(id).getLayer(layer)) ||
+            (layer.CompareNoCase(layer1) != 0 && layer.CompareNoCase(layer2) != 0))
+            continue;
         const AcGePoint3dArray vertices = straightVertices(id, modelSpaceId);
-        if (!vertices.isEmpty() && shape->isOnOneCap(vertices) && !sideIds.contains(id))
+        if (!vertices.isEmpty() && shape->isOnOneCap(vertices))
             endIds.append(id);
     }
     memberIds.append(endIds);

@@ -33,6 +33,8 @@ public:
     bool setCurves(const AcDbObjectIdArray& sides, const AcDbObjectIdArray& ends, bool requireApart);
     // Takes the lines and straight polylines of model space that lie on a cap, and on the layer of either side.
     void findEndCurves();
+    // The same among the candidates alone, for a caller who knows where the caps can be.
+    void findEndCurvesAmong(const AcDbObjectIdArray& candidateIds);
 
     // ---- Asking
 

@@ -58,10 +58,15 @@ std::optional<WallShape> WallShape::of(const AcDbObjectIdArray& sideIds)
     WallShape shape;
     if (sideIds.length() != 2 || failed(shape.side1.attach(sideIds[0])) || failed(shape.side2.attach(sideIds[1])))
         return std::nullopt;
-    shape.startCap = {startOf(shape.side1), startOf(shape.side2)};
-    shape.endCap = {endOf(shape.side1), endOf(shape.side2)};
-    if (nearerEnd(shape.side2, shape.startCap.onSide1) == CurveEnd::End)
-        std::swap(shape.startCap.onSide2, shape.endCap.onSide2);
+    // Side 2's ends are paired with side 1's the way that keeps the caps short, so that they never cross, even where
+    // one side is only a piece of what the other is.
+    const AcGePoint3d start1 = startOf(shape.side1), end1 = endOf(shape.side1);
+    const AcGePoint3d start2 = startOf(shape.side2), end2 = endOf(shape.side2);
+    const double along = start1.distanceTo(start2) + end1.distanceTo(end2);
+    const double across = start1.distanceTo(end2) + end1.distanceTo(start2);
+    const bool reversed = isLessTol(across, along, g_dTolerance);
+    shape.startCap = {start1, reversed ? end2 : start2};
+    shape.endCap = {end1, reversed ? start2 : end2};
     return shape;
 }
 

@@ -49,6 +49,15 @@ TEST_F(WallModel, TheCapsPairTheNearerEndsWhicheverWayTheSidesRun)
     }
 }
 
+// As a side is where a wall has been opened once already.
+TEST_F(WallModel, TheCapsNeverCrossWhereOneSideIsOnlyAPieceOfTheOther)
+{
+    for (const Line& side2 : {Line{{0, -75}, {6075, -75}}, Line{{6075, -75}, {0, -75}}}) {
+        const CclsCurve wall = wallOf(add(Line{{3060, 75}, {6000, 75}}), add(side2));
+        EXPECT_TRUE(wall.isOnStartCap({1530, 0, 0}) && wall.isOnEndCap({6037.5, 0, 0}));
+    }
+}
+
 TEST_F(WallModel, SidesThatMeetAndEndsOffTheCapsAreRefused)
 {
     const AcDbObjectId side = add(Line{{0, 0}, {900, 0}});
@@ -76,6 +85,20 @@ TEST_F(WallModel, EndCurvesLieOnOneCapOnASidesLayerInModelSpace)
     ASSERT_EQ(CVykEntity::appendToSpace(std::move(pOnPaper), onPaper, nullptr, L"Layout1"), VykResultCode::Ok);
 
     EXPECT_THAT(wallOf(side1, side2).getMemberIds(), ElementsAre(side1, side2, cap));
+}
+
+TEST_F(WallModel, EndCurvesCanBeSoughtAmongCandidatesAlone)
+{
+    const AcDbObjectId side1 = add(Line{{0, 0}, {900, 0}}, "A"), side2 = add(Line{{0, 100}, {900, 100}}, "A");
+    const AcDbObjectId start = add(Line{{0, 0}, {0, 100}}, "a"), end = add(Line{{900, 0}, {900, 100}}, "A");
+    const AcDbObjectId elsewhere = add(Line{{900, 0}, {900, 100}}, "B"),
+                       across = add(Line{{450, -50}, {450, 150}}, "A");
+    CclsCurve wall;
+    ASSERT_TRUE(wall.setCurves({side1, side2}, {}, /*requireApart=*/true));
+    wall.findEndCurvesAmong({across, elsewhere, start, side2});
+    EXPECT_THAT(wall.getMemberIds(), ElementsAre(side1, side2, start));
+    wall.findEndCurvesAmong({end});
+    EXPECT_THAT(wall.getEndIds(), ElementsAre(end));
 }
 
 TEST_F(WallModel, CreatingAndErasingReportWhatTheyCouldNotDo)

@@ -1,0 +1,140 @@
+#include "envelope/CcmdEnveRect.h"
+
+#include "common/input/Prompts.h"
+#include "envelope/JunctionFitting.h"
+#include "envelope/Junctions.h"
+#include "envelope/WindowGroups.h"
+#include "settings/DialogSettings.h"
+#include "wrap/database/CVykLayer.h"
+#include "wrap/editor/CVykUI.h"
+#include "wrap/geometry/CVykGeo.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr DialogSettingsSection kTypeSection = DialogSettingsSection::EnveContinue;
+constexpr const wchar_t* kTypeKey = L"Type";
+
+bool isOnLockedLayer(AcDbObjectId id)
+{
+    CString layer;
+    bool locked = false;
+    return succeeded(CVykEntity(id).getLayer(layer)) && succeeded(CVykLayer().isLocked(layer, locked)) && locked;
+}
+
+int modeOfType(const CString& type)
+{
+    if (type == L"C")
+        return CcmdEnve::Cross;
+    if (type == L"T")
+        return CcmdEnve::TJunction;
+    if (type == L"L")
+        return CcmdEnve::LJunction;
+    return 0;
+}
+
+} // namespace
+
+bool CcmdEnveRect::execute(int mode)
+{
+    if (mode == Window) {
+        while (envelopeWindow()) {
+        }
+    } else if (mode == Continuous) {
+        CString type;
+        DialogSettings::readString(kTypeSection, kTypeKey, type);
+        if (type.IsEmpty())
+            type = L"C";
+        while (!envelopeOfType(type)) {
+        }
+        DialogSettings::writeString(kTypeSection, kTypeKey, type);
+    }
+    return true;
+}
+
+bool CcmdEnveRect::envelopeWindow()
+{
+    AcGePoint3d corner, opposite;
+    if (CVykUI::getPoint(L"\n選択範囲の1点目を指示して下さい", corner) != VykUiResult::Normal ||
+        CVykUI::getCorner(corner, L"\n選択範囲の2点目を指示して下さい", opposite) != VykUiResult::Normal ||
+        CVykGeo::isEqualPoint(corner, opposite))
+        return false;
+    PropertyGroups groups;
+    WindowOutline pOutline;
+    if (!collectWindowEntities(corner, opposite, groups) || !makeWindowRectangle(corner, opposite, pOutline))
+        return false;
+
+    const CVykLayer layerGuard;
+    CString current;
+    bool wasLocked = false;
+    layerGuard.getCurrentName(current);
+    layerGuard.isLocked(current, wasLocked);
+    layerGuard.setLocked(current, false);
+    AcDbObjectIdArray inWindow;
+    for (const AcDbObjectIdArray& group : groups)
+        inWindow.append(group);
+    const CapCandidates caps(inWindow);
+    for (const AcDbObjectIdArray& group : groups)
+        envelopeGroup(pOutline.get(), group);
+    layerGuard.setLocked(current, wasLocked);
+    return true;
+}
+
+bool CcmdEnveRect::envelopeOfType(CString& currentType)
+{
+    CString prompt;
+    prompt.Format(L"%s <%s>", L"\n包絡タイプを選択[十字(C)/T字(T)/L字(L)]:", currentType.GetString());
+    CString answer;
+    if (getKeyword(prompt, L"C T L", answer) == VykUiResult::Cancelled)
+        return true;
+    const CString taken = answer.IsEmpty() ? currentType : CString(answer.Left(1)).MakeUpper();
+    CcmdEnve().execute(modeOfType(taken));
+    currentType = taken;
+    return false;
+}
+
+bool envelopeGroup(const AcDbEntity* pOutline, AcDbObjectIdArray group)
+{
+    LinePair a, b;
+    if (!splitIntoWalls(group, a, b) || isOneSideInPieces(a) || isOneSideInPieces(b))
+        return false;
+    // Walls on a locked layer are left as they are drawn.
+    if (std::any_of(group.begin(), group.end(), isOnLockedLayer))
+        return false;
+
+    bool a1s = false, a1e = false, a2s = false, a2e = false, b1s = false, b1e = false, b2s = false, b2e = false;
+    if (!getEndsInside(a[0], pOutline, a1s, a1e) || !getEndsInside(a[1], pOutline, a2s, a2e) ||
+        !getEndsInside(b[0], pOutline, b1s, b1e) || !getEndsInside(b[1], pOutline, b2s, b2e))
+        return false;
+    const bool allOfA = a1s && a1e && a2s && a2e, allOfB = b1s && b1e && b2s && b2e;
+    if (allOfA && allOfB)
+        return trimToCrossings(a, b);
+
+    bool fittedA = false, fittedB = false;
+    const bool aEnds = (a1s || a1e) && (a2s || a2e), bEnds = (b1s || b1e) && (b2s || b2e);
+    if (allOfA && !allOfB) {
+        if (bEnds)
+            fitWallEnd(b, a, pOutline, fittedB);
+        if (aEnds)
+            fitWallEnd(a, b, pOutline, fittedA);
+    } else {
+        if (aEnds)
+            fitWallEnd(a, b, pOutline, fittedA);
+        if (bEnds)
+            fitWallEnd(b, a, pOutline, fittedB);
+    }
+    if (fittedA && fittedB && isAllArcs(group))
+        extendArcWallLines(a, b);
+
+    CclsCurve wallA = wallOfPair(a), wallB = wallOfPair(b);
+    CclsCurve::Pieces piecesOfA, piecesOfB;
+    wallA.cutAtJunction(wallB, piecesOfA, piecesOfB);
+    if (fittedA && fittedB && piecesOfA.size() == 1 && piecesOfB.size() == 1) {
+        AcDbObjectIdArray sidesA, sidesB;
+        piecesOfA.front().getSideIds(sidesA);
+        piecesOfB.front().getSideIds(sidesB);
+        finishEnvelopeCorner(sidesA, sidesB);
+    }
+    return true;
+}

@@ -1,0 +1,355 @@
+#include "envelope/WallsColumns.h"
+
+#include "base/Tolerance.h"
+#include "common/geometry/Directions.h"
+#include "common/input/Selecting.h"
+#include "envelope/CcmdEnve.h"
+#include "walls/model/CurveQueries.h"
+#include "wrap/curves/CVykArc.h"
+#include "wrap/geometry/CVykGeo.h"
+
+#include <host/Curves.h>
+#include <host/Input.h>
+
+#include <memory>
+
+namespace {
+
+constexpr const ACHAR* kColumnPrompt = L"\n柱を選択して下さい(未選択でEnter=選択終了/ESC=キャンセル)";
+constexpr const ACHAR* kWallPrompt =
+    L"\n壁を選択、もしくは壁のラインを2本選択して下さい(未選択でEnter=選択終了/ライン選択でEnter=実行)";
+constexpr const ACHAR* kNoColumn = L"\n柱が特定できません。";
+
+// Grows a closed chain of four curves from curve `first`, end to end; the ids of the chain, or none.
+AcDbObjectIdArray closedChainFrom(const AcDbObjectIdArray& ids, int first, const std::vector<bool>& used)
+{
+    AcGePoint3d a = startOf(CVykCurve(ids[first])), b = endOf(CVykCurve(ids[first]));
+    AcDbObjectIdArray chain;
+    const auto same = CVykGeo::isEqualPoint;
+    for (int j = first + 1; j < ids.length(); ++j) {
+        if (used[j] || chain.contains(ids[j]))
+            continue;
+        const CVykCurve curve(ids[j]);
+        const AcGePoint3d start = startOf(curve), end = endOf(curve);
+        if (chain.length() == 2) {
+            if ((same(start, a, false) && same(end, b, false)) || (same(start, b, false) && same(end, a, false))) {
+                chain.append(ids[j]);
+                break;
+            }
+            continue;
+        }
+        AcGePoint3d* pMatched = nullptr;
+        AcGePoint3d next;
+        if (same(start, a, false))
+            pMatched = &a, next = end;
+        else if (same(start, b, false))
+            pMatched = &b, next = end;
+        else if (same(end, a, false))
+            pMatched = &a, next = start;
+        else if (same(end, b, false))
+            pMatched = &b, next = start;
+        if (pMatched) {
+            *pMatched = next;
+            chain.append(ids[j]);
+            j = first; // the scan starts again after the first curve
+        }
+    }
+    if (chain.length() != 3)
+        return {};
+    chain.insertAt(0, ids[first]);
+    return chain;
+}
+
+void markUsed(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& taken, std::vector<bool>& used,
+              AcDbObjectIdArray& useIds)
+{
+    for (int i = 0; i < ids.length(); ++i) {
+        if (taken.contains(ids[i]))
+            used[i] = true;
+    }
+    useIds.append(taken);
+}
+
+bool touches(const CVykCurve& curve, const CVykCurve& first)
+{
+    for (const AcGePoint3d& point : {startOf(curve), endOf(curve)}) {
+        if (hasEndPointAt(first, point))
+            return true;
+    }
+    return false;
+}
+
+// False on ESC. Enter on an empty selection ends the column selection.
+bool selectColumnIds(AcDbObjectIdArray& ids, bool& bIsSelectEnd)
+{
+    CVykSS set;
+    const VykUiResult result = selectColumnCurves(kColumnPrompt, set);
+    if (result == VykUiResult::Cancelled)
+        return false;
+    bIsSelectEnd = result != VykUiResult::Normal;
+    ids = set.ids();
+    return true;
+}
+
+double lengthOf(const CVykCurve& curve)
+{
+    double length = 0;
+    curve.getLength(length);
+    return length;
+}
+
+} // namespace
+
+bool collectColumns(const AcDbObjectIdArray& ids, Columns& columns, AcDbObjectIdArray& useIds)
+{
+    AcDbObjectIdArray lineIds, arcIds;
+    bool found = false;
+    for (const AcDbObjectId id : ids) {
+        const CVykEntity entity(id);
+        if (entity.isExactly<AcDbLine>()) {
+            lineIds.append(id);
+        } else if (entity.isExactly<AcDbArc>()) {
+            arcIds.append(id);
+        } else if (entity.isExactly<AcDbCircle>()) {
+            if (CclsColumn column; column.setFromEntities({id})) {
+                columns.push_back(column);
+                useIds.append(id);
+                found = true;
+            }
+        }
+    }
+    found = collectRectColumns(lineIds, columns, useIds) || found;
+    return collectRoundColumns(arcIds, columns, useIds) || found;
+}
+
+bool collectRectColumns(const AcDbObjectIdArray& lineIds, Columns& columns, AcDbObjectIdArray& useIds)
+{
+    std::vector<bool> used(lineIds.length(), false);
+    bool found = false;
+    for (int i = 0; i < lineIds.length(); ++i) {
+        if (used[i])
+            continue;
+        const AcDbObjectIdArray chain = closedChainFrom(lineIds, i, used);
+        if (CclsColumn column; !chain.isEmpty() && column.setFromEntities(chain)) {
+            columns.push_back(column);
+            markUsed(lineIds, chain, used, useIds);
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool collectRoundColumns(const AcDbObjectIdArray& arcIds, Columns& columns, AcDbObjectIdArray& useIds)
+{
+    std::vector<bool> used(arcIds.length(), false);
+    bool found = false;
+    for (int i = 0; i < arcIds.length(); ++i) {
+        CVykArc arc;
+        if (used[i] || failed(arc.attach(arcIds[i])))
+            continue;
+        AcDbObjectIdArray group{arcIds[i]};
+        for (int j = i + 1; j < arcIds.length(); ++j) {
+            if (CVykArc other; !used[j] && succeeded(other.attach(arcIds[j])) &&
+                               CVykGeo::isEqualPoint(other.center(), arc.center()) &&
+                               isEqualTol(other.radius(), arc.radius(), g_dTolerance))
+                group.append(arcIds[j]);
+        }
+        if (CclsColumn column; group.length() > 1 && column.setFromEntities(group)) {
+            columns.push_back(column);
+            markUsed(arcIds, group, used, useIds);
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool collectWalls(const AcDbObjectIdArray& ids, CclsCurve::Pieces& walls, AcDbObjectIdArray& useIds)
+{
+    AcDbObjectIdArray curveIds;
+    for (const AcDbObjectId id : ids) {
+        if (const CVykEntity entity(id); entity.isExactly<AcDbLine>() || entity.isExactly<AcDbArc>())
+            curveIds.append(id);
+    }
+    std::vector<bool> used(curveIds.length(), false);
+    bool found = false;
+    for (int i = 0; i < curveIds.length(); ++i) {
+        if (used[i])
+            continue;
+        const AcDbObjectIdArray chain = closedChainFrom(curveIds, i, used);
+        AcDbObjectIdArray sides, ends;
+        if (chain.isEmpty() || !splitLoopSides(chain, sides, ends))
+            continue;
+        if (CclsCurve wall; wall.setCurves(sides, ends, /*requireApart=*/true)) {
+            walls.push_back(wall);
+            markUsed(curveIds, chain, used, useIds);
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool splitLoopSides(const AcDbObjectIdArray& loopIds, AcDbObjectIdArray& sideIds, AcDbObjectIdArray& otherIds)
+{
+    const std::vector<CVykCurve> curves = liveCurves(loopIds);
+    if (loopIds.length() != 4 || curves.size() != 4)
+        return false;
+    AcDbObjectIdArray arcs, others;
+    for (const CVykCurve& curve : curves)
+        (curve.isExactly<AcDbArc>() ? arcs : others).append(curve.id());
+    if (arcs.length() == 2) {
+        sideIds = arcs;
+        otherIds = others;
+        return true;
+    }
+
+    AcDbObjectIdArray withFirst{curves[0].id()}, touching;
+    double firstTotal = lengthOf(curves[0]), otherTotal = 0;
+    for (std::size_t i = 1; i < curves.size(); ++i) {
+        if (touches(curves[i], curves[0])) {
+            touching.append(curves[i].id());
+            otherTotal += lengthOf(curves[i]);
+        } else {
+            withFirst.append(curves[i].id());
+            firstTotal += lengthOf(curves[i]);
+        }
+    }
+    if (withFirst.length() != 2 || touching.length() != 2)
+        return false;
+    const bool firstAreSides = isGreaterOrEqualTol(firstTotal, otherTotal, g_dTolerance);
+    sideIds = firstAreSides ? withFirst : touching;
+    otherIds = firstAreSides ? touching : withFirst;
+    return true;
+}
+
+void removeIdsIn(AcDbObjectIdArray& ids, const AcDbObjectIdArray& other)
+{
+    AcDbObjectIdArray kept;
+    for (const AcDbObjectId id : ids) {
+        if (!other.contains(id))
+            kept.append(id);
+    }
+    ids = kept;
+}
+
+bool pickColumns(Columns& columns, AcDbObjectIdArray& selectedColumnIds, bool& bIsSelectEnd)
+{
+    AcDbObjectIdArray ids;
+    if (!selectColumnIds(ids, bIsSelectEnd))
+        return false;
+    if (bIsSelectEnd)
+        return true;
+    removeIdsIn(ids, selectedColumnIds);
+    AcDbObjectIdArray usedIds;
+    bool found = collectColumns(ids, columns, usedIds);
+    selectedColumnIds.append(usedIds);
+    removeIdsIn(ids, usedIds);
+    if (CclsColumn column; !ids.isEmpty() && column.setFromEntities(ids)) {
+        columns.push_back(column);
+        selectedColumnIds.append(ids);
+        found = true;
+    }
+    if (!found)
+        acutPrintf(L"%ls", kNoColumn);
+    return true;
+}
+
+bool pickWalls(CclsCurve::Pieces& cCurves, AcDbObjectIdArray& selectedIds)
+{
+    CVykSS set;
+    if (!selectWallCurves(kWallPrompt, set))
+        return false;
+    AcDbObjectIdArray ids = set.ids();
+    removeIdsIn(ids, selectedIds);
+    AcDbObjectIdArray usedIds;
+    collectWalls(ids, cCurves, usedIds);
+    selectedIds.append(usedIds);
+    removeIdsIn(ids, usedIds);
+    if (ids.length() == 2) {
+        if (CclsCurve wall; wall.setCurves(ids, {}, /*requireApart=*/false)) {
+            wall.findEndCurves();
+            cCurves.push_back(wall);
+        }
+        selectedIds.append(ids);
+    }
+    return true;
+}
+
+bool pickOneColumn(CclsColumn& column, bool& bIsSelectEnd)
+{
+    AcDbObjectIdArray ids;
+    if (!selectColumnIds(ids, bIsSelectEnd))
+        return false;
+    if (bIsSelectEnd)
+        return true;
+    if (!column.setFromEntities(ids))
+        acutPrintf(L"%ls", kNoColumn);
+    return true;
+}
+
+bool pickWallPair(CclsCurve& wall)
+{
+    AcDbObjectId first, second;
+    if (!CcmdEnve::selectEnvelopeLines(first, second, 3))
+        return false;
+    if (wall.setCurves({first, second}, {}, /*requireApart=*/false))
+        wall.findEndCurves();
+    return true;
+}
+
+bool envelopeWallsColumns(CcmdEnve& /*command*/)
+{
+    Columns columns;
+    std::vector<CclsColumn::OutlinePtr> columnLoops;
+    AcDbObjectIdArray selectedColumnIds;
+    const auto finish = [&] {
+        for (const CclsColumn& column : columns)
+            column.highlight(false);
+        return false;
+    };
+
+    for (bool bIsSelectEnd = false; !bIsSelectEnd;) {
+        const std::size_t known = columns.size();
+        if (!pickColumns(columns, selectedColumnIds, bIsSelectEnd))
+            return finish();
+        for (std::size_t i = known; i < columns.size();) {
+            if (CclsColumn::OutlinePtr pOutline = columns[i].createOutline()) {
+                columns[i].highlight(true);
+                columnLoops.push_back(std::move(pOutline));
+                ++i;
+            } else {
+                columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+
+    std::vector<AcDbExtents> columnBoxes;
+    for (const auto& pLoop : columnLoops)
+        pLoop->getGeomExtents(columnBoxes.emplace_back());
+    for (;;) {
+        CclsCurve::Pieces walls;
+        AcDbObjectIdArray selectedIds;
+        if (!pickWalls(walls, selectedIds))
+            return finish();
+        for (CclsCurve& wall : walls) {
+            const CclsCurve::OutlinePtr pWallPoly = wall.createOutline();
+            if (!pWallPoly)
+                continue;
+            // Only the columns near the wall can meet it.
+            AcDbExtents wallBox;
+            pWallPoly->getGeomExtents(wallBox);
+            std::vector<std::size_t> near;
+            std::vector<const AcDbCurve*> boundaries;
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                if (extentsOverlap(wallBox, columnBoxes[i], /*touching=*/true)) {
+                    near.push_back(i);
+                    boundaries.push_back(columnLoops[i].get());
+                }
+            }
+            wall.cutByBoundaries(boundaries);
+            for (const std::size_t i : near) {
+                columns[i].trimByBoundary(pWallPoly.get());
+                columns[i].highlight(true);
+            }
+        }
+    }
+}

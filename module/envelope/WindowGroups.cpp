@@ -1,0 +1,382 @@
+#include "envelope/WindowGroups.h"
+
+#include "common/geometry/Directions.h"
+#include "common/geometry/PointLists.h"
+#include "common/input/Selecting.h"
+#include "walls/model/CurveQueries.h"
+#include "wrap/ResbufChain.h"
+#include "wrap/curves/CVykArc.h"
+#include "wrap/editor/HostSelection.h"
+#include "wrap/geometry/CVykGeo.h"
+
+#include <host/Blocks.h>
+#include <host/Curves.h>
+#include <host/DxfCodes.h>
+#include <host/Polylines.h>
+#include <host/Selection.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+AcDbExtents extentsOf(AcDbObjectId id)
+{
+    AcDbExtents extents;
+    if (const Opened<AcDbEntity> pEntity(id); pEntity)
+        pEntity->getGeomExtents(extents);
+    return extents;
+}
+
+// The members of a group with their boxes, on a grid, so that only the members near one are intersected with it.
+class GroupIndex {
+public:
+    explicit GroupIndex(const AcDbObjectIdArray& ids) : m_ids(ids), m_alive(ids.length(), true), m_seen(ids.length())
+    {
+        AcDbExtents all;
+        for (const AcDbObjectId id : ids) {
+            m_boxes.push_back(extentsOf(id));
+            if (!m_boxes.back().isEmpty())
+                all.addExt(m_boxes.back());
+        }
+        if (all.isEmpty())
+            return;
+        m_origin = all.minPoint();
+        const double span = std::max(all.maxPoint().x - m_origin.x, all.maxPoint().y - m_origin.y);
+        m_columns = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(ids.length()))), 1, 512);
+        m_cell = std::max(span / m_columns, 1e-3);
+        m_cells.resize(static_cast<std::size_t>(m_columns) * m_columns);
+        for (int i = 0; i < ids.length(); ++i)
+            forCellsOf(m_boxes[i], [&](std::vector<int>& cell) { cell.push_back(i); });
+    }
+
+    int size() const { return m_ids.length(); }
+    AcDbObjectId id(int index) const { return m_ids[index]; }
+    bool isAlive(int index) const { return m_alive[index]; }
+    void remove(int index) { m_alive[index] = false; }
+
+    // The other live members whose boxes meet this one's, in list order.
+    std::vector<int> neighboursOf(int index)
+    {
+        ++m_stamp;
+        std::vector<int> found;
+        forCellsOf(m_boxes[index], [&](std::vector<int>& cell) {
+            for (const int other : cell) {
+                if (other != index && m_alive[other] && m_seen[other] != m_stamp &&
+                    extentsOverlap(m_boxes[index], m_boxes[other], /*touching=*/true)) {
+                    m_seen[other] = m_stamp;
+                    found.push_back(other);
+                }
+            }
+        });
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+private:
+    template <class Visit>
+    void forCellsOf(const AcDbExtents& box, Visit&& visit)
+    {
+        if (box.isEmpty() || m_cells.empty())
+            return;
+        const auto cellOf = [&](double value, double origin) {
+            return std::clamp(static_cast<int>(std::floor((value - origin) / m_cell)), 0, m_columns - 1);
+        };
+        // A margin, so that boxes that only touch across a cell border still meet.
+        constexpr double kMargin = 1e-5;
+        const int x0 = cellOf(box.minPoint().x - kMargin, m_origin.x),
+                  x1 = cellOf(box.maxPoint().x + kMargin, m_origin.x);
+        const int y0 = cellOf(box.minPoint().y - kMargin, m_origin.y),
+                  y1 = cellOf(box.maxPoint().y + kMargin, m_origin.y);
+        for (int x = x0; x <= x1; ++x) {
+            for (int y = y0; y <= y1; ++y)
+                visit(m_cells[static_cast<std::size_t>(y) * m_columns + x]);
+        }
+    }
+
+    AcDbObjectIdArray m_ids;
+    std::vector<AcDbExtents> m_boxes;
+    std::vector<bool> m_alive;
+    std::vector<unsigned> m_seen;
+    unsigned m_stamp = 0;
+    AcGePoint3d m_origin;
+    double m_cell = 1;
+    int m_columns = 0;
+    std::vector<std::vector<int>> m_cells;
+};
+
+bool meet(AcDbObjectId a, AcDbObjectId b, AcDb::Intersect mode)
+{
+    AcGePoint3dArray points;
+    CVykCurve(a).intersectWithId(b, points, mode);
+    return !points.isEmpty();
+}
+
+bool isCapIn(GroupIndex& group, int index)
+{
+    CVykCurve curve;
+    double length = 0;
+    if (failed(curve.attach(group.id(index))) || failed(curve.getLength(length)))
+        return false;
+    const AcGePoint3d start = startOf(curve), end = endOf(curve);
+    std::vector<double> sideLengths;
+    for (const int other : group.neighboursOf(index)) {
+        AcGePoint3dArray points;
+        curve.intersectWithId(group.id(other), points, AcDb::kOnBothOperands);
+        CVykCurve side;
+        double sideLength = 0;
+        if (points.length() == 1 &&
+            (CVykGeo::isEqualPoint(points[0], start) || CVykGeo::isEqualPoint(points[0], end)) &&
+            succeeded(side.attach(group.id(other))) && hasEndPointAt(side, points[0]) &&
+            succeeded(side.getLength(sideLength)))
+            sideLengths.push_back(sideLength);
+    }
+    return sideLengths.size() == 2 && std::none_of(sideLengths.begin(), sideLengths.end(), [length](double side) {
+               return isGreaterTol(length, side, kGeoTolerance);
+           });
+}
+
+// For each live member, in order, the live members that meet it as drawn.
+std::vector<std::vector<int>> crossingsInGroup(GroupIndex& group)
+{
+    std::vector<std::vector<int>> crossings(group.size());
+    for (int i = 0; i < group.size(); ++i) {
+        if (!group.isAlive(i))
+            continue;
+        for (const int other : group.neighboursOf(i)) {
+            if (other > i && meet(group.id(i), group.id(other), AcDb::kOnBothOperands)) {
+                crossings[i].push_back(other);
+                crossings[other].push_back(i);
+            }
+        }
+        std::sort(crossings[i].begin(), crossings[i].end());
+    }
+    return crossings;
+}
+
+bool isWallLineKind(const AcDbCurve& curve)
+{
+    const AcRxClass* kind = curve.isA();
+    return kind == AcDbPolyline::desc() || kind == AcDbLine::desc() || kind == AcDbArc::desc() ||
+           kind == AcDbEllipse::desc();
+}
+
+// A line's box is that of its ends; other curves are asked.
+bool boxOf(const AcDbCurve& curve, AcDbExtents& box)
+{
+    if (const AcDbLine* pLine = AcDbLine::cast(&curve)) {
+        box.set(pLine->startPoint(), pLine->endPoint());
+        return true;
+    }
+    return curve.getGeomExtents(box) == Acad::eOk;
+}
+
+// Everything of testWindowEntity on a curve that is open already.
+bool testOpenCurve(const AcDbEntity* pOutline, const AcDbCurve& curve, const AcDbExtents& window,
+                   EntityPropertyKey& key)
+{
+    // What lies clear of the window's box can neither cross it nor start in it.
+    AcDbExtents box;
+    AcGePoint3d start;
+    if (!pOutline || !isWallLineKind(curve) || !boxOf(curve, box) || !extentsOverlap(box, window, /*touching=*/true) ||
+        curve.getStartPoint(start) != Acad::eOk)
+        return false;
+    if (crossingsOf(curve, *pOutline).isEmpty() && !CVykGeo::isPointInside(AcDbCurve::cast(pOutline), start))
+        return false;
+    key.layer = curve.layer();
+    key.linetype = curve.linetype();
+    key.color = curve.color();
+    return true;
+}
+
+} // namespace
+
+bool collectWindowEntities(AcGePoint3d corner, AcGePoint3d opposite, PropertyGroups& groups)
+{
+    // Paper space is no plan: only model space is cleaned, in the order in which it was drawn.
+    AcDbObjectId modelSpaceId;
+    CVykDatabase().getBlockRecordId(ACDB_MODEL_SPACE, modelSpaceId);
+    AcDbObjectIdArray ids;
+    if (const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId); pSpace) {
+        for (const AcDbObjectId id : pSpace->allEntityIds())
+            ids.append(id);
+    }
+    WindowOutline pOutline;
+    if (!makeWindowRectangle(corner, opposite, pOutline))
+        return false;
+
+    AcDbExtents window;
+    pOutline->getGeomExtents(window);
+    bool anyCurve = false;
+    std::vector<EntityPropertyKey> keys;
+    for (const AcDbObjectId id : ids) {
+        const Opened<AcDbCurve> pCurve(id);
+        if (!pCurve || !isWallLineKind(*pCurve))
+            continue;
+        anyCurve = true;
+        EntityPropertyKey key;
+        if (!testOpenCurve(pOutline.get(), *pCurve, window, key))
+            continue;
+        const auto known = std::find(keys.begin(), keys.end(), key);
+        if (known != keys.end()) {
+            groups[static_cast<std::size_t>(known - keys.begin())].append(id);
+        } else {
+            keys.push_back(key);
+            groups.push_back({id});
+        }
+    }
+    return anyCurve;
+}
+
+bool testWindowEntity(const AcDbEntity* pOutline, AcDbObjectId id, EntityPropertyKey& key)
+{
+    const Opened<AcDbCurve> pCurve(id);
+    AcDbExtents window;
+    return pOutline && pCurve && pOutline->getGeomExtents(window) == Acad::eOk &&
+           testOpenCurve(pOutline, *pCurve, window, key);
+}
+
+bool makeWindowRectangle(const AcGePoint3d& corner, const AcGePoint3d& opposite, WindowOutline& pOutline)
+{
+    const double minX = std::min(corner.x, opposite.x), maxX = std::max(corner.x, opposite.x);
+    const double minY = std::min(corner.y, opposite.y), maxY = std::max(corner.y, opposite.y);
+    const auto given = [&](double x, double y) {
+        for (const AcGePoint3d& point : {corner, opposite}) {
+            if (point.x == x && point.y == y)
+                return point;
+        }
+        return AcGePoint3d(x, y, 0);
+    };
+    const AcGePoint3dArray corners{given(minX, minY), given(maxX, minY), given(maxX, maxY), given(minX, maxY)};
+    return succeeded(CVykPolyline::buildPolylineFromPoints(pOutline, corners, /*closed=*/true)) && pOutline;
+}
+
+bool splitIntoWalls(AcDbObjectIdArray& group, LinePair& first, LinePair& second)
+{
+    if (group.length() < 4)
+        return false;
+    GroupIndex index(group);
+    for (int i = 0; i < index.size(); ++i) {
+        if (isCapIn(index, i))
+            index.remove(i);
+    }
+    AcDbObjectIdArray members;
+    for (int i = 0; i < index.size(); ++i) {
+        if (index.isAlive(i))
+            members.append(index.id(i));
+    }
+    group = members;
+    if (members.length() == 4)
+        return pairWallLines(members, first, second, AcDb::kOnBothOperands) ||
+               pairWallLines(members, first, second, AcDb::kExtendBoth);
+
+    const std::vector<std::vector<int>> crossings = crossingsInGroup(index);
+    AcDbObjectIdArray candidates;
+    for (int i = 0; i < index.size(); ++i) {
+        for (const int other : crossings[i]) {
+            if (!candidates.contains(index.id(other)))
+                candidates.append(index.id(other));
+        }
+        if (candidates.length() > 4)
+            break; // too many to be two walls
+    }
+    if (pairWallLines(candidates, first, second, AcDb::kOnBothOperands))
+        return true;
+    candidates.removeAll();
+    for (int i = 0; i < index.size() && candidates.length() <= 4; ++i) {
+        if (crossings[i].size() >= 2)
+            candidates.append(index.id(i));
+    }
+    return pairWallLines(candidates, first, second, AcDb::kOnBothOperands);
+}
+
+bool findCrossingLines(const AcDbObjectIdArray& ids, int index, AcDbObjectIdArray& crossingIds, AcDb::Intersect mode)
+{
+    CVykCurve curve;
+    if (index < 0 || index >= ids.length() || failed(curve.attach(ids[index])))
+        return false;
+    for (int i = 0; i < ids.length(); ++i) {
+        if (i != index && meet(ids[index], ids[i], mode))
+            crossingIds.append(ids[i]);
+    }
+    return true;
+}
+
+bool pairWallLines(const AcDbObjectIdArray& ids, LinePair& first, LinePair& second, AcDb::Intersect mode)
+{
+    if (ids.length() != 4)
+        return false;
+    AcDbObjectIdArray cross[4];
+    for (int i = 0; i < 4; ++i)
+        findCrossingLines(ids, i, cross[i], mode);
+    const auto split = [&](int partner) {
+        first = {ids[0], ids[partner]};
+        second.removeAll();
+        for (int i = 1; i < 4; ++i) {
+            if (i != partner)
+                second.append(ids[i]);
+        }
+        return true;
+    };
+    for (int partner = 1; partner < 4; ++partner) {
+        const int rest1 = partner == 1 ? 2 : 1, rest2 = partner == 3 ? 2 : 3;
+        if (isWallPair(ids[0], ids[partner]) && isWallPair(ids[rest1], ids[rest2]))
+            return split(partner);
+    }
+    for (int partner = 1; partner < 4; ++partner) {
+        const int rest1 = partner == 1 ? 2 : 1, rest2 = partner == 3 ? 2 : 3;
+        if (isSameIdSet(cross[0], cross[partner]) && !isSameIdSet(cross[0], cross[rest1]) &&
+            !isSameIdSet(cross[0], cross[rest2]))
+            return split(partner);
+    }
+    return false;
+}
+
+bool isSameIdSet(const AcDbObjectIdArray& ids1, const AcDbObjectIdArray& ids2)
+{
+    return ids1.length() == ids2.length() &&
+           std::all_of(ids1.begin(), ids1.end(), [&](AcDbObjectId id) { return ids2.contains(id); });
+}
+
+bool isCapCurve(AcDbObjectId id, const AcDbObjectIdArray& ids)
+{
+    AcDbObjectIdArray all = ids;
+    if (!all.contains(id))
+        all.append(id);
+    GroupIndex index(all);
+    return isCapIn(index, all.find(id));
+}
+
+bool isWallPair(AcDbObjectId id1, AcDbObjectId id2)
+{
+    CVykCurve curve1, curve2;
+    if (failed(curve1.attach(id1)) || failed(curve2.attach(id2)) || meet(id1, id2, AcDb::kExtendBoth))
+        return false;
+    CVykArc arc1, arc2;
+    const bool isArc1 = succeeded(arc1.attach(id1)), isArc2 = succeeded(arc2.attach(id2));
+    if (!isArc1 && !isArc2)
+        return true;
+    return isArc1 && isArc2 && CVykGeo::isEqualPoint(arc1.center(), arc2.center());
+}
+
+bool isOneSideInPieces(const LinePair& pair)
+{
+    if (pair.length() != 2)
+        return false;
+    if (const Opened<AcDbLine> pLine1(pair[0]), pLine2(pair[1]); pLine1 && pLine2) {
+        const AcGePoint3d a = pLine1->startPoint(), b = pLine1->endPoint();
+        return distanceToLine(pLine2->startPoint(), a, b) <= kGeoTolerance &&
+               distanceToLine(pLine2->endPoint(), a, b) <= kGeoTolerance;
+    }
+    CVykArc arc1, arc2;
+    return succeeded(arc1.attach(pair[0])) && succeeded(arc2.attach(pair[1])) &&
+           CVykGeo::isEqualPoint(arc1.center(), arc2.center()) &&
+           isEqualTol(arc1.radius(), arc2.radius(), kGeoTolerance);
+}
+
+void highlightGroups(const PropertyGroups& groups, bool on)
+{
+    for (const AcDbObjectIdArray& group : groups)
+        highlightEntities(group, on);
+}

@@ -1,0 +1,109 @@
+// The fixture of the envelope commands' tests: walls drawn as their four curves on the wall layer, and the picks that
+// take a wall's two sides.
+#pragma once
+
+#include "support/ModuleTest.h"
+#include "support/WallUnion.h"
+
+#include <cmath>
+
+namespace support {
+
+struct EnvelopeTest : ModuleTest {
+    static constexpr const char* kLayer = "壁";
+
+    /// A wall as drawn: where its sides are, and the area that it covers.
+    struct Wall {
+        Line side1, side2;
+        std::vector<Line> caps;
+        std::vector<Arc> arcs{}; ///< the sides of a curved wall, outer first
+        Area area;
+
+        /// A point on each side at that fraction of its length.
+        Point onSide1(double fraction) const { return at(side1, fraction); }
+        Point onSide2(double fraction) const { return at(side2, fraction); }
+
+        static Point at(const Line& line, double fraction)
+        {
+            return {line.from.x + (line.to.x - line.from.x) * fraction,
+                    line.from.y + (line.to.y - line.from.y) * fraction};
+        }
+    };
+
+    EnvelopeTest() { addLayer(kLayer); }
+
+    void startAfresh()
+    {
+        newDrawing();
+        addLayer(kLayer);
+    }
+
+    /// Side 1 lies to the left of the centre line, and the caps close both ends.
+    static Wall straight(Point from, Point to, double thickness = 100)
+    {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        const double lx = -(to.y - from.y) / length * thickness / 2, ly = (to.x - from.x) / length * thickness / 2;
+        Wall wall{{{from.x + lx, from.y + ly}, {to.x + lx, to.y + ly}},
+                  {{from.x - lx, from.y - ly}, {to.x - lx, to.y - ly}},
+                  {},
+                  {},
+                  straightWall(from, to, thickness)};
+        wall.caps = {{wall.side1.from, wall.side2.from}, {wall.side1.to, wall.side2.to}};
+        return wall;
+    }
+
+    /// Along the centre arc: the outer arc is side 1, and the caps are radial.
+    static Wall curved(const Arc& centre, double thickness = 200)
+    {
+        const double outer = centre.radius + thickness / 2, inner = centre.radius - thickness / 2;
+        const auto radial = [&](double angle) {
+            const Frame turned{centre.centre, angle};
+            return Line{turned(inner, 0), turned(outer, 0)};
+        };
+        Wall wall{radial(centre.startAngle), radial(centre.endAngle), {}, {}, arcWall(centre, thickness)};
+        wall.caps = {wall.side1, wall.side2};
+        wall.side1 = wall.side2 = {};
+        wall.arcs = {{centre.centre, outer, centre.startAngle, centre.endAngle},
+                     {centre.centre, inner, centre.startAngle, centre.endAngle}};
+        return wall;
+    }
+
+    /// Draws the wall in the frame: its sides first, as lines and arcs or as polylines of one segment, then its caps.
+    std::vector<AcDbObjectId> draw(const Frame& frame, const Wall& wall, bool withCaps = true,
+                                   const AnyText& layer = kLayer, bool sidesAsPolylines = false)
+    {
+        std::vector<AcDbObjectId> ids;
+        if (wall.arcs.empty()) {
+            for (const Line& side : {wall.side1, wall.side2})
+                ids.push_back(sidesAsPolylines ? add(frame(Polyline{{side.from, side.to}}), layer)
+                                               : add(frame(side), layer));
+        } else {
+            for (const Arc& arc : wall.arcs)
+                ids.push_back(sidesAsPolylines ? add(frame(bulged(arc)), layer) : add(frame(arc), layer));
+        }
+        if (withCaps) {
+            for (const Line& cap : wall.caps)
+                ids.push_back(add(frame(cap), layer));
+        }
+        return ids;
+    }
+
+    static Polyline bulged(const Arc& arc)
+    {
+        constexpr double kDegree = 3.14159265358979323846 / 180;
+        const auto at = [&](double angle) {
+            return Point{arc.centre.x + arc.radius * std::cos(angle * kDegree),
+                         arc.centre.y + arc.radius * std::sin(angle * kDegree)};
+        };
+        return {
+            {at(arc.startAngle), at(arc.endAngle)}, false, {std::tan((arc.endAngle - arc.startAngle) * kDegree / 4)}};
+    }
+
+    /// The selection of the wall's two sides, picked at that fraction of their length.
+    static Steps pickSides(const Frame& frame, const Wall& wall, double fraction = 0.2)
+    {
+        return {frame(wall.onSide1(fraction)), frame(wall.onSide2(fraction)), enter};
+    }
+};
+
+} // namespace support
