@@ -14,8 +14,9 @@ struct ModuleBench : support::ModuleTest {
     using ModuleTest::writeSetting;
 
     /// Times the steps, and fails the benchmark unless they leave that many entities, or of what `count` counts.
-    void time(benchmark::State& state, const support::Steps& steps, std::size_t expected,
-              const std::function<std::size_t()>& count = [] { return support::entities().size(); })
+    void time(
+        benchmark::State& state, const support::Steps& steps, std::size_t expected,
+        const std::function<std::size_t()>& count = [] { return support::entities().size(); })
     {
         state.ResumeTiming();
         play(steps);

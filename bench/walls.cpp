@@ -1,8 +1,8 @@
 // A run of 50 + 50 crossing walls should be cleaned in under 0.5 s, and a wall of 1,000 pieces rebuilt in under 1 s.
 // A grid of 100 x 100 spans with symbols and chains, and then a column at each of its crossings, should take under 2 s.
+#include "ModuleBench.h"
 #include "resources/column/resource.h"
 #include "resources/grid/resource.h"
-#include "ModuleBench.h"
 
 namespace {
 
