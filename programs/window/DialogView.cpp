@@ -1,0 +1,344 @@
+#include "window/DialogView.h"
+
+#include "dialogs/Dialog.h"
+#include "dialogs/Picture.h"
+
+#include <host/ResourceStyles.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace window {
+namespace {
+
+using Kind = host::ControlKind;
+
+// Room that the tab bar takes above its pages.
+constexpr int kTabBarHeight = 24;
+
+QString textOf(const std::wstring& text)
+{
+    return QString::fromStdWString(text);
+}
+
+// Qt marks accelerators with "&" as the templates do; a label shows them plainly.
+QString plainText(const std::wstring& text)
+{
+    QString plain = textOf(text);
+    plain.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    plain.remove(QLatin1Char('&'));
+    plain.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return plain;
+}
+
+QPixmap pixmapOf(const host::Control& control)
+{
+    QPixmap pixmap;
+    if (!control.picture || !pixmap.loadFromData(reinterpret_cast<const uchar*>(control.picture->file.data()),
+                                                 static_cast<uint>(control.picture->file.size())))
+        return {};
+    if (control.pictureWidth > 0 && control.pictureHeight > 0)
+        return pixmap.scaled(control.pictureWidth, control.pictureHeight);
+    return pixmap;
+}
+
+Qt::Alignment alignmentOf(const host::Control& control)
+{
+    const std::uint32_t align = control.style & (SS_CENTER | SS_RIGHT);
+    if (align == SS_CENTER)
+        return Qt::AlignHCenter | Qt::AlignTop;
+    if (align == SS_RIGHT)
+        return Qt::AlignRight | Qt::AlignTop;
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+} // namespace
+
+DialogView::DialogView(host::Dialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog)
+{
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(12);
+    setFont(font);
+    const QFontMetricsF metrics(font);
+    m_unitX =
+        metrics.horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 52 / 4;
+    m_unitY = metrics.height() / 8;
+
+    setWindowTitle(textOf(dialog.text));
+    if (dialog.icon && !dialog.icon->file.empty()) {
+        QPixmap icon;
+        if (icon.loadFromData(reinterpret_cast<const uchar*>(dialog.icon->file.data()),
+                              static_cast<uint>(dialog.icon->file.size())))
+            setWindowIcon(icon);
+    }
+    setFixedSize(qRound(dialog.rect.width * m_unitX), qRound(dialog.rect.height * m_unitY));
+    addControls(dialog, *this);
+
+    const host::Control* tabs = dialog.tabs();
+    for (host::Dialog* page : dialog.pages()) {
+        auto* const widget = new QWidget(this);
+        const QRect area = pixels(*tabs);
+        widget->setGeometry(area.adjusted(2, kTabBarHeight, -2, -2));
+        addControls(*page, *widget);
+        m_pages.push_back({page, widget});
+    }
+    dialog.setListener([this](const host::Window&) {
+        if (!m_refreshing)
+            QMetaObject::invokeMethod(
+                this, [this] { refresh(); }, Qt::QueuedConnection);
+    });
+    refresh();
+}
+
+QRect DialogView::pixels(const host::Control& control) const
+{
+    return {qRound(control.rect.x * m_unitX), qRound(control.rect.y * m_unitY), qRound(control.rect.width * m_unitX),
+            qRound(control.rect.height * m_unitY)};
+}
+
+void DialogView::addControls(host::Dialog& owner, QWidget& parent)
+{
+    for (host::Control& control : owner.controls()) {
+        QWidget* const widget = makeWidget(control, parent);
+        widget->setGeometry(pixels(control));
+        if (control.kind == Kind::GroupBox)
+            widget->lower();
+        if (control.kind == Kind::ComboBox) // its height holds the open list
+            widget->setFixedHeight(std::min(widget->height(), qRound(14 * m_unitY)));
+        connectWidget(control, *widget);
+        m_shown.push_back({&control, widget});
+    }
+}
+
+QWidget* DialogView::makeWidget(host::Control& control, QWidget& parent)
+{
+    switch (control.kind) {
+    case Kind::Label:
+    case Kind::Picture: {
+        auto* const label = new QLabel(&parent);
+        label->setAlignment(control.kind == Kind::Picture ? Qt::AlignCenter : alignmentOf(control));
+        label->setWordWrap(control.kind == Kind::Label);
+        if (control.hasStyle(SS_SUNKEN))
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return label;
+    }
+    case Kind::GroupBox:
+        return new QGroupBox(&parent);
+    case Kind::PushButton: {
+        auto* const button = new QPushButton(&parent);
+        button->setDefault(control.isDefaultButton());
+        button->setAutoDefault(control.isDefaultButton());
+        return button;
+    }
+    case Kind::CheckBox: {
+        if (control.hasStyle(BS_PUSHLIKE)) {
+            auto* const button = new QPushButton(&parent);
+            button->setCheckable(true);
+            return button;
+        }
+        return new QCheckBox(&parent);
+    }
+    case Kind::RadioButton: {
+        auto* const button = new QRadioButton(&parent);
+        button->setAutoExclusive(false);
+        return button;
+    }
+    case Kind::Edit: {
+        auto* const edit = new QLineEdit(&parent);
+        edit->setReadOnly(!control.takesTyping());
+        edit->setAlignment(control.hasStyle(ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
+        return edit;
+    }
+    case Kind::ListBox: {
+        auto* const list = new QListWidget(&parent);
+        list->setSelectionMode(control.allowsMultipleSelection() ? QAbstractItemView::ExtendedSelection
+                                                                 : QAbstractItemView::SingleSelection);
+        return list;
+    }
+    case Kind::ComboBox: {
+        auto* const combo = new QComboBox(&parent);
+        combo->setEditable(control.takesTyping());
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    case Kind::Tabs:
+        return new QTabBar(&parent);
+    }
+    return new QWidget(&parent);
+}
+
+void DialogView::connectWidget(host::Control& control, QWidget& widget)
+{
+    host::Control* const target = &control;
+    if (auto* const button = qobject_cast<QAbstractButton*>(&widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, target] { act([&] { m_dialog.click(*target); }); });
+    } else if (auto* const edit = qobject_cast<QLineEdit*>(&widget)) {
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, target](const QString& text) { act([&] { m_dialog.type(*target, text.toStdWString()); }); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, target] { act([&] { m_dialog.leave(*target); }); });
+    } else if (auto* const combo = qobject_cast<QComboBox*>(&widget)) {
+        connect(combo, &QComboBox::activated, this,
+                [this, target](int index) { act([&] { m_dialog.select(*target, {index}); }); });
+        if (QLineEdit* const line = combo->lineEdit()) {
+            connect(line, &QLineEdit::textEdited, this,
+                    [this, target](const QString& text) { act([&] { m_dialog.type(*target, text.toStdWString()); }); });
+            connect(line, &QLineEdit::editingFinished, this, [this, target] { act([&] { m_dialog.leave(*target); }); });
+        }
+    } else if (auto* const list = qobject_cast<QListWidget*>(&widget)) {
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, target, list] {
+            if (m_refreshing)
+                return;
+            std::vector<int> indices;
+            for (int row = 0; row < list->count(); ++row) {
+                if (list->item(row)->isSelected())
+                    indices.push_back(row);
+            }
+            act([&] { m_dialog.select(*target, indices); });
+        });
+    } else if (auto* const tabs = qobject_cast<QTabBar*>(&widget)) {
+        connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
+            if (!m_refreshing && index >= 0)
+                act([&] { m_dialog.showPage(index); });
+        });
+    }
+}
+
+void DialogView::act(const std::function<void()>& action)
+{
+    if (m_refreshing || m_dialog.hasEnded())
+        return;
+    action();
+    if (m_dialog.hasEnded())
+        QDialog::done(m_dialog.result());
+    else
+        refresh();
+}
+
+void DialogView::accept()
+{
+    act([&] { m_dialog.accept(); });
+}
+
+void DialogView::reject()
+{
+    if (m_dialog.hasEnded())
+        QDialog::done(m_dialog.result());
+    else
+        act([&] { m_dialog.cancel(); });
+}
+
+void DialogView::run()
+{
+    if (m_dialog.hasEnded())
+        return;
+    exec();
+    // The window went, or Qt closed it: the model ends too.
+    while (!m_dialog.hasEnded())
+        m_dialog.cancel();
+}
+
+QWidget* DialogView::widgetOf(int controlId) const
+{
+    const host::Dialog* const page = m_dialog.shownPage();
+    QWidget* found = nullptr;
+    for (const Shown& shown : m_shown) {
+        if (shown.control->id != controlId)
+            continue;
+        if (shown.control->owner == page)
+            return shown.widget;
+        found = found ? found : shown.widget;
+    }
+    return found;
+}
+
+void DialogView::refresh()
+{
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    const host::Dialog* const page = m_dialog.shownPage();
+    for (const Page& shown : m_pages)
+        shown.widget->setVisible(shown.model == page);
+    for (const Shown& shown : m_shown)
+        refreshWidget(*shown.control, *shown.widget);
+    m_refreshing = false;
+}
+
+void DialogView::refreshWidget(const host::Control& control, QWidget& widget)
+{
+    const QSignalBlocker blocker(widget);
+    widget.setVisible(control.visible);
+    widget.setEnabled(control.enabled);
+    switch (control.kind) {
+    case Kind::Label:
+        static_cast<QLabel&>(widget).setText(plainText(control.text));
+        break;
+    case Kind::Picture:
+        static_cast<QLabel&>(widget).setPixmap(pixmapOf(control));
+        break;
+    case Kind::GroupBox:
+        static_cast<QGroupBox&>(widget).setTitle(plainText(control.text));
+        break;
+    case Kind::PushButton:
+    case Kind::CheckBox:
+    case Kind::RadioButton: {
+        auto& button = static_cast<QAbstractButton&>(widget);
+        button.setText(textOf(control.text));
+        if (const QPixmap picture = pixmapOf(control); !picture.isNull()) {
+            button.setIcon(picture);
+            button.setIconSize(picture.size());
+        }
+        if (button.isCheckable())
+            button.setChecked(control.checked);
+        button.setDown(control.pressed);
+        break;
+    }
+    case Kind::Edit: {
+        auto& edit = static_cast<QLineEdit&>(widget);
+        if (edit.text() != textOf(control.text))
+            edit.setText(textOf(control.text));
+        break;
+    }
+    case Kind::ListBox: {
+        auto& list = static_cast<QListWidget&>(widget);
+        list.clear();
+        for (const host::ListItem& item : control.items) {
+            list.addItem(textOf(item.text));
+            list.item(list.count() - 1)->setSelected(item.selected);
+        }
+        break;
+    }
+    case Kind::ComboBox: {
+        auto& combo = static_cast<QComboBox&>(widget);
+        combo.clear();
+        for (const host::ListItem& item : control.items)
+            combo.addItem(textOf(item.text));
+        combo.setCurrentIndex(control.selection());
+        if (combo.isEditable())
+            combo.setEditText(textOf(control.text));
+        break;
+    }
+    case Kind::Tabs: {
+        auto& tabs = static_cast<QTabBar&>(widget);
+        while (tabs.count() > static_cast<int>(control.items.size()))
+            tabs.removeTab(tabs.count() - 1);
+        for (std::size_t index = 0; index < control.items.size(); ++index) {
+            if (static_cast<int>(index) < tabs.count())
+                tabs.setTabText(static_cast<int>(index), textOf(control.items[index].text));
+            else
+                tabs.addTab(textOf(control.items[index].text));
+        }
+        tabs.setCurrentIndex(control.selection());
+        break;
+    }
+    }
+}
+
+} // namespace window

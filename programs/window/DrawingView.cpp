@@ -1,0 +1,311 @@
+#include "window/DrawingView.h"
+
+#include "database/Access.h"
+#include "database/DatabaseParts.h"
+#include "database/Primitives.h"
+#include "database/SpatialIndex.h"
+#include "dxf/UnknownObjects.h"
+#include "editor/Drawing.h"
+#include "editor/Screen.h"
+#include "editor/SystemVariables.h"
+#include "window/Painter.h"
+
+#include <host/Blocks.h>
+#include <host/Color.h>
+#include <host/Database.h>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace window {
+namespace {
+
+// How far a snap reaches, and how big its marker and the pick box are, in pixels.
+constexpr double kSnapReach = 12;
+constexpr double kMarkerSize = 6;
+constexpr double kPickBoxSize = 5;
+constexpr double kZoomStep = 1.25;
+
+const QColor kCursorColour(230, 230, 230);
+const QColor kSnapColour(80, 220, 120);
+const QColor kBandColour(200, 200, 200);
+
+bool takesPoints(host::PromptKind kind)
+{
+    using Kind = host::PromptKind;
+    return kind == Kind::Point || kind == Kind::Distance || kind == Kind::Angle;
+}
+
+bool picksEntities(host::PromptKind kind)
+{
+    return kind == host::PromptKind::Entity || kind == host::PromptKind::Selection;
+}
+
+QColor colourOfIndex(int index)
+{
+    if (index == host::kInvertingInk || index == AcCmColor::kForegroundIndex || index <= 0 || index > 255)
+        return Qt::white;
+    const AcCmColor colour = AcCmColor::fromCodes(index);
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
+int countUndrawable(AcDbObjectId space)
+{
+    int count = 0;
+    if (const auto* const block = host::peek<AcDbBlockTableRecord>(space)) {
+        for (const AcDbObjectId id : block->entityIds())
+            count += host::peek<host::dxf::UnknownEntity>(id) != nullptr;
+    }
+    return count;
+}
+
+} // namespace
+
+DrawingView::DrawingView(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::BlankCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(320, 200);
+}
+
+void DrawingView::setPrompt(const host::Prompt& prompt)
+{
+    m_prompt = prompt;
+    m_snap.reset();
+    update();
+}
+
+void DrawingView::invalidate()
+{
+    m_isDrawn = false;
+    update();
+}
+
+AcGePoint3d DrawingView::pointAt(const QPointF& pixel) const
+{
+    return host::view().toWorld({pixel.x(), pixel.y()});
+}
+
+AcGePoint3d DrawingView::track(const QPointF& pixel)
+{
+    const AcGePoint3d raw = pointAt(pixel);
+    m_snap.reset();
+    if (!takesPoints(m_prompt.kind) || m_prompt.band == host::RubberBand::SelectionBox)
+        return raw;
+    m_snap = findSnap(raw, kSnapReach * host::view().unitsPerPixel(), host::integerVariable(L"OSMODE"));
+    if (m_snap)
+        return m_snap->point;
+    if (host::integerVariable(L"ORTHOMODE") && m_prompt.band == host::RubberBand::Line)
+        return orthogonal(m_prompt.base, raw);
+    return raw;
+}
+
+void DrawingView::renderDrawing()
+{
+    m_drawing = QImage(size() * devicePixelRatioF(), QImage::Format_RGB32);
+    m_drawing.setDevicePixelRatio(devicePixelRatioF());
+    m_drawing.fill(kBackground);
+    m_highlighted.clear();
+
+    AcDbDatabase& drawing = host::drawing();
+    const host::View& view = host::view();
+    const AcGeVector3d half(view.width() / 2, view.height / 2, 0);
+    std::vector<AcDbObjectId> shown =
+        drawing.parts().index.query(drawing.currentSpaceId(), AcDbExtents(view.centre - half, view.centre + half));
+    host::sortByDrawOrder(shown);
+
+    QPainter painter(&m_drawing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter sink(painter, view);
+    for (const AcDbObjectId id : shown) {
+        const auto* const entity = host::peek<AcDbEntity>(id);
+        if (!entity)
+            continue;
+        if (host::isHighlighted(id))
+            m_highlighted.push_back(id);
+        host::drawEntity(*entity, sink);
+    }
+    m_undrawable = countUndrawable(drawing.currentSpaceId());
+    m_isDrawn = true;
+}
+
+void DrawingView::paintEvent(QPaintEvent*)
+{
+    if (!m_isDrawn || m_drawing.size() != size() * devicePixelRatioF())
+        renderDrawing();
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_drawing);
+    paintOverlay(painter);
+    paintSnap(painter);
+    paintCursor(painter);
+}
+
+void DrawingView::paintOverlay(QPainter& painter)
+{
+    const host::View& view = host::view();
+    const host::Overlay& overlay = host::overlay();
+    Painter sink(painter, view);
+
+    sink.overrideColour(kHighlight);
+    sink.setDashed(true);
+    std::vector<AcDbObjectId> highlighted = m_highlighted;
+    highlighted.insert(highlighted.end(), overlay.selected.begin(), overlay.selected.end());
+    for (const AcDbObjectId id : highlighted) {
+        if (const auto* const entity = host::peek<AcDbEntity>(id))
+            host::drawEntity(*entity, sink);
+    }
+    sink.setDashed(false);
+    sink.overrideColour(std::nullopt);
+
+    for (const host::TemporaryVector& vector : overlay.vectors) {
+        QPen pen(colourOfIndex(vector.colour));
+        if (vector.highlighted)
+            pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawLine(toScreen(view, vector.from), toScreen(view, vector.to));
+    }
+
+    const host::Preview& preview = overlay.preview;
+    if (preview.entity)
+        host::drawEntity(*preview.entity, sink);
+    for (const AcDbObjectId id : preview.dragged) {
+        if (const auto* const entity = host::peek<AcDbEntity>(id))
+            host::drawEntity(*entity, sink, host::Drawn::Shown, &preview.transform);
+    }
+}
+
+void DrawingView::paintSnap(QPainter& painter)
+{
+    if (!m_snap || !m_mouse)
+        return;
+    const QPointF at = toScreen(host::view(), m_snap->point);
+    painter.setPen(QPen(kSnapColour, 2));
+    painter.setBrush(Qt::NoBrush);
+    const double size = kMarkerSize;
+    switch (m_snap->kind) {
+    case Snap::Kind::End:
+        painter.drawRect(QRectF(at.x() - size, at.y() - size, 2 * size, 2 * size));
+        break;
+    case Snap::Kind::Middle:
+        painter.drawPolygon(QPolygonF({at + QPointF(0, -size), at + QPointF(size, size), at + QPointF(-size, size)}));
+        break;
+    case Snap::Kind::Centre:
+        painter.drawEllipse(at, size, size);
+        break;
+    case Snap::Kind::Intersection:
+        painter.drawLine(at + QPointF(-size, -size), at + QPointF(size, size));
+        painter.drawLine(at + QPointF(-size, size), at + QPointF(size, -size));
+        break;
+    }
+}
+
+void DrawingView::paintCursor(QPainter& painter)
+{
+    if (!m_mouse)
+        return;
+    const host::View& view = host::view();
+    const QPointF at = *m_mouse;
+    if (m_prompt.band != host::RubberBand::None) {
+        const QPointF base = toScreen(view, m_prompt.base);
+        const QPointF to = m_snap ? toScreen(view, m_snap->point) : at;
+        painter.setPen(QPen(kBandColour, 1, m_prompt.band == host::RubberBand::Line ? Qt::SolidLine : Qt::DashLine));
+        if (m_prompt.band == host::RubberBand::Line)
+            painter.drawLine(base, to);
+        else
+            painter.drawRect(QRectF(base, to).normalized());
+    }
+    painter.setPen(QPen(kCursorColour, 1));
+    painter.drawLine(QPointF(0, at.y()), QPointF(width(), at.y()));
+    painter.drawLine(QPointF(at.x(), 0), QPointF(at.x(), height()));
+    if (picksEntities(m_prompt.kind) || m_prompt.kind == host::PromptKind::Command)
+        painter.drawRect(QRectF(at.x() - kPickBoxSize, at.y() - kPickBoxSize, 2 * kPickBoxSize, 2 * kPickBoxSize));
+}
+
+void DrawingView::resizeEvent(QResizeEvent*)
+{
+    host::View& view = host::view();
+    // The same stretch of drawing stays in sight across the height.
+    const double unitsPerPixel = view.unitsPerPixel();
+    view.pixelsWide = std::max(width(), 1);
+    view.pixelsHigh = std::max(height(), 1);
+    view.height = unitsPerPixel * view.pixelsHigh;
+    invalidate();
+}
+
+void DrawingView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    if (m_panFrom) {
+        host::View& view = host::view();
+        const QPointF moved = at - *m_panFrom;
+        view.centre -= AcGeVector3d(moved.x(), -moved.y(), 0) * view.unitsPerPixel();
+        m_panFrom = at;
+        invalidate();
+    }
+    m_mouse = at;
+    const AcGePoint3d point = track(at);
+    if (m_handlers.moved)
+        m_handlers.moved(point);
+    update();
+}
+
+void DrawingView::mousePressEvent(QMouseEvent* event)
+{
+    m_mouse = event->position();
+    switch (event->button()) {
+    case Qt::LeftButton:
+        if (m_handlers.clicked)
+            m_handlers.clicked(track(event->position()));
+        break;
+    case Qt::RightButton:
+        if (m_handlers.rightClicked)
+            m_handlers.rightClicked();
+        break;
+    case Qt::MiddleButton:
+        m_panFrom = event->position();
+        break;
+    default:
+        break;
+    }
+}
+
+void DrawingView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton)
+        m_panFrom.reset();
+}
+
+void DrawingView::wheelEvent(QWheelEvent* event)
+{
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps == 0)
+        return;
+    host::View& view = host::view();
+    const QPointF pixel = event->position();
+    const AcGePoint3d fixed = pointAt(pixel);
+    view.height *= std::pow(kZoomStep, -steps);
+    // The point under the cursor stays there.
+    view.centre += fixed - pointAt(pixel);
+    invalidate();
+}
+
+void DrawingView::keyPressEvent(QKeyEvent* event)
+{
+    if (m_handlers.keyPressed)
+        m_handlers.keyPressed(event);
+}
+
+void DrawingView::leaveEvent(QEvent*)
+{
+    m_mouse.reset();
+    m_snap.reset();
+    update();
+}
+
+} // namespace window

@@ -1,0 +1,69 @@
+// The drawing on the screen, with the cursor, the snaps and all that the editor draws over it.
+#pragma once
+
+#include "system/Frontend.h"
+#include "window/Snaps.h"
+
+#include <host/ObjectId.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace window {
+
+class DrawingView : public QWidget {
+public:
+    /// What the mouse does, in drawing coordinates, snapped and made orthogonal where the prompt allows.
+    struct Handlers {
+        std::function<void(const AcGePoint3d&)> moved;
+        std::function<void(const AcGePoint3d&)> clicked;
+        std::function<void()> rightClicked; ///< Enter
+        std::function<void(QKeyEvent*)> keyPressed;
+    };
+
+    explicit DrawingView(QWidget* parent = nullptr);
+
+    void setHandlers(Handlers handlers) { m_handlers = std::move(handlers); }
+    /// What is being asked decides the rubber band and whether points are snapped.
+    void setPrompt(const host::Prompt& prompt);
+    /// The entities changed, or the view did: they are drawn again at the next paint.
+    void invalidate();
+    /// Entities of the current space that the host keeps and cannot draw.
+    int undrawable() const { return m_undrawable; }
+    /// The point that a click there would give.
+    AcGePoint3d pointAt(const QPointF& pixel) const;
+    const std::optional<Snap>& snap() const { return m_snap; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void renderDrawing();
+    void paintOverlay(QPainter& painter);
+    void paintCursor(QPainter& painter);
+    void paintSnap(QPainter& painter);
+    /// The cursor's place in drawing units, snapped and made orthogonal where that applies.
+    AcGePoint3d track(const QPointF& pixel);
+
+    Handlers m_handlers;
+    host::Prompt m_prompt;
+    QImage m_drawing;
+    bool m_isDrawn = false;
+    std::vector<AcDbObjectId> m_highlighted;
+    int m_undrawable = 0;
+    std::optional<QPointF> m_mouse;
+    std::optional<Snap> m_snap;
+    std::optional<QPointF> m_panFrom;
+};
+
+} // namespace window

@@ -1,0 +1,51 @@
+// Paints display primitives with Qt, in world coordinates through the view's transform.
+#pragma once
+
+#include "database/Primitives.h"
+#include "editor/Screen.h"
+
+#include <QColor>
+#include <QHash>
+#include <QPainter>
+#include <QVector>
+
+namespace window {
+
+/// The colours of the screen, which is dark like most drafting programs'.
+inline const QColor kBackground(33, 40, 48);
+inline const QColor kHighlight(255, 200, 60);
+
+/// A point of the drawing in the widget's pixels.
+QPointF toScreen(const host::View& view, const AcGePoint3d& point);
+
+/// Draws each primitive that it is handed on the painter. One is made for each repaint.
+class Painter : public host::PrimitiveSink {
+public:
+    Painter(QPainter& painter, const host::View& view);
+
+    /// Draws everything in this colour, as a highlight or a preview does.
+    void overrideColour(std::optional<QColor> colour) { m_override = colour; }
+    /// Draws dashed, as highlighted entities are.
+    void setDashed(bool dashed) { m_dashed = dashed; }
+
+    void stroke(const host::Stroke& stroke, const host::Style& style) override;
+    void fill(const host::Fill& fill, const host::Style& style) override;
+    void text(const host::TextRun& run, const host::Style& style) override;
+
+    /// How many primitives could not be drawn, such as texts of no size.
+    int skipped() const { return m_skipped; }
+
+private:
+    QColor colourOf(const host::Style& style) const;
+    QPen penFor(const host::Style& style);
+    QVector<qreal> dashesOf(const host::Style& style);
+
+    QPainter& m_painter;
+    const host::View& m_view;
+    std::optional<QColor> m_override;
+    bool m_dashed = false;
+    QHash<quint64, std::vector<double>> m_linetypes;
+    int m_skipped = 0;
+};
+
+} // namespace window

@@ -1,0 +1,437 @@
+#include "window/Window.h"
+
+#include "editor/Drawing.h"
+#include "editor/Screen.h"
+#include "editor/SystemVariables.h"
+#include "window/CommandLine.h"
+#include "window/DialogView.h"
+#include "window/DrawingView.h"
+
+#include <host/Menus.h>
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace window {
+namespace {
+
+using Choice = host::MessageBox::Choice;
+using Buttons = host::MessageBox::Buttons;
+
+// A command that goes on asking after this many ESCs will not end.
+constexpr int kMostAnsweredForYou = 100;
+constexpr int kAllSnaps = host::kEndSnap | host::kMiddleSnap | host::kCentreSnap | host::kIntersectionSnap;
+constexpr int kSnapsOff = 16384;
+// The pick box, in pixels from its centre.
+constexpr double kPickReach = 5;
+
+QString qt(std::wstring_view text)
+{
+    return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString filterOf(const std::vector<host::FileChoice::Filter>& filters)
+{
+    QStringList parts;
+    for (const auto& filter : filters) {
+        QString patterns = qt(filter.patterns);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        parts << QStringLiteral("%1 (%2)").arg(qt(filter.label), patterns);
+    }
+    parts << QStringLiteral("すべてのファイル (*)");
+    return parts.join(QStringLiteral(";;"));
+}
+
+QMessageBox::Icon iconOf(host::MessageBox::Icon icon)
+{
+    switch (icon) {
+    case host::MessageBox::Icon::Information:
+        return QMessageBox::Information;
+    case host::MessageBox::Icon::Question:
+        return QMessageBox::Question;
+    case host::MessageBox::Icon::Warning:
+        return QMessageBox::Warning;
+    case host::MessageBox::Icon::Error:
+        return QMessageBox::Critical;
+    case host::MessageBox::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+Choice choiceOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return Choice::Ok;
+    case QMessageBox::Yes:
+        return Choice::Yes;
+    case QMessageBox::No:
+        return Choice::No;
+    default:
+        return Choice::Cancel;
+    }
+}
+
+Choice refusalOf(Buttons buttons)
+{
+    if (buttons == Buttons::Ok)
+        return Choice::Ok;
+    return buttons == Buttons::YesNo ? Choice::No : Choice::Cancel;
+}
+
+} // namespace
+
+Window::Window()
+    : m_view(new DrawingView(this)), m_commandLine(new CommandLine(this)), m_coordinates(new QLabel(this)),
+      m_modes(new QLabel(this)), m_undrawable(new QLabel(this))
+{
+    setCentralWidget(m_view);
+    auto* const dock = new QDockWidget(QStringLiteral("コマンド"), this);
+    dock->setObjectName(QStringLiteral("commandLine"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable);
+    dock->setWidget(m_commandLine);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    statusBar()->addWidget(m_coordinates, 1);
+    statusBar()->addPermanentWidget(m_undrawable);
+    statusBar()->addPermanentWidget(m_modes);
+    resize(1280, 860);
+
+    m_view->setHandlers({
+        .moved =
+            [this](const AcGePoint3d& point) {
+                host::moveCursor(point);
+                updateStatus(point);
+            },
+        .clicked = [this](const AcGePoint3d& point) { clicked(point); },
+        .rightClicked = [this] { typed({}); },
+        .keyPressed = [this](QKeyEvent* event) { m_commandLine->takeKey(event); },
+    });
+    m_commandLine->setHandlers({
+        .answered = [this](const QString& text) { typed(text); },
+        .escaped = [this] { escaped(); },
+    });
+    buildMenus();
+    updateStatus(host::cursor());
+    updateTitle();
+}
+
+Window::~Window() = default;
+
+void Window::buildMenus()
+{
+    std::vector<std::wstring> shown;
+    if (AcadApplication* const application = acedGetIDispatch(false)) {
+        for (const AcadPopupMenu* menu : application->MenuBar())
+            shown.push_back(menu->Name());
+    }
+    if (shown == m_shownMenus && !menuBar()->actions().isEmpty())
+        return;
+    m_shownMenus = shown;
+    menuBar()->clear();
+    addFileMenu();
+    addModuleMenus();
+}
+
+void Window::addFileMenu()
+{
+    QMenu* const file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    const auto add = [this](QMenu* menu, const QString& label, const char* command, QKeySequence keys) {
+        QAction* const action = menu->addAction(label);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, [this, command] { startCommand(QString::fromLatin1(command)); });
+    };
+    add(file, QStringLiteral("新規(&N)"), "NEW", QKeySequence(Qt::CTRL | Qt::Key_N));
+    add(file, QStringLiteral("開く(&O)..."), "OPEN", QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(file, QStringLiteral("上書き保存(&S)"), "SAVE", QKeySequence(Qt::CTRL | Qt::Key_S));
+    add(file, QStringLiteral("名前を付けて保存(&A)..."), "SAVEAS", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addSeparator();
+    add(file, QStringLiteral("終了(&X)"), "QUIT", QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* const edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    add(edit, QStringLiteral("元に戻す(&U)"), "U", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* const snaps = edit->addAction(QStringLiteral("オブジェクト スナップ"));
+    snaps->setShortcut(Qt::Key_F3);
+    connect(snaps, &QAction::triggered, this, [this] { toggleSnaps(); });
+    QAction* const orthogonal = edit->addAction(QStringLiteral("直交モード"));
+    orthogonal->setShortcut(Qt::Key_F8);
+    connect(orthogonal, &QAction::triggered, this, [this] { toggleOrthogonal(); });
+}
+
+void Window::addModuleMenus()
+{
+    AcadApplication* const application = acedGetIDispatch(false);
+    if (!application)
+        return;
+    for (const AcadPopupMenu* menu : application->MenuBar()) {
+        QMenu* const shown = menuBar()->addMenu(qt(menu->Name()));
+        for (const AcadPopupMenu::Item& item : menu->items) {
+            if (item.isSeparator()) {
+                shown->addSeparator();
+                continue;
+            }
+            const QString command = qt(item.command);
+            connect(shown->addAction(qt(item.label)), &QAction::triggered, this,
+                    [this, command] { startCommand(command); });
+        }
+    }
+}
+
+void Window::updateStatus(const AcGePoint3d& cursor)
+{
+    m_coordinates->setText(QStringLiteral("%1, %2").arg(cursor.x, 0, 'f', 1).arg(cursor.y, 0, 'f', 1));
+    const int snaps = host::integerVariable(L"OSMODE");
+    const bool snapping = snaps > 0 && !(snaps & kSnapsOff);
+    m_modes->setText(QStringLiteral("スナップ %1  直交 %2")
+                         .arg(snapping ? QStringLiteral("ON") : QStringLiteral("OFF"))
+                         .arg(host::integerVariable(L"ORTHOMODE") ? QStringLiteral("ON") : QStringLiteral("OFF")));
+    const int undrawable = m_view->undrawable();
+    m_undrawable->setText(undrawable ? QStringLiteral("表示できない図形 %1 個").arg(undrawable) : QString());
+}
+
+void Window::updateTitle()
+{
+    setWindowTitle(QStringLiteral("%1%2 - Quorvin")
+                       .arg(qt(host::drawingName()))
+                       .arg(host::hasUnsavedChanges() ? QStringLiteral(" *") : QString()));
+}
+
+void Window::toggleSnaps()
+{
+    const int snaps = host::integerVariable(L"OSMODE");
+    host::setIntegerVariable(L"OSMODE", snaps == 0 ? kAllSnaps : snaps ^ kSnapsOff);
+    updateStatus(host::cursor());
+}
+
+void Window::toggleOrthogonal()
+{
+    host::setIntegerVariable(L"ORTHOMODE", host::integerVariable(L"ORTHOMODE") ? 0 : 1);
+    updateStatus(host::cursor());
+}
+
+void Window::startCommand(const QString& name)
+{
+    if (!m_waiting)
+        return;
+    if (m_prompt.kind == host::PromptKind::Command)
+        return typed(name);
+    m_nextCommand = name;
+    answer(host::Answer::escape());
+}
+
+std::optional<host::Answer> Window::answerForYou(const host::Prompt& prompt)
+{
+    const bool atCommandPrompt = prompt.kind == host::PromptKind::Command;
+    if (atCommandPrompt) {
+        m_answeredForYou = 0;
+        if (m_closing) {
+            // QUIT asks about unsaved work; if the person keeps the drawing, the window stays.
+            m_closing = false;
+            return host::Answer::typed(L"QUIT");
+        }
+        if (m_nextCommand)
+            return host::Answer::typed(std::exchange(m_nextCommand, std::nullopt)->toStdWString());
+        return std::nullopt;
+    }
+    if (!m_closing && !m_nextCommand)
+        return std::nullopt;
+    if (++m_answeredForYou > kMostAnsweredForYou)
+        throw host::CommandAbandoned{};
+    return host::Answer::escape();
+}
+
+host::Answer Window::ask(const host::Prompt& prompt)
+{
+    m_prompt = prompt;
+    m_commandLine->print(prompt.text);
+    if (std::optional<host::Answer> given = answerForYou(prompt)) {
+        m_commandLine->print(given->text + L"\n");
+        return *given;
+    }
+    m_commandLine->setTakesSpaces(prompt.takesSpaces);
+    m_view->setPrompt(prompt);
+    m_view->invalidate();
+    buildMenus();
+    updateTitle();
+    updateStatus(host::cursor());
+
+    QEventLoop loop;
+    ++m_promptsAsked;
+    m_waiting = &loop;
+    m_answer.reset();
+    loop.exec();
+    m_waiting = nullptr;
+    m_windowCorner.reset();
+    const host::Answer given = m_answer.value_or(host::Answer::endOfInput());
+    if (given.kind == host::Answer::Kind::Typed)
+        m_commandLine->print(given.text);
+    return given;
+}
+
+void Window::answer(host::Answer answer)
+{
+    if (!m_waiting)
+        return;
+    m_answer = std::move(answer);
+    m_waiting->quit();
+}
+
+void Window::typed(const QString& text)
+{
+    if (!m_waiting)
+        return;
+    if (m_prompt.kind == host::PromptKind::Command) {
+        const QString command = text.trimmed();
+        if (command.isEmpty() && m_lastCommand.isEmpty())
+            return;
+        if (!command.isEmpty())
+            m_lastCommand = command;
+        return answer(host::Answer::typed(m_lastCommand.toStdWString()));
+    }
+    answer(host::Answer::typed(text.toStdWString()));
+}
+
+void Window::escaped()
+{
+    if (m_prompt.kind != host::PromptKind::Command)
+        return answer(host::Answer::escape());
+    m_windowCorner.reset();
+    host::overlay().selected.clear();
+    m_view->setPrompt(m_prompt);
+}
+
+// At the command prompt a click picks for the next command: an entity, or the corners of a window.
+void Window::clicked(const AcGePoint3d& point)
+{
+    if (!m_waiting)
+        return;
+    if (m_prompt.kind != host::PromptKind::Command)
+        return answer(host::Answer::click(point));
+    if (m_windowCorner) {
+        // Drawn to the left, it takes what it crosses too.
+        host::pickFirstIn(*m_windowCorner, point, point.x < m_windowCorner->x);
+        m_windowCorner.reset();
+        m_view->setPrompt(m_prompt);
+    } else if (!host::pickFirstAt(point)) {
+        m_windowCorner = point;
+        host::Prompt band = m_prompt;
+        band.band = host::RubberBand::SelectionBox;
+        band.base = point;
+        m_view->setPrompt(band);
+    }
+    m_view->update();
+}
+
+void Window::reject(std::wstring_view reason)
+{
+    m_commandLine->print(L"\n" + std::wstring(reason));
+}
+
+void Window::print(std::wstring_view text)
+{
+    m_commandLine->print(text);
+}
+
+void Window::runDialog(host::Dialog& dialog)
+{
+    DialogView view(dialog, this);
+    m_dialogs.push_back(&view);
+    if (m_closing || m_nextCommand)
+        view.reject();
+    view.run();
+    m_dialogs.pop_back();
+    // Typing goes on in the command line, and the menus' keys work again.
+    activateWindow();
+    m_view->setFocus();
+    m_view->invalidate();
+}
+
+host::MessageBox::Choice Window::showMessage(const host::MessageBox& box)
+{
+    m_commandLine->print(L"\n" + box.text);
+    if (m_closing)
+        return refusalOf(box.buttons);
+    QMessageBox question(iconOf(box.icon), QStringLiteral("Quorvin"), qt(box.text), buttonsOf(box.buttons), this);
+    return choiceOf(question.exec());
+}
+
+std::optional<std::wstring> Window::chooseFile(const host::FileChoice& choice)
+{
+    if (m_closing)
+        return std::nullopt;
+    const QString folder = qt(choice.folder);
+    const QString start = choice.fileName.empty() ? folder : folder + QLatin1Char('/') + qt(choice.fileName);
+    QString chosen;
+    switch (choice.kind) {
+    case host::FileChoice::Kind::Open:
+        chosen = QFileDialog::getOpenFileName(this, qt(choice.title), start, filterOf(choice.filters));
+        break;
+    case host::FileChoice::Kind::Save:
+        chosen = QFileDialog::getSaveFileName(this, qt(choice.title), start, filterOf(choice.filters));
+        break;
+    case host::FileChoice::Kind::Folder:
+        chosen = QFileDialog::getExistingDirectory(this, qt(choice.title), folder);
+        break;
+    }
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.toStdWString();
+}
+
+void Window::showHelp(const std::wstring& path)
+{
+    m_commandLine->print(L"\n" + path);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(qt(path)));
+}
+
+void Window::redraw()
+{
+    m_view->invalidate();
+    updateTitle();
+}
+
+double Window::pickReach() const
+{
+    return kPickReach * host::view().unitsPerPixel();
+}
+
+// The running command is ended first, then QUIT asks about unsaved work.
+void Window::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    m_closing = true;
+    for (DialogView* dialog : m_dialogs)
+        dialog->reject();
+    if (m_waiting && m_prompt.kind == host::PromptKind::Command) {
+        m_closing = false;
+        answer(host::Answer::typed(L"QUIT"));
+    } else if (m_waiting) {
+        answer(host::Answer::escape());
+    }
+}
+
+} // namespace window

@@ -1,0 +1,299 @@
+// The window as a person uses it: keys, clicks and dialogs, through the real module.
+#include "window/Window.h"
+#include "dialogs/Dialog.h"
+#include "editor/Drawing.h"
+#include "editor/Host.h"
+#include "editor/Screen.h"
+#include "editor/SystemVariables.h"
+#include "startup/Startup.h"
+#include "support/Drawing.h"
+#include "support/Matchers.h"
+#include "support/UserFolder.h"
+#include "window/CommandLine.h"
+#include "window/DialogView.h"
+#include "window/DrawingView.h"
+
+#include <host/Dialogs.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <filesystem>
+
+namespace {
+
+using namespace support;
+using namespace testing;
+using Kind = host::PromptKind;
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "window_tests";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication instance(argc, argv);
+    return instance;
+}
+
+// Plays a person's actions, each once the window is ready for it, while the host runs its command loop.
+class Person {
+public:
+    struct Action {
+        std::function<bool()> isReady;
+        std::function<void()> act;
+    };
+
+    explicit Person(window::Window& window) : m_window(window) {}
+
+    Person& then(std::function<bool()> isReady, std::function<void()> act)
+    {
+        m_actions.push_back({std::move(isReady), std::move(act)});
+        return *this;
+    }
+
+    /// Runs the host until QUIT, which the person's last action must lead to.
+    void play(host::Host& host)
+    {
+        QTimer timer;
+        timer.setInterval(1);
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (clock.elapsed() > kPatience)
+                return giveUp();
+            if (m_actions.empty() || !m_actions.front().isReady())
+                return;
+            const Action next = std::move(m_actions.front());
+            m_actions.pop_front();
+            m_asked = m_window.promptsAsked();
+            next.act();
+        });
+        timer.start();
+        host.run();
+        EXPECT_THAT(m_actions, IsEmpty()) << "actions were left over";
+    }
+
+    /// Whether a prompt has come since the last action.
+    bool hasNewPrompt() const { return m_window.promptsAsked() > m_asked; }
+
+private:
+    static constexpr qint64 kPatience = 20'000; // milliseconds
+
+    // Whatever is open is refused, until the host has ended.
+    void giveUp()
+    {
+        if (!m_actions.empty())
+            ADD_FAILURE() << "the window never became ready for the next action";
+        m_actions.clear();
+        if (QWidget* const modal = QApplication::activeModalWidget())
+            QMetaObject::invokeMethod(modal, "reject");
+        else
+            m_window.close();
+    }
+
+    window::Window& m_window;
+    std::deque<Action> m_actions;
+    int m_asked = 0;
+};
+
+// Hides the Action type from gtest's printer.
+void PrintTo(const std::deque<Person::Action>& actions, std::ostream* out)
+{
+    *out << actions.size() << " actions";
+}
+
+struct Window : Test {
+    QApplication& qt = application();
+    UserFolder folder;
+    window::Window window;
+    host::Host host{window};
+    Person person{window};
+
+    Window()
+    {
+        startup::start(host, {});
+        host::setIntegerVariable(L"OSMODE", 0);
+        window.show();
+        window.activateWindow(); // for the keys of the menus
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        // Five units a pixel, with the origin on a pixel, so that clicks give exact points.
+        host::View& view = host::view();
+        view.height = view.pixelsHigh * kUnitsPerPixel;
+        view.centre = {(view.pixelsWide / 2.0 - 100) * kUnitsPerPixel, (view.pixelsHigh / 2.0 - 100) * kUnitsPerPixel,
+                       0};
+        window.drawingView().invalidate();
+    }
+    static constexpr double kUnitsPerPixel = 5;
+
+    // What the person waits for.
+    std::function<bool()> prompt(Kind kind)
+    {
+        return [this, kind] {
+            return window.isWaiting() && person.hasNewPrompt() && window.prompt().kind == kind &&
+                   !QApplication::activeModalWidget();
+        };
+    }
+    std::function<bool()> dialog()
+    {
+        return [this] { return window.topmostDialog() && window.topmostDialog()->isVisible(); };
+    }
+    template <class Widget>
+    static std::function<bool()> modal()
+    {
+        return [] { return qobject_cast<Widget*>(QApplication::activeModalWidget()) != nullptr; };
+    }
+
+    // What the person does.
+    void type(const QString& text)
+    {
+        QLineEdit& input = window.commandLine().input();
+        QTest::keyClicks(&input, text);
+        QTest::keyClick(&input, Qt::Key_Return);
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&window.drawingView(), static_cast<Qt::Key>(key), modifiers);
+    }
+    QPoint pixelOf(const AcGePoint3d& point) const
+    {
+        const AcGePoint2d pixel = host::view().toPixel(point);
+        return {qRound(pixel.x), qRound(pixel.y)};
+    }
+    void click(const AcGePoint3d& point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseMove(&window.drawingView(), pixelOf(point));
+        QTest::mouseClick(&window.drawingView(), button, {}, pixelOf(point));
+    }
+    void clickInDialog(int id) { QTest::mouseClick(window.topmostDialog()->widgetOf(id), Qt::LeftButton); }
+    static void answerQuestion(QMessageBox::StandardButton button)
+    {
+        auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+    }
+    // Closes the window, and says No to saving if it asks.
+    void closeWithoutSaving()
+    {
+        person.then(prompt(Kind::Command), [this] { window.close(); });
+        if (host::hasUnsavedChanges())
+            person.then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    }
+
+    Person& drawAWall(const AcGePoint3d& from, const AcGePoint3d& to)
+    {
+        return person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDWALL")); })
+            .then(dialog(), [this] { clickInDialog(IDOK); })
+            .then(prompt(Kind::Point), [this, from] { click(from); })
+            .then(prompt(Kind::Point), [this, to] { click(to); })
+            .then(prompt(Kind::Point), [this] { click({}, Qt::RightButton); });
+    }
+};
+
+const std::vector<Line> kWallOutline = {{{0, 75}, {3000, 75}}, {{0, -75}, {3000, -75}}};
+
+TEST_F(Window, DrawsAWallThroughItsDialogAndTheMouse)
+{
+    drawAWall({0, 0, 0}, {3000, 0, 0})
+        .then(prompt(Kind::Command),
+              [this] {
+                  EXPECT_THAT(lines(), IsSupersetOf(kWallOutline));
+                  window.close();
+              })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
+TEST_F(Window, EscapeCancelsTheDialogAndThePrompt)
+{
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDWALL")); })
+        .then(dialog(), [this] { QTest::keyClick(window.topmostDialog(), Qt::Key_Escape); })
+        .then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDWALL")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Point),
+              [this] {
+                  click({0, 0, 0});
+              })
+        .then(prompt(Kind::Point), [this] { key(Qt::Key_Escape); })
+        .then(prompt(Kind::Command), [this] {
+            EXPECT_THAT(entities(), IsEmpty());
+            window.close();
+        });
+    person.play(host);
+}
+
+TEST_F(Window, TheRubberBandAndTheCursorFollowTheMouseAndSnapToEnds)
+{
+    add(Line{{1000, 1000}, {2000, 1000}});
+    host::setIntegerVariable(L"OSMODE", host::kEndSnap);
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDWALL")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Point),
+              [this] {
+                  click({0, 0, 0});
+              })
+        .then(prompt(Kind::Point), [this] {
+            EXPECT_EQ(window.prompt().band, host::RubberBand::Line);
+            const AcGePoint3d near = host::view().toWorld(host::view().toPixel({2000, 1000, 0}) + AcGeVector2d(3, 2));
+            QTest::mouseMove(&window.drawingView(), pixelOf(near));
+            ASSERT_TRUE(window.drawingView().snap());
+            EXPECT_TRUE(window.drawingView().snap()->point.isEqualTo({2000, 1000, 0}));
+            EXPECT_TRUE(host::cursor().isEqualTo({2000, 1000, 0}));
+            key(Qt::Key_Escape);
+        });
+    closeWithoutSaving();
+    person.play(host);
+}
+
+TEST_F(Window, UndoTakesTheWallBack)
+{
+    drawAWall({0, 0, 0}, {3000, 0, 0})
+        .then(prompt(Kind::Command), [this] { key(Qt::Key_Z, Qt::ControlModifier); })
+        .then(prompt(Kind::Command), [this] {
+            EXPECT_THAT(entities(), IsEmpty());
+            window.close();
+        });
+    person.play(host);
+}
+
+TEST_F(Window, SavesUnderANewNameAndThenQuitsWithoutAQuestion)
+{
+    const std::string path = folder.path("plan.dxf");
+    drawAWall({0, 0, 0}, {3000, 0, 0})
+        .then(prompt(Kind::Command), [this] { key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); })
+        .then(modal<QFileDialog>(),
+              [&] {
+                  auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                  files->selectFile(QString::fromStdString(path));
+                  QMetaObject::invokeMethod(files, "accept");
+              })
+        .then(prompt(Kind::Command), [this] {
+            EXPECT_FALSE(host::hasUnsavedChanges());
+            window.close();
+        });
+    person.play(host);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(Window, ClosingInTheMiddleOfAPromptOrADialogEndsTheCommand)
+{
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDWALL")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Point), [this] { window.close(); });
+    person.play(host);
+    EXPECT_THAT(entities(), IsEmpty());
+
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDWALL")); }).then(dialog(), [this] {
+        window.close();
+    });
+    person.play(host);
+    EXPECT_EQ(window.topmostDialog(), nullptr);
+}
+
+} // namespace
