@@ -33,15 +33,24 @@ using namespace support;
 using namespace testing;
 using Kind = host::PromptKind;
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "window_tests";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication instance(argc, argv);
-    return instance;
-}
+// Qt's application lives for the tests as a whole, and goes before the program's static objects do.
+class QtApplication : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_application = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    void TearDown() override { m_application.reset(); }
+
+private:
+    int m_argc = 1;
+    char m_name[13] = "window_tests";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_application;
+};
+
+[[maybe_unused]] testing::Environment* const kQtApplication = testing::AddGlobalTestEnvironment(new QtApplication);
 
 // Plays a person's actions, each once the window is ready for it, while the host runs its command loop.
 class Person {
@@ -111,7 +120,6 @@ void PrintTo(const std::deque<Person::Action>& actions, std::ostream* out)
 }
 
 struct Window : Test {
-    QApplication& qt = application();
     UserFolder folder;
     window::Window window;
     host::Host host{window};
