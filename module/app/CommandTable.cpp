@@ -5,6 +5,8 @@
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
+#include "tools/layer/CcmdLAY.h"
+#include "tools/layer/CcmdLayAuto.h"
 #include "walls/wall/CcmdKabe.h"
 
 #include <host/Documents.h>
@@ -43,13 +45,13 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
 {
     using enum CommandEntry::Needs;
     return {
-        // VORNLAYALLDISPON Drawing
-        // VORNLAYALLDISPOFF Drawing
-        // VORNLAYCURCHG Drawing
-        // VORNLAYSELOFF Drawing
-        // VORNLAYSELOBJCHG Drawing
+        {L"VORNLAYALLDISPON", Drawing, fresh<CcmdLAY>(CcmdLAY::AllOn)},
+        {L"VORNLAYALLDISPOFF", Drawing, fresh<CcmdLAY>(CcmdLAY::AllOff)},
+        {L"VORNLAYCURCHG", Drawing, fresh<CcmdLAY>(CcmdLAY::Current)},
+        {L"VORNLAYSELOFF", Drawing, fresh<CcmdLAY>(CcmdLAY::OffByPick)},
+        {L"VORNLAYSELOBJCHG", Drawing, fresh<CcmdLAY>(CcmdLAY::MoveToLayer)},
         {L"VORNNEWDWG", Drawing, fresh<CcmdDwg>(CcmdDwg::NewSetup)},
-        // VORNAUTOLAY Drawing
+        {L"VORNAUTOLAY", Drawing, fresh<CcmdLayAuto>(CcmdLayAuto::ChooseAndAssign)},
         // VORNTEXTSET SetUpDrawing
         {L"VORNSETDWGDISP", Drawing, fresh<CcmdDwg>(CcmdDwg::ShowSetup)},
         // VORNSETSTAMP SetUpDrawing
@@ -134,7 +136,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNLNJOINT Drawing
         // VORNLNBREAK Drawing
         // VORNTXTFIT Drawing
-        // VORNLAYOFF Drawing
+        {L"VORNLAYOFF", Drawing, fresh<CcmdLAYEx>()},
         // VORNTXTCALC Drawing
         // VORNMVDIMTXT Drawing
         // VORNMVDIMTXTLR Drawing
