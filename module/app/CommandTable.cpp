@@ -5,6 +5,7 @@
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
+#include "tools/dimension/CcmdDIM.h"
 #include "tools/layer/CcmdLAY.h"
 #include "tools/layer/CcmdLayAuto.h"
 #include "walls/wall/CcmdKabe.h"
@@ -56,8 +57,8 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         {L"VORNSETDWGDISP", Drawing, fresh<CcmdDwg>(CcmdDwg::ShowSetup)},
         // VORNSETSTAMP SetUpDrawing
         // VORNEDITATTTEXT SetUpDrawing
-        // VORNDIMCONT SetUpDrawing
-        // VORNDIMBASE SetUpDrawing
+        {L"VORNDIMCONT", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::Continued)},
+        {L"VORNDIMBASE", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::Baseline)},
         // VORNADDTATEGU SetUpDrawing
         // VORNSETTATEGUKIGO SetUpDrawing
         // VORNCALCTATEGUKIGO SetUpDrawing
@@ -114,8 +115,8 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNADDHAT2PNT_ISHI Drawing
         // VORNADDHAT2PNT_JIMEN Drawing
         // VORNEXPORTPOLY Drawing
-        // VORNDIMCONT_ALIGN SetUpDrawing
-        // VORNDIMBASE_ALIGN SetUpDrawing
+        {L"VORNDIMCONT_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::ContinuedAligned)},
+        {L"VORNDIMBASE_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::BaselineAligned)},
         // VORNADDHAT2LINE_TATAMI Drawing
         {L"VORNOPENTEMPLATE", Drawing, fresh<CCmdTempOp>()},
         // VORNADDSANSYAEDGE SetUpDrawing

@@ -7,6 +7,10 @@
 
 namespace host::commands {
 
+Task<> dimAligned();
+Task<> dimBaseline();
+Task<> dimContinue();
+Task<> dimLinear();
 Task<> editPolyline();
 Task<> erase();
 Task<> explode();

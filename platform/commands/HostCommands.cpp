@@ -10,6 +10,10 @@ void addHostCommands()
     const std::pair<const wchar_t*, Command::Resumable> all[] = {
         {L"-INSERT", commands::insert},
         {L"-TOOLBAR", commands::toolbar},
+        {L"DIMALIGNED", commands::dimAligned},
+        {L"DIMBASELINE", commands::dimBaseline},
+        {L"DIMCONTINUE", commands::dimContinue},
+        {L"DIMLINEAR", commands::dimLinear},
         {L"ERASE", commands::erase},
         {L"EXPLODE", commands::explode},
         {L"GRID", commands::grid},
