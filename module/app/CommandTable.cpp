@@ -6,6 +6,7 @@
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
 #include "tools/dimension/CcmdDIM.h"
+#include "tools/dimension/CcmdDimTxt.h"
 #include "tools/layer/CcmdLAY.h"
 #include "tools/layer/CcmdLayAuto.h"
 #include "walls/wall/CcmdKabe.h"
@@ -139,9 +140,9 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNTXTFIT Drawing
         {L"VORNLAYOFF", Drawing, fresh<CcmdLAYEx>()},
         // VORNTXTCALC Drawing
-        // VORNMVDIMTXT Drawing
-        // VORNMVDIMTXTLR Drawing
-        // VORNMVDIMTXTUD Drawing
+        {L"VORNMVDIMTXT", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::OutwardThenFlip)},
+        {L"VORNMVDIMTXTLR", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::Outward)},
+        {L"VORNMVDIMTXTUD", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::Flip)},
         // VORNVTRIM Drawing
         // VORNERECT Drawing
         // VORNROTCOPY Drawing
