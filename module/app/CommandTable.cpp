@@ -7,6 +7,8 @@
 #include "setup/CcmdDwg.h"
 #include "tools/dimension/CcmdDIM.h"
 #include "tools/dimension/CcmdDimTxt.h"
+#include "tools/hatch/CcmdHAT.h"
+#include "tools/hatch/CcmdHATEx.h"
 #include "tools/layer/CcmdLAY.h"
 #include "tools/layer/CcmdLayAuto.h"
 #include "walls/wall/CcmdKabe.h"
@@ -17,7 +19,9 @@
 #include <vector>
 
 // The command objects that live as long as the module is loaded, and so keep their settings from one run to the next.
-struct ResidentCommands {};
+struct ResidentCommands {
+    CcmdHAT hatch;
+};
 
 namespace {
 
@@ -43,7 +47,7 @@ void showHelp()
 }
 
 // In the order in which the host receives them.
-std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resident)
+std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
 {
     using enum CommandEntry::Needs;
     return {
@@ -113,16 +117,16 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNADDTXTTR SetUpDrawing
         // VORNADDTXTMR SetUpDrawing
         // VORNADDTXTBR SetUpDrawing
-        // VORNADDHAT2PNT_ISHI Drawing
-        // VORNADDHAT2PNT_JIMEN Drawing
+        {L"VORNADDHAT2PNT_ISHI", Drawing, [&hatch = resident.hatch] { hatch.hatchAlongTwoPoints(L"VORNROCK"); }},
+        {L"VORNADDHAT2PNT_JIMEN", Drawing, [&hatch = resident.hatch] { hatch.hatchAlongTwoPoints(L"VORNEARTH"); }},
         // VORNEXPORTPOLY Drawing
         {L"VORNDIMCONT_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::ContinuedAligned)},
         {L"VORNDIMBASE_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::BaselineAligned)},
-        // VORNADDHAT2LINE_TATAMI Drawing
+        {L"VORNADDHAT2LINE_TATAMI", Drawing, [&hatch = resident.hatch] { hatch.hatchBetweenTwoLines(L"VORNTATAMI"); }},
         {L"VORNOPENTEMPLATE", Drawing, fresh<CCmdTempOp>()},
         // VORNADDSANSYAEDGE SetUpDrawing
-        // VORNADDHATDBL Drawing
-        // VORNADDHATTRIPLE Drawing
+        {L"VORNADDHATDBL", Drawing, on(resident.hatch, CcmdHAT::DoubleLines)},
+        {L"VORNADDHATTRIPLE", Drawing, on(resident.hatch, CcmdHAT::TripleLines)},
         // VORNENVEWC Drawing
         // VORNCHAMFER0 Drawing
         // VORNSETTATEGULIST SetUpDrawing
@@ -147,8 +151,8 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNERECT Drawing
         // VORNROTCOPY Drawing
         // VORNCGRP Drawing
-        // VORNADDHAT2PNT_DANNNETSUZAI Drawing
-        // VORNADDHAT2PNT_ISHI2 Drawing
+        {L"VORNADDHAT2PNT_DANNNETSUZAI", Drawing, fresh<CcmdHATEx>(CcmdHATEx::Insulation)},
+        {L"VORNADDHAT2PNT_ISHI2", Drawing, fresh<CcmdHATEx>(CcmdHATEx::Stone)},
         // VORNHCRT Drawing
         // VORNANGLECRT Drawing
         // VORNCUTSCOPECOPY Drawing

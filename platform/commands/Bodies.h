@@ -7,6 +7,7 @@
 
 namespace host::commands {
 
+Task<> boundaryHatch();
 Task<> dimAligned();
 Task<> dimBaseline();
 Task<> dimContinue();

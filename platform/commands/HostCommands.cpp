@@ -8,6 +8,7 @@ namespace host {
 void addHostCommands()
 {
     const std::pair<const wchar_t*, Command::Resumable> all[] = {
+        {L"-BHATCH", commands::boundaryHatch},
         {L"-INSERT", commands::insert},
         {L"-TOOLBAR", commands::toolbar},
         {L"DIMALIGNED", commands::dimAligned},

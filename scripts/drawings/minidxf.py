@@ -13,6 +13,11 @@ def line(start, end):
     return [(0, "LINE"), (8, "0"), *point(start), *point(end, 11)]
 
 
+def arc(centre, radius, start, end):
+    """Counter-clockwise from `start` to `end`, in degrees."""
+    return [(0, "ARC"), (8, "0"), *point(centre), (40, radius), (50, start), (51, end)]
+
+
 def polyline(vertices, closed=False, width=0):
     """A vertex is (x, y) or (x, y, bulge)."""
     codes = [(0, "POLYLINE"), (8, "0"), (66, 1), *point((0, 0)), (70, int(closed))]
@@ -29,6 +34,11 @@ def rectangle(left, bottom, right, top):
 def text(words, at, height, justify=LEFT):
     """`at` is half way up the text."""
     return [(0, "TEXT"), (8, "0"), *point(at), (40, height), (1, words), (72, justify), *point(at, 11), (73, 2)]
+
+
+def constant_attribute(tag, at, value=""):
+    """Invisible and constant: it marks a place and shows nothing."""
+    return [(0, "ATTDEF"), (8, "0"), *point(at), (40, 1.0), (1, value), (3, tag), (2, tag), (70, 3)]
 
 
 def table(name, records):
