@@ -11,6 +11,7 @@
 #include "tools/hatch/CcmdHATEx.h"
 #include "tools/layer/CcmdLAY.h"
 #include "tools/layer/CcmdLayAuto.h"
+#include "tools/steel/CcmdCRT.h"
 #include "walls/wall/CcmdKabe.h"
 
 #include <host/Documents.h>
@@ -153,8 +154,8 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNCGRP Drawing
         {L"VORNADDHAT2PNT_DANNNETSUZAI", Drawing, fresh<CcmdHATEx>(CcmdHATEx::Insulation)},
         {L"VORNADDHAT2PNT_ISHI2", Drawing, fresh<CcmdHATEx>(CcmdHATEx::Stone)},
-        // VORNHCRT Drawing
-        // VORNANGLECRT Drawing
+        {L"VORNHCRT", Drawing, fresh<CcmdCRT>(CcmdCRT::HSection)},
+        {L"VORNANGLECRT", Drawing, fresh<CcmdCRT>(CcmdCRT::Angle)},
         // VORNCUTSCOPECOPY Drawing
         // VORNSCOPECOPY Drawing
         // VORNENVECONTINUE Drawing
