@@ -5,6 +5,7 @@
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
+#include "tools/block/CcmdBLK.h"
 #include "tools/dimension/CcmdDIM.h"
 #include "tools/dimension/CcmdDimTxt.h"
 #include "tools/hatch/CcmdHAT.h"
@@ -12,6 +13,7 @@
 #include "tools/layer/CcmdLAY.h"
 #include "tools/layer/CcmdLayAuto.h"
 #include "tools/steel/CcmdCRT.h"
+#include "tools/symbol/CcmdSymbol.h"
 #include "walls/wall/CcmdKabe.h"
 
 #include <host/Documents.h>
@@ -21,6 +23,7 @@
 
 // The command objects that live as long as the module is loaded, and so keep their settings from one run to the next.
 struct ResidentCommands {
+    CcmdBLK block;
     CcmdHAT hatch;
 };
 
@@ -69,13 +72,13 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNSETTATEGUKIGO SetUpDrawing
         // VORNCALCTATEGUKIGO SetUpDrawing
         // VORNADDHEYAKIGO SetUpDrawing
-        // VORNREGSYMBOL Drawing
+        {L"VORNREGSYMBOL", Drawing, fresh<CcmdSymbol>(CcmdSymbol::Register)},
         // VORNCHAMFER Drawing
         // VORNEXPLODE Drawing
         // VORNOFFSET1 Drawing
         // VORNOFFSET2 Drawing
-        // VORNSETBLK Drawing
-        // VORNADDBLK Drawing
+        {L"VORNSETBLK", Drawing, on(resident.block, CcmdBLK::Settings)},
+        {L"VORNADDBLK", Drawing, on(resident.block, CcmdBLK::AddBlock)},
         // VORNCUTCOPY Drawing
         // VORNDELINAREA Drawing
         // VORNDELOUTAREA Drawing
@@ -134,7 +137,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNENVESET Drawing
         // VORNRESTORECOLUMN Drawing
         {L"VORNRESTOREWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::RestoreWall)},
-        // VORNADDSYMBOL Drawing
+        {L"VORNADDSYMBOL", Drawing, fresh<CcmdSymbol>(CcmdSymbol::Place)},
         {L"VORNHELP", Nothing, showHelp},
         {L"VORNVERSION", Nothing, [] { dlgVersion().DoModal(); }},
         // VORNADDTORI2PNT Drawing

@@ -17,6 +17,8 @@ Task<> erase();
 Task<> explode();
 Task<> grid();
 Task<> insert();
+/// -INSERT once the block or the drawing is named: a name, or a path.
+Task<> insertNamed(std::wstring name);
 Task<> menuLoad();
 Task<> menuUnload();
 Task<> newDrawing();
@@ -29,6 +31,7 @@ Task<> saveAs();
 Task<> toolbar();
 Task<> undo();
 Task<> undoOne();
+Task<> writeBlock();
 Task<> zoom();
 
 } // namespace host::commands

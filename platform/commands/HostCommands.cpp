@@ -11,6 +11,7 @@ void addHostCommands()
         {L"-BHATCH", commands::boundaryHatch},
         {L"-INSERT", commands::insert},
         {L"-TOOLBAR", commands::toolbar},
+        {L"-WBLOCK", commands::writeBlock},
         {L"DIMALIGNED", commands::dimAligned},
         {L"DIMBASELINE", commands::dimBaseline},
         {L"DIMCONTINUE", commands::dimContinue},

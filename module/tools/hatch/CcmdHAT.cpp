@@ -46,12 +46,6 @@ std::optional<double> askSize(DialogSettingsSection section)
     return dialog.getSize();
 }
 
-// Without the snaps and the echo that would move or report the host command's points.
-struct QuietCommand {
-    SysVarGuard snaps{L"OSMODE", 0};
-    SysVarGuard echo{L"CMDECHO", 0};
-};
-
 // The grid lines would bound the hatch, so their layer is off while the hatch is traced.
 class GridLayerHidden {
 public:
@@ -279,7 +273,7 @@ bool CcmdHAT::hatchObjects() const
     HostSelection selection;
     if (CVykUI::selectWithPromptAdsName(L"\nオブジェクトを選択して下さい:", selection.out()) != VykUiResult::Normal)
         return true;
-    const QuietCommand quiet;
+    const QuietCommands quiet;
     acedCommand(RTSTR, L"._-BHATCH", RTSTR, L"P", RTSTR, m_settings.patternName.GetString(), RTREAL, m_settings.scale,
                 RTREAL, m_settings.angle, RTSTR, L"S", RTPICKS, selection.name(), RTSTR, L"", RTSTR, L"", RTNONE);
     return true;
@@ -291,7 +285,7 @@ bool CcmdHAT::hatchAtPoint() const
     if (CVykUI::getPoint(L"\n配置位置を指示して下さい(Enter=終了)", inside) != VykUiResult::Normal)
         return true;
     const GridLayerHidden gridHidden;
-    const QuietCommand quiet;
+    const QuietCommands quiet;
     acedCommand(RTSTR, L"._-BHATCH", RTSTR, L"P", RTSTR, m_settings.patternName.GetString(), RTREAL, m_settings.scale,
                 RTREAL, m_settings.angle, RTPOINT, asDblArray(inside), RTSTR, L"", RTNONE);
     return true;
@@ -299,7 +293,7 @@ bool CcmdHAT::hatchAtPoint() const
 
 bool CcmdHAT::hatchWithPause() const
 {
-    const QuietCommand quiet;
+    const QuietCommands quiet;
     acedCommand(RTSTR, L"._-BHATCH", RTSTR, L"P", RTSTR, m_settings.patternName.GetString(), RTREAL, m_settings.scale,
                 RTREAL, m_settings.angle, RTSTR, PAUSE, RTNONE);
     return true;
