@@ -10,6 +10,7 @@
 #include "tools/dimension/CcmdDimTxt.h"
 #include "tools/hatch/CcmdHAT.h"
 #include "tools/hatch/CcmdHATEx.h"
+#include "tools/import/CcmdImport.h"
 #include "tools/layer/CcmdLAY.h"
 #include "tools/layer/CcmdLayAuto.h"
 #include "tools/steel/CcmdCRT.h"
@@ -82,7 +83,11 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNCUTCOPY Drawing
         // VORNDELINAREA Drawing
         // VORNDELOUTAREA Drawing
-        // VORNIMPORTPOLY Drawing
+        {L"VORNIMPORTPOLY", Drawing,
+         [] {
+             int mode = CcmdImport::Import;
+             CcmdImport().importPolyline(&mode);
+         }},
         // VORNFITOBJ Drawing
         // VORNADDGROUP Drawing
         // VORNADDOBJGROUP Drawing
@@ -123,7 +128,11 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNADDTXTBR SetUpDrawing
         {L"VORNADDHAT2PNT_ISHI", Drawing, [&hatch = resident.hatch] { hatch.hatchAlongTwoPoints(L"VORNROCK"); }},
         {L"VORNADDHAT2PNT_JIMEN", Drawing, [&hatch = resident.hatch] { hatch.hatchAlongTwoPoints(L"VORNEARTH"); }},
-        // VORNEXPORTPOLY Drawing
+        {L"VORNEXPORTPOLY", Drawing,
+         [] {
+             int mode = CcmdImport::Export;
+             CcmdImport().exportPolyline(&mode);
+         }},
         {L"VORNDIMCONT_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::ContinuedAligned)},
         {L"VORNDIMBASE_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::BaselineAligned)},
         {L"VORNADDHAT2LINE_TATAMI", Drawing, [&hatch = resident.hatch] { hatch.hatchBetweenTwoLines(L"VORNTATAMI"); }},
