@@ -40,6 +40,19 @@ bool isUsableSeparator(const CString& text)
     return text.GetLength() == 1 && text.Find(L'.') < 0 && text.Find(L'-') < 0 && failed(parseDouble(text, number));
 }
 
+// Not empty, and then acceptable; each failure is told in the field's name.
+bool checkRequiredText(const CString& text, const CString& label, bool (*isAcceptable)(const CString&))
+{
+    const InputChecker checker;
+    if (!checker.checkText(text, InputCheckKind::RequiredText, label))
+        return false;
+    if (!isAcceptable(text)) {
+        checker.reportInvalid(label);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 dlgImportPolyline::dlgImportPolyline() : SettingsDialog(IDD_IMPORTPOLYLINE) {}
@@ -103,15 +116,7 @@ void dlgImportPolyline::onBrowse()
 
 bool dlgImportPolyline::readFile()
 {
-    const InputChecker checker;
-    const CString label = GetDlgItemText(IDC_IMPORT_FILE_GROUP);
-    if (!checker.checkText(FilePath, InputCheckKind::RequiredText, label))
-        return false;
-    if (!canRead(FilePath)) {
-        checker.reportInvalid(label);
-        return false;
-    }
-    return true;
+    return checkRequiredText(FilePath, GetDlgItemText(IDC_IMPORT_FILE_GROUP), canRead);
 }
 
 bool dlgImportPolyline::readRow()
@@ -153,14 +158,8 @@ bool dlgImportPolyline::readSeparator()
             return true;
         }
     SepType = static_cast<int>(Separator::Other);
-    const InputChecker checker;
-    const CString label = GetDlgItemText(IDC_IMPORT_SEPARATOR_GROUP);
-    if (!checker.checkText(EditString, InputCheckKind::RequiredText, label))
+    if (!checkRequiredText(EditString, GetDlgItemText(IDC_IMPORT_SEPARATOR_GROUP), isUsableSeparator))
         return false;
-    if (!isUsableSeparator(EditString)) {
-        checker.reportInvalid(label);
-        return false;
-    }
     SepString = EditString;
     return true;
 }
