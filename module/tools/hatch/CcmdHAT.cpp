@@ -131,7 +131,7 @@ bool CcmdHAT::placeAlongTwoPoints(const CString& pattern, double width)
 }
 
 // The units run so that the second line lies on their right, which is below their X axis; each is as deep as the
-// band and `size1` times that long.
+// band and `size1` times that long. A unit or a band without size places nothing.
 bool CcmdHAT::placeBetweenTwoLines(const CString& pattern, double width, double height)
 {
     AcDbObjectId firstLine, secondLine;
@@ -146,6 +146,10 @@ bool CcmdHAT::placeBetweenTwoLines(const CString& pattern, double width, double 
         return true;
     }
     CVykEntity(secondLine).highlight(true);
+    if (width <= kSameSize || height <= kSameSize) {
+        unhighlight({firstLine, secondLine});
+        return true;
+    }
 
     const AcGePoint3d q = pick.distanceTo(secondStart) <= pick.distanceTo(secondEnd) ? secondStart : secondEnd;
     double yScale = 1;
