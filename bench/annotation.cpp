@@ -15,9 +15,9 @@ using namespace support;
 constexpr int kCells = 158; // each way: 2 x 159 x 158 = 50,244 lines
 constexpr double kCell = 1000;
 
-struct Session : ModuleTest {
+struct GridOfRooms : ModuleTest {
     // A grid of rooms whose every side is a line of its own.
-    Session()
+    GridOfRooms()
     {
         addLayer("線");
         addLayer("移動先");
@@ -42,20 +42,20 @@ struct Session : ModuleTest {
 };
 
 template <class Scenario>
-void inFreshSessions(benchmark::State& state, Scenario scenario)
+void inFreshDrawings(benchmark::State& state, Scenario scenario)
 {
     for ([[maybe_unused]] const auto round : state) {
         state.PauseTiming();
-        scenario(*std::make_unique<Session>());
+        scenario(*std::make_unique<GridOfRooms>());
         state.ResumeTiming();
     }
 }
 
 void hatchAtAPoint(benchmark::State& state)
 {
-    inFreshSessions(state, [&](Session& session) {
+    inFreshDrawings(state, [&](GridOfRooms& grid) {
         const Point middle{kCells / 2 * kCell + kCell / 2, kCells / 2 * kCell + kCell / 2};
-        session.time(
+        grid.time(
             state,
             {"VORNADDHATDBL", set(IDC_LINE_SIZE1, 50), set(IDC_LINE_SIZE2, 300), click(IDC_LINE_AT_POINT), ok, middle},
             [] { return entitiesOf(AcDbHatch::desc()).size() == 1; });
@@ -64,17 +64,16 @@ void hatchAtAPoint(benchmark::State& state)
 
 void automaticLayers(benchmark::State& state)
 {
-    inFreshSessions(state, [&](Session& session) {
-        session.time(state, {"VORNAUTOLAY", select(IDC_AUTOLAY_LINE, "移動先"), ok},
-                     [] { return lines("線").empty(); });
+    inFreshDrawings(state, [&](GridOfRooms& grid) {
+        grid.time(state, {"VORNAUTOLAY", select(IDC_AUTOLAY_LINE, "移動先"), ok}, [] { return lines("線").empty(); });
     });
 }
 
 void everythingOnALayer(benchmark::State& state)
 {
-    inFreshSessions(state, [&](Session& session) {
-        session.time(state, {"VORNLAYSELOBJCHG", Point{500, 0}, enter, "Y", Point{-4500, -5000}},
-                     [] { return lines("線").empty(); });
+    inFreshDrawings(state, [&](GridOfRooms& grid) {
+        grid.time(state, {"VORNLAYSELOBJCHG", Point{500, 0}, enter, "Y", Point{-4500, -5000}},
+                  [] { return lines("線").empty(); });
     });
 }
 
