@@ -22,6 +22,13 @@ std::vector<Segment> boundedSegmentsOf(const std::vector<Chain>& curves)
     return segments;
 }
 
+void cutAtEndsOn(const Segment& segment, const Segment& other, std::vector<double>& cuts)
+{
+    for (const AcGePoint3d& end : {other.start(), other.end()})
+        if (segment.distanceTo(end) <= kPointTolerance)
+            cuts.push_back(segment.closestFraction(end));
+}
+
 // The fractions at which each segment meets another, with its ends; a whole circle is cut in two so that each piece
 // has two ends.
 std::vector<std::vector<double>> cutsOf(const std::vector<Segment>& segments)
@@ -52,6 +59,9 @@ std::vector<std::vector<double>> cutsOf(const std::vector<Segment>& segments)
                 cuts[a].push_back(segments[a].closestFraction(hit));
                 cuts[b].push_back(segments[b].closestFraction(hit));
             }
+            // Curves that run along each other meet nowhere, but each is cut where the other ends.
+            cutAtEndsOn(segments[a], segments[b], cuts[a]);
+            cutAtEndsOn(segments[b], segments[a], cuts[b]);
         }
     }
     return cuts;
@@ -126,13 +136,22 @@ private:
     {
         const int from = vertexAt(piece.start());
         const int to = vertexAt(piece.end());
-        if (from == to)
+        if (from == to || hasEdge(from, to, piece.midPoint()))
             return;
         const int forward = static_cast<int>(m_edges.size());
         m_edges.push_back(leaving(from, to, piece, forward + 1));
         m_edges.push_back(leaving(to, from, piece.reversed(), forward));
         m_outgoing[from].push_back(forward);
         m_outgoing[to].push_back(forward + 1);
+    }
+
+    // A piece drawn twice is one side.
+    bool hasEdge(int from, int to, const AcGePoint3d& middle) const
+    {
+        for (const int edge : m_outgoing[from])
+            if (m_edges[edge].to == to && coincide(m_edges[edge].piece.midPoint(), middle))
+                return true;
+        return false;
     }
 
     static HalfEdge leaving(int from, int to, const Segment& piece, int twin)
