@@ -83,11 +83,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNCUTCOPY Drawing
         // VORNDELINAREA Drawing
         // VORNDELOUTAREA Drawing
-        {L"VORNIMPORTPOLY", Drawing,
-         [] {
-             int mode = CcmdImport::Import;
-             CcmdImport().importPolyline(&mode);
-         }},
+        {L"VORNIMPORTPOLY", Drawing, fresh<CcmdImport>(CcmdImport::Import)},
         // VORNFITOBJ Drawing
         // VORNADDGROUP Drawing
         // VORNADDOBJGROUP Drawing
@@ -128,11 +124,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNADDTXTBR SetUpDrawing
         {L"VORNADDHAT2PNT_ISHI", Drawing, [&hatch = resident.hatch] { hatch.hatchAlongTwoPoints(L"VORNROCK"); }},
         {L"VORNADDHAT2PNT_JIMEN", Drawing, [&hatch = resident.hatch] { hatch.hatchAlongTwoPoints(L"VORNEARTH"); }},
-        {L"VORNEXPORTPOLY", Drawing,
-         [] {
-             int mode = CcmdImport::Export;
-             CcmdImport().exportPolyline(&mode);
-         }},
+        {L"VORNEXPORTPOLY", Drawing, fresh<CcmdImport>(CcmdImport::Export)},
         {L"VORNDIMCONT_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::ContinuedAligned)},
         {L"VORNDIMBASE_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::BaselineAligned)},
         {L"VORNADDHAT2LINE_TATAMI", Drawing, [&hatch = resident.hatch] { hatch.hatchBetweenTwoLines(L"VORNTATAMI"); }},
