@@ -12,6 +12,16 @@
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
+#include "tools/block/CcmdBLK.h"
+#include "tools/dimension/CcmdDIM.h"
+#include "tools/dimension/CcmdDimTxt.h"
+#include "tools/hatch/CcmdHAT.h"
+#include "tools/hatch/CcmdHATEx.h"
+#include "tools/import/CcmdImport.h"
+#include "tools/layer/CcmdLAY.h"
+#include "tools/layer/CcmdLayAuto.h"
+#include "tools/steel/CcmdCRT.h"
+#include "tools/symbol/CcmdSymbol.h"
 #include "tools/text/CcmdC3.h"
 #include "tools/text/CcmdTXT.h"
 #include "walls/column/CcmdHashira.h"
@@ -30,6 +40,8 @@ struct ResidentCommands {
     CcmdPArea areaLabel;
     CcmdSansya triangles;
     CcmdCom polyArea;
+    CcmdBLK block;
+    CcmdHAT hatch;
 };
 
 namespace {
@@ -69,34 +81,34 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
 {
     using enum CommandEntry::Needs;
     return {
-        // VORNLAYALLDISPON Drawing
-        // VORNLAYALLDISPOFF Drawing
-        // VORNLAYCURCHG Drawing
-        // VORNLAYSELOFF Drawing
-        // VORNLAYSELOBJCHG Drawing
+        {L"VORNLAYALLDISPON", Drawing, fresh<CcmdLAY>(CcmdLAY::AllOn)},
+        {L"VORNLAYALLDISPOFF", Drawing, fresh<CcmdLAY>(CcmdLAY::AllOff)},
+        {L"VORNLAYCURCHG", Drawing, fresh<CcmdLAY>(CcmdLAY::Current)},
+        {L"VORNLAYSELOFF", Drawing, fresh<CcmdLAY>(CcmdLAY::OffByPick)},
+        {L"VORNLAYSELOBJCHG", Drawing, fresh<CcmdLAY>(CcmdLAY::MoveToLayer)},
         {L"VORNNEWDWG", Drawing, fresh<CcmdDwg>(CcmdDwg::NewSetup)},
-        // VORNAUTOLAY Drawing
+        {L"VORNAUTOLAY", Drawing, fresh<CcmdLayAuto>(CcmdLayAuto::ChooseAndAssign)},
         {L"VORNTEXTSET", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::TextSettings)},
         {L"VORNSETDWGDISP", Drawing, fresh<CcmdDwg>(CcmdDwg::ShowSetup)},
         {L"VORNSETSTAMP", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::SetStamp)},
         {L"VORNEDITATTTEXT", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::EditAttributes)},
-        // VORNDIMCONT SetUpDrawing
-        // VORNDIMBASE SetUpDrawing
+        {L"VORNDIMCONT", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::Continued)},
+        {L"VORNDIMBASE", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::Baseline)},
         {L"VORNADDTATEGU", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::AddFittings)},
         {L"VORNSETTATEGUKIGO", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::PlaceSymbols)},
         {L"VORNCALCTATEGUKIGO", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::TallySymbols)},
         {L"VORNADDHEYAKIGO", SetUpDrawing, fresh<CcmdRoomKigou>()},
-        // VORNREGSYMBOL Drawing
+        {L"VORNREGSYMBOL", Drawing, fresh<CcmdSymbol>(CcmdSymbol::Register)},
         // VORNCHAMFER Drawing
         // VORNEXPLODE Drawing
         // VORNOFFSET1 Drawing
         // VORNOFFSET2 Drawing
-        // VORNSETBLK Drawing
-        // VORNADDBLK Drawing
+        {L"VORNSETBLK", Drawing, on(resident.block, CcmdBLK::Settings)},
+        {L"VORNADDBLK", Drawing, on(resident.block, CcmdBLK::AddBlock)},
         // VORNCUTCOPY Drawing
         // VORNDELINAREA Drawing
         // VORNDELOUTAREA Drawing
-        // VORNIMPORTPOLY Drawing
+        {L"VORNIMPORTPOLY", Drawing, fresh<CcmdImport>(CcmdImport::Import)},
         // VORNFITOBJ Drawing
         // VORNADDGROUP Drawing
         // VORNADDOBJGROUP Drawing
@@ -135,23 +147,23 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNADDTXTTR", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddTopRight)},
         {L"VORNADDTXTMR", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddMiddleRight)},
         {L"VORNADDTXTBR", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddBottomRight)},
-        // VORNADDHAT2PNT_ISHI Drawing
-        // VORNADDHAT2PNT_JIMEN Drawing
-        // VORNEXPORTPOLY Drawing
-        // VORNDIMCONT_ALIGN SetUpDrawing
-        // VORNDIMBASE_ALIGN SetUpDrawing
-        // VORNADDHAT2LINE_TATAMI Drawing
+        {L"VORNADDHAT2PNT_ISHI", Drawing, [&hatch = resident.hatch] { hatch.hatchAlongTwoPoints(L"VORNROCK"); }},
+        {L"VORNADDHAT2PNT_JIMEN", Drawing, [&hatch = resident.hatch] { hatch.hatchAlongTwoPoints(L"VORNEARTH"); }},
+        {L"VORNEXPORTPOLY", Drawing, fresh<CcmdImport>(CcmdImport::Export)},
+        {L"VORNDIMCONT_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::ContinuedAligned)},
+        {L"VORNDIMBASE_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::BaselineAligned)},
+        {L"VORNADDHAT2LINE_TATAMI", Drawing, [&hatch = resident.hatch] { hatch.hatchBetweenTwoLines(L"VORNTATAMI"); }},
         {L"VORNOPENTEMPLATE", Drawing, fresh<CCmdTempOp>()},
         {L"VORNADDSANSYAEDGE", SetUpDrawing, on(resident.triangles, CcmdSansya::FromEdges)},
-        // VORNADDHATDBL Drawing
-        // VORNADDHATTRIPLE Drawing
+        {L"VORNADDHATDBL", Drawing, on(resident.hatch, CcmdHAT::DoubleLines)},
+        {L"VORNADDHATTRIPLE", Drawing, on(resident.hatch, CcmdHAT::TripleLines)},
         {L"VORNENVEWC", Drawing, fresh<CcmdEnve>(CcmdEnve::WallsColumns)},
         // VORNCHAMFER0 Drawing
         {L"VORNSETTATEGULIST", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::EditTableSettings)},
         {L"VORNENVESET", Drawing, fresh<CcmdEnve>(CcmdEnve::Settings)},
         {L"VORNRESTORECOLUMN", Drawing, fresh<CcmdHashira>(CcmdHashira::RestoreColumn)},
         {L"VORNRESTOREWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::RestoreWall)},
-        // VORNADDSYMBOL Drawing
+        {L"VORNADDSYMBOL", Drawing, fresh<CcmdSymbol>(CcmdSymbol::Place)},
         {L"VORNHELP", Nothing, showHelp},
         {L"VORNVERSION", Nothing, [] { dlgVersion().DoModal(); }},
         {L"VORNADDTORI2PNT", Drawing, fresh<CcmdGrid>(CcmdGrid::AddTwoPointLines)},
@@ -160,19 +172,19 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNLNJOINT Drawing
         // VORNLNBREAK Drawing
         {L"VORNTXTFIT", Drawing, fresh<CcmdTXT>(CcmdTXT::FitText)},
-        // VORNLAYOFF Drawing
+        {L"VORNLAYOFF", Drawing, fresh<CcmdLAYEx>()},
         {L"VORNTXTCALC", Drawing, fresh<CcmdTXT>(CcmdTXT::SumTexts)},
-        // VORNMVDIMTXT Drawing
-        // VORNMVDIMTXTLR Drawing
-        // VORNMVDIMTXTUD Drawing
+        {L"VORNMVDIMTXT", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::OutwardThenFlip)},
+        {L"VORNMVDIMTXTLR", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::Outward)},
+        {L"VORNMVDIMTXTUD", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::Flip)},
         // VORNVTRIM Drawing
         {L"VORNERECT", Drawing, fresh<CcmdEnveRect>(CcmdEnveRect::Window)},
         // VORNROTCOPY Drawing
         // VORNCGRP Drawing
-        // VORNADDHAT2PNT_DANNNETSUZAI Drawing
-        // VORNADDHAT2PNT_ISHI2 Drawing
-        // VORNHCRT Drawing
-        // VORNANGLECRT Drawing
+        {L"VORNADDHAT2PNT_DANNNETSUZAI", Drawing, fresh<CcmdHATEx>(CcmdHATEx::Insulation)},
+        {L"VORNADDHAT2PNT_ISHI2", Drawing, fresh<CcmdHATEx>(CcmdHATEx::Stone)},
+        {L"VORNHCRT", Drawing, fresh<CcmdCRT>(CcmdCRT::HSection)},
+        {L"VORNANGLECRT", Drawing, fresh<CcmdCRT>(CcmdCRT::Angle)},
         // VORNCUTSCOPECOPY Drawing
         // VORNSCOPECOPY Drawing
         {L"VORNENVECONTINUE", Drawing, fresh<CcmdEnveRect>(CcmdEnveRect::Continuous)},

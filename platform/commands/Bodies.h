@@ -7,11 +7,18 @@
 
 namespace host::commands {
 
+Task<> boundaryHatch();
+Task<> dimAligned();
+Task<> dimBaseline();
+Task<> dimContinue();
+Task<> dimLinear();
 Task<> editPolyline();
 Task<> erase();
 Task<> explode();
 Task<> grid();
 Task<> insert();
+/// -INSERT once the block or the drawing is named: a name, or a path.
+Task<> insertNamed(std::wstring name);
 Task<> menuLoad();
 Task<> menuUnload();
 Task<> newDrawing();
@@ -24,6 +31,7 @@ Task<> saveAs();
 Task<> toolbar();
 Task<> undo();
 Task<> undoOne();
+Task<> writeBlock();
 Task<> zoom();
 
 } // namespace host::commands

@@ -8,8 +8,14 @@ namespace host {
 void addHostCommands()
 {
     const std::pair<const wchar_t*, Command::Resumable> all[] = {
+        {L"-BHATCH", commands::boundaryHatch},
         {L"-INSERT", commands::insert},
         {L"-TOOLBAR", commands::toolbar},
+        {L"-WBLOCK", commands::writeBlock},
+        {L"DIMALIGNED", commands::dimAligned},
+        {L"DIMBASELINE", commands::dimBaseline},
+        {L"DIMCONTINUE", commands::dimContinue},
+        {L"DIMLINEAR", commands::dimLinear},
         {L"ERASE", commands::erase},
         {L"EXPLODE", commands::explode},
         {L"GRID", commands::grid},
