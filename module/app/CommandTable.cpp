@@ -5,6 +5,7 @@
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
+#include "tools/edit/cut/CcmdTrim.h"
 #include "walls/wall/CcmdKabe.h"
 
 #include <host/Documents.h>
@@ -67,9 +68,9 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNOFFSET2 Drawing
         // VORNSETBLK Drawing
         // VORNADDBLK Drawing
-        // VORNCUTCOPY Drawing
-        // VORNDELINAREA Drawing
-        // VORNDELOUTAREA Drawing
+        {L"VORNCUTCOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::CutCopy)},
+        {L"VORNDELINAREA", Drawing, fresh<CcmdTrim>(CcmdTrim::DeleteInside)},
+        {L"VORNDELOUTAREA", Drawing, fresh<CcmdTrim>(CcmdTrim::DeleteOutside)},
         // VORNIMPORTPOLY Drawing
         // VORNFITOBJ Drawing
         // VORNADDGROUP Drawing

@@ -11,6 +11,8 @@
 
 HOST_DEFINE_CLASS(AcDbBlockTableRecord, AcDbSymbolTableRecord, L"BLOCK_RECORD");
 
+AcDbBlockTableRecord::AcDbBlockTableRecord() : entities_(std::make_shared<std::vector<AcDbObjectId>>()) {}
+
 namespace {
 
 constexpr const ACHAR* kDrawOrderKey = L"ACAD_SORTENTS";

@@ -45,6 +45,9 @@ private:
 class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
     HOST_CLASS(AcDbBlockTableRecord)
 
+    // Out of line, so that a record made by a module can outlive the module's being loaded.
+    AcDbBlockTableRecord();
+
     AcGePoint3d origin() const { return origin_; }
     Acad::ErrorStatus setOrigin(const AcGePoint3d& origin) { return assign(origin_, origin); }
     bool isAnonymous() const { return name()[0] == L'*' && !isLayout(); }
@@ -89,5 +92,5 @@ private:
     AcDbObjectId begin_;
     AcDbObjectId end_;
     // It only grows, so snapshots share it and appending costs undo nothing.
-    std::shared_ptr<std::vector<AcDbObjectId>> entities_ = std::make_shared<std::vector<AcDbObjectId>>();
+    std::shared_ptr<std::vector<AcDbObjectId>> entities_;
 };

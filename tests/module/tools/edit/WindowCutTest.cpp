@@ -1,0 +1,119 @@
+// The window commands that cut the drawing where it is: what crosses the window's outline is cut there.
+#include "support/ModuleTest.h"
+
+#include <host/Polylines.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace support;
+using namespace testing;
+
+struct WindowCut : ModuleTest {
+    // The window runs from (0, 0) to (100, 100), given from its top right corner.
+    static Steps cutIn(const char* command) { return {command, Point{100, 100}, Point{0, 0}}; }
+
+    static bool isLive(AcDbObjectId id)
+    {
+        const std::vector<AcDbObjectId> all = entities();
+        return std::ranges::find(all, id) != all.end();
+    }
+};
+
+TEST_F(WindowCut, DeletingInsideKeepsTheOutsidePartsOfWhatCrossesTheOutline)
+{
+    add(Line{{-50, 50}, {150, 50}});
+    add(Line{{20, 20}, {80, 80}});
+    add(Polyline{{{-50, 10}, {50, 10}, {50, -40}}});
+    add(Text{"通し", {90, 90}, 30});
+    const AcDbObjectId outside = add(Line{{200, 0}, {300, 0}});
+    const AcDbObjectId endsOnOutline = add(Line{{-30, 70}, {0, 70}});
+
+    play(cutIn("VORNDELINAREA"));
+
+    EXPECT_THAT(lines(), LinesAre({{{-50, 50}, {0, 50}},
+                                   {{100, 50}, {150, 50}},
+                                   {{-50, 10}, {0, 10}},
+                                   {{50, 0}, {50, -40}},
+                                   {{200, 0}, {300, 0}},
+                                   {{-30, 70}, {0, 70}}}));
+    EXPECT_THAT(textContents(), ElementsAre("通し"));
+    EXPECT_TRUE(isLive(outside));
+    EXPECT_TRUE(isLive(endsOnOutline));
+    EXPECT_THAT(polylines(), IsEmpty());
+}
+
+TEST_F(WindowCut, LockedFrozenAndHiddenLayersAreNeverTouched)
+{
+    for (const auto& [layer, state] :
+         {std::pair{"locked", LayerState::Locked}, {"frozen", LayerState::Frozen}, {"off", LayerState::Off}})
+        addLayer(layer, state);
+    const std::vector<AcDbObjectId> kept = {
+        add(Line{{-50, 50}, {150, 50}}, "locked"), add(Line{{10, 10}, {20, 20}}, "locked"),
+        add(Line{{-50, 60}, {150, 60}}, "frozen"), add(Line{{10, 30}, {20, 30}}, "off")};
+
+    for (const char* command : {"VORNDELINAREA", "VORNDELOUTAREA", "VORNCUTCOPY"}) {
+        play(cutIn(command));
+        EXPECT_THAT(entities(), ElementsAreArray(kept)) << command;
+    }
+}
+
+TEST_F(WindowCut, DeletingOutsideKeepsTheWindowsContentsWithTheirHandles)
+{
+    const AcDbObjectId inside = add(Line{{20, 20}, {80, 20}});
+    add(Line{{-50, 50}, {150, 50}});
+    add(Line{{200, 0}, {300, 0}});
+    add(Text{"通し", {90, 90}, 30});
+    add(Circle{{50, 50}, 500}); // round the window: it does not cross the outline, and lies outside
+
+    play(cutIn("VORNDELOUTAREA"));
+
+    EXPECT_THAT(lines(), LinesAre({{{20, 20}, {80, 20}}, {{0, 50}, {100, 50}}}));
+    EXPECT_TRUE(isLive(inside));
+    EXPECT_THAT(texts(), IsEmpty());
+    EXPECT_THAT(circles(), IsEmpty());
+}
+
+TEST_F(WindowCut, TheCutCopyLeavesTheDrawingAsItWasAndPlacesTheCutContents)
+{
+    const std::vector<AcDbObjectId> before = {add(Line{{-50, 50}, {150, 50}}), add(Line{{20, 20}, {80, 20}}),
+                                              add(Polyline{{{-50, 10}, {50, 10}, {50, -40}}}),
+                                              add(Text{"通し", {90, 90}, 30})};
+
+    // The copy's base point is the first corner given, (100, 100).
+    play(cutIn("VORNCUTCOPY"), Point{1100, 100});
+
+    const std::vector<AcDbObjectId> after = entities();
+    ASSERT_THAT(after, SizeIs(Gt(4)));
+    EXPECT_THAT(std::vector(after.begin(), after.begin() + 4), ElementsAreArray(before));
+    EXPECT_THAT(lines(), LinesAre({{{-50, 50}, {150, 50}},
+                                   {{20, 20}, {80, 20}},
+                                   {{1000, 50}, {1100, 50}},
+                                   {{1020, 20}, {1080, 20}},
+                                   {{1000, 10}, {1050, 10}},
+                                   {{1050, 10}, {1050, 0}}}));
+    EXPECT_THAT(polylines(), SizeIs(1));
+    EXPECT_THAT(textContents(), ElementsAre("通し"));
+    EXPECT_THAT(blockNames(), Not(Contains("ZEL_CUT_OBJ_BLK")));
+}
+
+TEST_F(WindowCut, EscapeAtThePlacementLeavesTheDrawingAsItWas)
+{
+    const AcDbObjectId line = add(Line{{-50, 50}, {150, 50}});
+    play(cutIn("VORNCUTCOPY"), escape);
+    EXPECT_THAT(entities(), ElementsAre(line));
+    EXPECT_THAT(lines(), LinesAre({{{-50, 50}, {150, 50}}}));
+}
+
+TEST_F(WindowCut, EnterAtACornerChangesNothing)
+{
+    const AcDbObjectId line = add(Line{{-50, 50}, {150, 50}});
+    for (const char* command : {"VORNDELINAREA", "VORNDELOUTAREA", "VORNCUTCOPY"}) {
+        play(command, Point{0, 0}, enter);
+        play(command, enter);
+        EXPECT_THAT(entities(), ElementsAre(line));
+    }
+}
+
+} // namespace
