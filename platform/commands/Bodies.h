@@ -7,18 +7,23 @@
 
 namespace host::commands {
 
+Task<> copy();
 Task<> editPolyline();
 Task<> erase();
 Task<> explode();
 Task<> grid();
+Task<> identify();
 Task<> insert();
 Task<> menuLoad();
 Task<> menuUnload();
 Task<> newDrawing();
+Task<> offset();
 Task<> open();
 Task<> purge();
 Task<> quit();
+Task<> rectangle();
 Task<> regen();
+Task<> rotate();
 Task<> save();
 Task<> saveAs();
 Task<> toolbar();
