@@ -140,7 +140,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNMVDIMTXT Drawing
         // VORNMVDIMTXTLR Drawing
         // VORNMVDIMTXTUD Drawing
-        // VORNVTRIM Drawing
+        {L"VORNVTRIM", Drawing, fresh<CcmdTrim>(CcmdTrim::VirtualTrim)},
         // VORNERECT Drawing
         // VORNROTCOPY Drawing
         // VORNCGRP Drawing
@@ -148,8 +148,8 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNADDHAT2PNT_ISHI2 Drawing
         // VORNHCRT Drawing
         // VORNANGLECRT Drawing
-        // VORNCUTSCOPECOPY Drawing
-        // VORNSCOPECOPY Drawing
+        {L"VORNCUTSCOPECOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::CutScopeCopy)},
+        {L"VORNSCOPECOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::ScopeCopy)},
         // VORNENVECONTINUE Drawing
         // VORNLINEOFFSET Drawing
         // VORNPITCHCOPY Drawing

@@ -1,8 +1,10 @@
 #include "tools/edit/cut/CcmdTrim.h"
 
 #include "common/drawing/DrawingState.h"
+#include "settings/DialogSettings.h"
 #include "settings/DialogSettingsSection.h"
 #include "tools/edit/cut/CutCopy.h"
+#include "tools/edit/cut/ScopeCopy.h"
 #include "tools/edit/cut/WindowCut.h"
 #include "wrap/CVykUtil.h"
 #include "wrap/blocks/CVykBlockDef.h"
@@ -15,6 +17,17 @@
 namespace {
 
 constexpr const ACHAR* kLeftoverBlocks[] = {kCutBackupBlock, kCutPieceBlock, kCutSourceBlock};
+
+bool scaleBlockContents(const CVykBlockDef& block, const AcGePoint3d& basePoint, double scale, bool scaled)
+{
+    AcDbObjectIdArray ids;
+    if (failed(block.getEntityIds(ids)) || !adjustCopySourceForScale(ids, scale, scaled))
+        return false;
+    const AcGeMatrix3d scaling = AcGeMatrix3d::scaling(scale, basePoint);
+    for (const AcDbObjectId id : ids)
+        CVykEntity(id).transformBy(scaling);
+    return true;
+}
 
 } // namespace
 
@@ -30,15 +43,21 @@ CcmdTrim::~CcmdTrim()
 
 bool CcmdTrim::execute(int mode)
 {
-    if (mode < CutCopy || mode > DeleteOutside || !prepare())
+    if (mode == VirtualTrim)
+        return virtualIntersectionTrim();
+    if (mode < CutCopy || mode > CutScopeCopy || !prepare())
         return false;
     switch (mode) {
     case CutCopy:
         return cutCopy();
     case DeleteInside:
         return deleteInside();
-    default:
+    case DeleteOutside:
         return deleteOutside();
+    case ScopeCopy:
+        return scopeCopy();
+    default:
+        return cutScopeCopy();
     }
 }
 
@@ -111,6 +130,63 @@ bool CcmdTrim::cutCopy()
     record.undo();
     if (!defined)
         return false;
+    insertCutCopy();
+    pieces.erase();
+    return true;
+}
+
+bool CcmdTrim::scopeCopy()
+{
+    return copyAtScale(DialogSettingsSection::ScopeCopy, /*cutOut=*/false);
+}
+
+bool CcmdTrim::cutScopeCopy()
+{
+    return copyAtScale(DialogSettingsSection::ScopeCutCopy, /*cutOut=*/true);
+}
+
+// The window's contents are cut out, copied into the piece block and scaled there about the first corner; the drawing
+// is then put back as it was, or without the contents, and the user places the piece. Only what is cut or removed
+// changes its handle.
+bool CcmdTrim::copyAtScale(DialogSettingsSection section, bool cutOut)
+{
+    double scale = 1;
+    if (!DialogSettings::readDouble(section, L"Scale", scale) || std::abs(scale) < 1e-6)
+        scale = 1;
+    AcGePoint3d corners[2];
+    if (!askWindowAndScale(corners[0], corners[1], true, scale))
+        return false;
+    DialogSettings::writeDouble(section, L"Scale", scale);
+    const bool scaled = std::abs(scale - 1) > 1e-6;
+
+    const EditableEntities editable;
+    AcDbObjectIdArray all, candidates;
+    appendEntityIds(modelSpaceId(), all);
+    const AcDbObjectIdArray visible = editable.filtered(all);
+    if (visible.isEmpty() || !collectWindowCandidates(visible, corners[0], corners[1], candidates))
+        return false;
+    prepareScaledStyles(candidates, scale, scaled);
+
+    AcDbObjectIdArray insideIds;
+    AcGePoint3d firstCorner;
+    CutRecord record;
+    if (cutAlongWindow(insideIds, firstCorner, /*deleteInside=*/false, &record, corners) != CutResult::Done)
+        return false;
+    AcDbObjectIdArray copiedIds = insideIds;
+    collectTextsCrossingWindow(copiedIds, corners[0], corners[1]);
+
+    CVykBlockDef pieces;
+    const bool defined = succeeded(pieces.create(kCutPieceBlock, firstCorner, copiedIds)) &&
+                         scaleBlockContents(pieces, firstCorner, scale, scaled);
+    record.undo();
+    if (cutOut) {
+        AcDbObjectIdArray unused;
+        cutAlongWindow(unused, firstCorner, /*deleteInside=*/true, nullptr, corners);
+    }
+    if (!defined) {
+        pieces.erase();
+        return false;
+    }
     insertCutCopy();
     pieces.erase();
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/CZELCmd.h"
+#include "settings/DialogSettingsSection.h"
 
 #include <host/ObjectId.h>
 
@@ -25,6 +26,10 @@ private:
     bool cutCopy();
     bool deleteInside();
     bool deleteOutside();
+    bool scopeCopy();
+    bool cutScopeCopy();
+    bool copyAtScale(DialogSettingsSection section, bool cutOut);
+    bool virtualIntersectionTrim();
 
     int m_savedPickStyle = 0;
 };

@@ -31,14 +31,6 @@ constexpr double kOnOutline = 0.1; // how near the outline a point counts as on 
 const ACHAR* const kFirstCornerPrompt = L"\n窓で領域を指定してください 1点目(Enter=終了/ESC=キャンセル)";
 const ACHAR* const kSecondCornerPrompt = L"\n窓で領域を指定してください 2点目(Enter=終了/ESC=キャンセル)";
 
-AcDbExtents windowOf(const AcGePoint3d& corner1, const AcGePoint3d& corner2)
-{
-    AcDbExtents window;
-    window.addPoint({corner1.x, corner1.y, 0});
-    window.addPoint({corner2.x, corner2.y, 0});
-    return window;
-}
-
 bool isOnEdge(const AcGePoint3d& from, const AcGePoint3d& to, const AcGePoint3d& point)
 {
     const AcGeLineSeg3d edge(from, to);
@@ -177,6 +169,14 @@ CutResult cutWindow(const AcDbExtents& window, AcDbObjectIdArray& insideIds, boo
 }
 
 } // namespace
+
+AcDbExtents windowOf(const AcGePoint3d& corner1, const AcGePoint3d& corner2)
+{
+    AcDbExtents window;
+    window.addPoint({corner1.x, corner1.y, 0});
+    window.addPoint({corner2.x, corner2.y, 0});
+    return window;
+}
 
 WindowPlace classifyPointInWindow(const AcDbExtents& window, const AcGePoint3d& point)
 {

@@ -7,6 +7,9 @@
 
 #include <unordered_map>
 
+// The rectangle that two corners span, in XY.
+AcDbExtents windowOf(const AcGePoint3d& corner1, const AcGePoint3d& corner2);
+
 // Where a point lies against the window's outline. The edges are tried in this order, within 0.1.
 enum class WindowPlace { Outside = 0, Inside = 1, OnLeft = 2, OnTop = 3, OnRight = 4, OnBottom = 5 };
 WindowPlace classifyPointInWindow(const AcDbExtents& window, const AcGePoint3d& point);
