@@ -5,6 +5,7 @@
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
+#include "tools/edit/chamfer/CcmdCHAMFER.h"
 #include "tools/edit/cut/CcmdTrim.h"
 #include "walls/wall/CcmdKabe.h"
 
@@ -62,7 +63,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNCALCTATEGUKIGO SetUpDrawing
         // VORNADDHEYAKIGO SetUpDrawing
         // VORNREGSYMBOL Drawing
-        // VORNCHAMFER Drawing
+        {L"VORNCHAMFER", Drawing, fresh<CcmdCHAMFER>(CcmdCHAMFER::WithDialog)},
         // VORNEXPLODE Drawing
         // VORNOFFSET1 Drawing
         // VORNOFFSET2 Drawing
@@ -121,7 +122,7 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNADDHATDBL Drawing
         // VORNADDHATTRIPLE Drawing
         // VORNENVEWC Drawing
-        // VORNCHAMFER0 Drawing
+        {L"VORNCHAMFER0", Drawing, [] { CcmdCHAMFER().chamferCorner(); }},
         // VORNSETTATEGULIST SetUpDrawing
         // VORNENVESET Drawing
         // VORNRESTORECOLUMN Drawing
