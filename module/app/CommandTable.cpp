@@ -7,6 +7,7 @@
 #include "setup/CcmdDwg.h"
 #include "tools/edit/chamfer/CcmdCHAMFER.h"
 #include "tools/edit/cut/CcmdTrim.h"
+#include "tools/edit/offset/CcmdOFF.h"
 #include "walls/wall/CcmdKabe.h"
 
 #include <host/Documents.h>
@@ -15,7 +16,9 @@
 #include <vector>
 
 // The command objects that live as long as the module is loaded, and so keep their settings from one run to the next.
-struct ResidentCommands {};
+struct ResidentCommands {
+    CcmdOFF offset;
+};
 
 namespace {
 
@@ -41,7 +44,7 @@ void showHelp()
 }
 
 // In the order in which the host receives them.
-std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resident)
+std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
 {
     using enum CommandEntry::Needs;
     return {
@@ -65,8 +68,8 @@ std::vector<CommandEntry> commandEntries([[maybe_unused]] ResidentCommands& resi
         // VORNREGSYMBOL Drawing
         {L"VORNCHAMFER", Drawing, fresh<CcmdCHAMFER>(CcmdCHAMFER::WithDialog)},
         // VORNEXPLODE Drawing
-        // VORNOFFSET1 Drawing
-        // VORNOFFSET2 Drawing
+        {L"VORNOFFSET1", Drawing, on(resident.offset, CcmdOFF::Repeated)},
+        {L"VORNOFFSET2", Drawing, on(resident.offset, CcmdOFF::Chain)},
         // VORNSETBLK Drawing
         // VORNADDBLK Drawing
         {L"VORNCUTCOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::CutCopy)},
