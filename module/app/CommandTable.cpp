@@ -7,6 +7,7 @@
 #include "setup/CcmdDwg.h"
 #include "tools/edit/chamfer/CcmdCHAMFER.h"
 #include "tools/edit/cut/CcmdTrim.h"
+#include "tools/edit/lines/CcmdLN.h"
 #include "tools/edit/offset/CcmdOFF.h"
 #include "walls/wall/CcmdKabe.h"
 
@@ -135,9 +136,9 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNVERSION", Nothing, [] { dlgVersion().DoModal(); }},
         // VORNADDTORI2PNT Drawing
         // VORNDEFYUKATRI SetUpDrawing
-        // VORNLNEXTEND Drawing
-        // VORNLNJOINT Drawing
-        // VORNLNBREAK Drawing
+        {L"VORNLNEXTEND", Drawing, fresh<CcmdLN>(CcmdLN::Extend)},
+        {L"VORNLNJOINT", Drawing, fresh<CcmdLN>(CcmdLN::Join)},
+        {L"VORNLNBREAK", Drawing, fresh<CcmdLN>(CcmdLN::Break)},
         // VORNTXTFIT Drawing
         // VORNLAYOFF Drawing
         // VORNTXTCALC Drawing
@@ -155,7 +156,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNCUTSCOPECOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::CutScopeCopy)},
         {L"VORNSCOPECOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::ScopeCopy)},
         // VORNENVECONTINUE Drawing
-        // VORNLINEOFFSET Drawing
+        {L"VORNLINEOFFSET", Drawing, fresh<CcmdLN>(CcmdLN::SpanOffset)},
         // VORNPITCHCOPY Drawing
         // VORNC3PLUS Drawing
         // VORNC3MINUS Drawing
