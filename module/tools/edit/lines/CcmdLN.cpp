@@ -124,26 +124,36 @@ void joinPair(CVykLine first, const CVykLine& second)
     CVykEntity(second.id()).erase();
 }
 
-void joinLines()
+// Picks pairs of lines until Enter or ESC, the first of each highlighted while the second is asked for.
+template <class Action>
+void onEachPairOfLines(const ACHAR* firstPrompt, const ACHAR* secondPrompt, bool refuseSame, Action&& action)
 {
-    AcDbObjectId previous;
+    AcDbObjectId highlighted;
     for (;;) {
-        CVykEntity(previous).highlight(false);
-        const std::optional<AcDbObjectId> first = pickLine(L"\n線(LINE)1を選択：", true);
+        CVykEntity(highlighted).highlight(false);
+        const std::optional<AcDbObjectId> first = pickLine(firstPrompt, true);
         if (!first)
             return;
-        previous = *first;
-        CVykEntity(previous).highlight(true);
-        // The first line again would be erased by its own join.
-        const std::optional<AcDbObjectId> second = pickLine(L"\n線(LINE)2を選択：", false, *first);
+        highlighted = *first;
+        CVykEntity(highlighted).highlight(true);
+        const std::optional<AcDbObjectId> second = pickLine(secondPrompt, false, refuseSame ? *first : AcDbObjectId());
         if (!second)
             break;
-        if (areCollinear(lineOf(*first), lineOf(*second)))
-            joinPair(lineOf(*first), lineOf(*second));
-        else
-            AfxMessageBox(L"同一線上にありません");
+        action(lineOf(*first), lineOf(*second));
     }
-    CVykEntity(previous).highlight(false);
+    CVykEntity(highlighted).highlight(false);
+}
+
+void joinLines()
+{
+    // The first line again would be erased by its own join.
+    onEachPairOfLines(L"\n線(LINE)1を選択：", L"\n線(LINE)2を選択：", true,
+                      [](const CVykLine& first, const CVykLine& second) {
+                          if (areCollinear(first, second))
+                              joinPair(first, second);
+                          else
+                              AfxMessageBox(L"同一線上にありません");
+                      });
 }
 
 void breakPair(CVykLine line, const AcGePoint3d& cut)
@@ -165,25 +175,15 @@ void breakPair(CVykLine line, const AcGePoint3d& cut)
 
 void breakLines()
 {
-    AcDbObjectId previous;
-    for (;;) {
-        CVykEntity(previous).highlight(false);
-        const std::optional<AcDbObjectId> broken = pickLine(L"\n分解される線(LINE)を選択：", true);
-        if (!broken)
-            return;
-        previous = *broken;
-        CVykEntity(previous).highlight(true);
-        const std::optional<AcDbObjectId> cutting = pickLine(L"\n分解線(LINE)を選択：", false);
-        if (!cutting)
-            break;
-        const CVykLine line = lineOf(*broken), cutter = lineOf(*cutting);
-        AcGePoint3d cut;
-        if (CVykGeo::intersectSegments(line.startPoint(), line.endPoint(), cutter.startPoint(), cutter.endPoint(), cut))
-            breakPair(line, cut);
-        else
-            AfxMessageBox(L"交点が見つかりません");
-    }
-    CVykEntity(previous).highlight(false);
+    onEachPairOfLines(L"\n分解される線(LINE)を選択：", L"\n分解線(LINE)を選択：", false,
+                      [](const CVykLine& line, const CVykLine& cutter) {
+                          AcGePoint3d cut;
+                          if (CVykGeo::intersectSegments(line.startPoint(), line.endPoint(), cutter.startPoint(),
+                                                         cutter.endPoint(), cut))
+                              breakPair(line, cut);
+                          else
+                              AfxMessageBox(L"交点が見つかりません");
+                      });
 }
 
 bool ensureDraftLayer()
