@@ -6,6 +6,7 @@
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
 #include "tools/edit/chamfer/CcmdCHAMFER.h"
+#include "tools/edit/copy/CcmdCopy.h"
 #include "tools/edit/cut/CcmdTrim.h"
 #include "tools/edit/lines/CcmdLN.h"
 #include "tools/edit/offset/CcmdOFF.h"
@@ -147,7 +148,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNMVDIMTXTUD Drawing
         {L"VORNVTRIM", Drawing, fresh<CcmdTrim>(CcmdTrim::VirtualTrim)},
         // VORNERECT Drawing
-        // VORNROTCOPY Drawing
+        {L"VORNROTCOPY", Drawing, fresh<CcmdRotCopy>()},
         // VORNCGRP Drawing
         // VORNADDHAT2PNT_DANNNETSUZAI Drawing
         // VORNADDHAT2PNT_ISHI2 Drawing
@@ -157,7 +158,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNSCOPECOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::ScopeCopy)},
         // VORNENVECONTINUE Drawing
         {L"VORNLINEOFFSET", Drawing, fresh<CcmdLN>(CcmdLN::SpanOffset)},
-        // VORNPITCHCOPY Drawing
+        {L"VORNPITCHCOPY", Drawing, fresh<CcmdCopy>(CcmdCopy::PitchCopy)},
         // VORNC3PLUS Drawing
         // VORNC3MINUS Drawing
         // VORNMAKELOOP Drawing

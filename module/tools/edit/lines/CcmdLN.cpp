@@ -29,14 +29,9 @@ AcGePoint3d flat(const AcGePoint3d& point)
     return {point.x, point.y, 0};
 }
 
-// The foot of the point on the infinite line through a and b, in X and Y.
 AcGePoint3d footOn(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& point)
 {
-    const AcGeVector3d along = flat(b) - flat(a);
-    if (along.isZeroLength())
-        return flat(a);
-    const double t = (flat(point) - flat(a)).dotProduct(along) / along.lengthSqrd();
-    return flat(a) + along * t;
+    return projectOnLineThrough(point, a, b);
 }
 
 // Asks until a LINE is picked. Nothing for Enter (where allowed) or ESC.
@@ -216,6 +211,14 @@ AcDbObjectId drawDraftLine(const AcGePoint3d& from, const AcGePoint3d& to)
 bool parseLineSpans(const CString& text, AcGeDoubleArray& spans)
 {
     return parseSpanList(text, spans);
+}
+
+AcGePoint3d projectOnLineThrough(const AcGePoint3d& point, const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    const AcGeVector3d along = flat(b) - flat(a);
+    if (along.isZeroLength())
+        return flat(a);
+    return flat(a) + along * ((flat(point) - flat(a)).dotProduct(along) / along.lengthSqrd());
 }
 
 AcGePoint3d projectOnLine(const AcGePoint3d& point, AcDbObjectId lineId)

@@ -27,5 +27,8 @@ private:
 // The distances of a span list such as "900*3,450"; false, leaving `spans` alone, for a bad one.
 bool parseLineSpans(const CString& text, AcGeDoubleArray& spans);
 
+// The closest point of the infinite line through a and b, in X and Y.
+AcGePoint3d projectOnLineThrough(const AcGePoint3d& point, const AcGePoint3d& a, const AcGePoint3d& b);
+
 // The closest point of the infinite line through the LINE's ends; the origin when the id is no LINE.
 AcGePoint3d projectOnLine(const AcGePoint3d& point, AcDbObjectId lineId);
