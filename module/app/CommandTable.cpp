@@ -8,6 +8,8 @@
 #include "tools/edit/chamfer/CcmdCHAMFER.h"
 #include "tools/edit/copy/CcmdCopy.h"
 #include "tools/edit/cut/CcmdTrim.h"
+#include "tools/edit/groups/CcmdEXPLODE.h"
+#include "tools/edit/groups/CcmdGRP.h"
 #include "tools/edit/lines/CcmdLN.h"
 #include "tools/edit/offset/CcmdOFF.h"
 #include "walls/wall/CcmdKabe.h"
@@ -69,7 +71,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         // VORNADDHEYAKIGO SetUpDrawing
         // VORNREGSYMBOL Drawing
         {L"VORNCHAMFER", Drawing, fresh<CcmdCHAMFER>(CcmdCHAMFER::WithDialog)},
-        // VORNEXPLODE Drawing
+        {L"VORNEXPLODE", Drawing, fresh<CcmdEXPLODE>(CcmdEXPLODE::AllLevels)},
         {L"VORNOFFSET1", Drawing, on(resident.offset, CcmdOFF::Repeated)},
         {L"VORNOFFSET2", Drawing, on(resident.offset, CcmdOFF::Chain)},
         // VORNSETBLK Drawing
@@ -79,11 +81,11 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNDELOUTAREA", Drawing, fresh<CcmdTrim>(CcmdTrim::DeleteOutside)},
         // VORNIMPORTPOLY Drawing
         // VORNFITOBJ Drawing
-        // VORNADDGROUP Drawing
-        // VORNADDOBJGROUP Drawing
-        // VORNDELOBJGROUP Drawing
-        // VORNEXPLODEGROUP Drawing
-        // VORNCHGGROUPNAME Drawing
+        {L"VORNADDGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::AddGroup)},
+        {L"VORNADDOBJGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::AddToGroups)},
+        {L"VORNDELOBJGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::RemoveFromGroups)},
+        {L"VORNEXPLODEGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::DissolveGroups)},
+        {L"VORNCHGGROUPNAME", Drawing, fresh<CcmdGRP>(CcmdGRP::RenameGroups)},
         // VORNADDTORI SetUpDrawing
         // VORNADDTORIKIGO SetUpDrawing
         // VORNSETLISTSANSYA SetUpDrawing
@@ -149,7 +151,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNVTRIM", Drawing, fresh<CcmdTrim>(CcmdTrim::VirtualTrim)},
         // VORNERECT Drawing
         {L"VORNROTCOPY", Drawing, fresh<CcmdRotCopy>()},
-        // VORNCGRP Drawing
+        {L"VORNCGRP", Drawing, fresh<CcmdGRPEx>(CcmdGRPEx::CreateAnonymous)},
         // VORNADDHAT2PNT_DANNNETSUZAI Drawing
         // VORNADDHAT2PNT_ISHI2 Drawing
         // VORNHCRT Drawing
