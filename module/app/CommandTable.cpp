@@ -5,6 +5,7 @@
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
+#include "tools/edit/align/CcmdALI.h"
 #include "tools/edit/chamfer/CcmdCHAMFER.h"
 #include "tools/edit/copy/CcmdCopy.h"
 #include "tools/edit/cut/CcmdTrim.h"
@@ -80,7 +81,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNDELINAREA", Drawing, fresh<CcmdTrim>(CcmdTrim::DeleteInside)},
         {L"VORNDELOUTAREA", Drawing, fresh<CcmdTrim>(CcmdTrim::DeleteOutside)},
         // VORNIMPORTPOLY Drawing
-        // VORNFITOBJ Drawing
+        {L"VORNFITOBJ", Drawing, fresh<CcmdALI>()},
         {L"VORNADDGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::AddGroup)},
         {L"VORNADDOBJGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::AddToGroups)},
         {L"VORNDELOBJGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::RemoveFromGroups)},
