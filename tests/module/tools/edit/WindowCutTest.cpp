@@ -1,6 +1,10 @@
 // The window commands that cut the drawing where it is: what crosses the window's outline is cut there.
 #include "support/ModuleTest.h"
 
+#include "tools/edit/cut/WindowHelpers.h"
+#include "wrap/database/CVykGroup.h"
+#include "wrap/editor/HostSelection.h"
+
 #include <host/Polylines.h>
 
 #include <algorithm>
@@ -114,6 +118,36 @@ TEST_F(WindowCut, EnterAtACornerChangesNothing)
         play(command, enter);
         EXPECT_THAT(entities(), ElementsAre(line));
     }
+}
+
+TEST_F(WindowCut, TheHelpersFindWhatOnlyCrossesAndTakeAnEntityOutOfItsGroups)
+{
+    const AcDbObjectId crossing = add(Line{{-50, 50}, {150, 50}});
+    const AcDbObjectId inside = add(Line{{20, 20}, {80, 20}});
+    run([&] {
+        HostSelection found;
+        ASSERT_TRUE(selectCrossingOnly({0, 0, 0}, {100, 100, 0}, found.out()));
+        EXPECT_THAT(found.ids(), ElementsAre(crossing));
+
+        CVykGroup::create(L"G1", {crossing, inside});
+        CVykGroup::create(L"G2", {crossing});
+        removeEntityFromGroups(crossing);
+        EXPECT_FALSE(CVykGroup::hasEntityId(L"G1", crossing));
+        EXPECT_FALSE(CVykGroup::hasEntityId(L"G2", crossing));
+        EXPECT_TRUE(CVykGroup::hasEntityId(L"G1", inside));
+    });
+    run(
+        [&] {
+            AcDbObjectId picked;
+            AcGePoint3d at;
+            CString typed;
+            EXPECT_EQ(pickEntity(picked, at, typed), EntityPick::Picked);
+            EXPECT_EQ(picked, inside);
+            EXPECT_EQ(pickEntity(picked, at, typed), EntityPick::Typed);
+            EXPECT_EQ(typed, CString(L"abc"));
+            EXPECT_EQ(pickEntity(picked, at, typed), EntityPick::Nothing);
+        },
+        Point{50, 20}, "abc", Point{500, 500});
 }
 
 } // namespace
