@@ -1,10 +1,14 @@
 // The window commands that cut the drawing where it is: what crosses the window's outline is cut there.
+#include "database/hatch/HatchPattern.h"
+#include "geometry/Chain.h"
 #include "support/ModuleTest.h"
 
 #include "tools/edit/cut/WindowHelpers.h"
 #include "wrap/database/CVykGroup.h"
 #include "wrap/editor/HostSelection.h"
 
+#include <host/Dimensions.h>
+#include <host/Hatch.h>
 #include <host/Polylines.h>
 
 #include <algorithm>
@@ -46,6 +50,33 @@ TEST_F(WindowCut, DeletingInsideKeepsTheOutsidePartsOfWhatCrossesTheOutline)
     EXPECT_TRUE(isLive(outside));
     EXPECT_TRUE(isLive(endsOnOutline));
     EXPECT_THAT(polylines(), IsEmpty());
+}
+
+TEST_F(WindowCut, HatchesAndDimensionsAcrossTheOutlineAreExplodedAndCut)
+{
+    using host::Segment;
+    auto hatch = std::make_unique<AcDbHatch>();
+    const AcGePoint3d corners[] = {{-100, 20, 0}, {50, 20, 0}, {50, 80, 0}, {-100, 80, 0}};
+    hatch->appendLoop({{Segment::line(corners[0], corners[1]), Segment::line(corners[1], corners[2]),
+                        Segment::line(corners[2], corners[3]), Segment::line(corners[3], corners[0])},
+                       true});
+    hatch->setPattern(L"LINES", {{.base = {0, 0.5}, .offset = {0, 1}}}, 20, 0); // lines at y = 30, 50 and 70
+    add(std::move(hatch));
+    play(cutIn("VORNDELINAREA"));
+    EXPECT_THAT(entitiesOf(AcDbHatch::desc()), IsEmpty());
+    EXPECT_THAT(lines(), LinesAre({{{-100, 30}, {0, 30}}, {{-100, 50}, {0, 50}}, {{-100, 70}, {0, 70}}}));
+
+    newDrawing();
+    auto dimension = std::make_unique<AcDbAlignedDimension>(AcGePoint3d(-60, -40, 0), AcGePoint3d(40, -40, 0),
+                                                            AcGePoint3d(-10, -20, 0));
+    dimension->setDatabaseDefaults();
+    add(std::move(dimension));
+    play("VORNDELINAREA", Point{0, 100}, Point{100, -100});
+    EXPECT_THAT(entitiesOf(AcDbDimension::desc()), IsEmpty());
+    const std::vector<Line> parts = lines();
+    ASSERT_THAT(parts, Not(IsEmpty()));
+    for (const Line& part : parts)
+        EXPECT_LE(std::max(part.from.x, part.to.x), 1e-6);
 }
 
 TEST_F(WindowCut, LockedFrozenAndHiddenLayersAreNeverTouched)
