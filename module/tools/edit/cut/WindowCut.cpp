@@ -84,7 +84,13 @@ AcDbObjectIdArray selectAlongOutline(const AcDbExtents& window, const EditableEn
     return selectByHost(L"_F", fence.get(), nullptr, editable);
 }
 
-// Explodes what crosses the outline until only simple entities do, and gives those.
+bool isReference(AcDbObjectId id)
+{
+    return static_cast<bool>(Opened<AcDbBlockReference>(id));
+}
+
+// Explodes what crosses the outline until only simple entities do, and gives those. A reference that the host
+// cannot explode holds what it does not understand, and is left out, to stay as it is.
 AcDbObjectIdArray explodeAlongOutline(const AcDbExtents& window, const EditableEntities& editable, CutRecord* pRecord)
 {
     std::unordered_set<AcDbObjectId> tried;
@@ -98,8 +104,14 @@ AcDbObjectIdArray explodeAlongOutline(const AcDbExtents& window, const EditableE
             if (pRecord)
                 pRecord->noteErased(id);
         }
-        if (!exploded)
-            return crossing;
+        if (!exploded) {
+            AcDbObjectIdArray cuttable;
+            for (const AcDbObjectId id : crossing) {
+                if (!isReference(id))
+                    cuttable.append(id);
+            }
+            return cuttable;
+        }
     }
 }
 
@@ -138,8 +150,9 @@ void cutCrossing(const AcDbObjectIdArray& crossing, const AcDbExtents& window, b
 {
     for (int i = crossing.length() - 1; i >= 0; --i) {
         const AcDbObjectId id = crossing[i];
-        if (staysWhole(id) || liesWithin(id, window))
-            continue;
+        AcGePoint3d max, min;
+        if (staysWhole(id) || failed(CVykEntity(id).getExtentPoints(max, min)) || liesWithin(id, window))
+            continue; // what the host does not understand has no extents, and stays too
         AcDbObjectIdArray keptIds;
         trimCurveByWindow(id, window.minPoint(), window.maxPoint(), keptIds, deleteInside);
         if (!keptIds.contains(id))

@@ -12,6 +12,7 @@
 #include <host/Polylines.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -77,6 +78,26 @@ TEST_F(WindowCut, HatchesAndDimensionsAcrossTheOutlineAreExplodedAndCut)
     ASSERT_THAT(parts, Not(IsEmpty()));
     for (const Line& part : parts)
         EXPECT_LE(std::max(part.from.x, part.to.x), 1e-6);
+}
+
+TEST_F(WindowCut, AReferenceToWhatTheHostDoesNotUnderstandIsLeftAlone)
+{
+    const std::string groups =
+        "0|SECTION|2|BLOCKS|0|BLOCK|2|DOORS|70|0|10|0|20|0|0|DOOR|100|AcDbEntity|8|0|100|OtherDoor|"
+        "0|LINE|8|0|10|0|20|0|11|100|21|0|0|ENDBLK|0|ENDSEC|0|SECTION|2|ENTITIES|"
+        "0|INSERT|8|0|2|DOORS|10|-50|20|50|0|LINE|8|0|10|-50|20|60|11|150|21|60|0|ENDSEC|0|EOF";
+    std::string text = groups;
+    std::ranges::replace(text, '|', '\n');
+    const std::string path = tempPath("doors.dxf");
+    std::ofstream(path) << text << '\n';
+    openDrawing(path);
+    const std::vector<AcDbObjectId> before = entities();
+    ASSERT_THAT(before, SizeIs(2));
+
+    play(cutIn("VORNDELINAREA"));
+    const std::vector<AcDbObjectId> after = entities();
+    EXPECT_THAT(after, Contains(before[0]));
+    EXPECT_THAT(lines(), LinesAre({{{-50, 60}, {0, 60}}, {{100, 60}, {150, 60}}}));
 }
 
 TEST_F(WindowCut, LockedFrozenAndHiddenLayersAreNeverTouched)
