@@ -21,7 +21,7 @@ constexpr int kTexts = 2'000;
 constexpr int kReferences = 500;
 constexpr int kDimensions = 500;
 
-struct Session : ModuleTest {
+struct Plan : ModuleTest {
     void TestBody() override {}
 
     void time(benchmark::State& state, const Steps& steps)
@@ -87,10 +87,10 @@ void timeCommand(benchmark::State& state, const Steps& steps)
 {
     for ([[maybe_unused]] const auto round : state) {
         state.PauseTiming();
-        auto session = std::make_unique<Session>();
-        session->drawPlan();
-        session->time(state, steps);
-        session.reset();
+        auto plan = std::make_unique<Plan>();
+        plan->drawPlan();
+        plan->time(state, steps);
+        plan.reset();
         state.ResumeTiming();
     }
 }
