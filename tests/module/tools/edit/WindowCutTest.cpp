@@ -3,9 +3,12 @@
 #include "geometry/Chain.h"
 #include "support/ModuleTest.h"
 
+#include "database/Access.h"
+#include "tools/edit/cut/CcmdTrim.h"
 #include "tools/edit/cut/WindowHelpers.h"
 #include "wrap/database/CVykGroup.h"
 #include "wrap/editor/HostSelection.h"
+#include "wrap/entities/CVykEntity.h"
 
 #include <host/Dimensions.h>
 #include <host/Hatch.h>
@@ -100,6 +103,24 @@ TEST_F(WindowCut, AReferenceToWhatTheHostDoesNotUnderstandIsLeftAlone)
     EXPECT_THAT(lines(), LinesAre({{{-50, 60}, {0, 60}}, {{100, 60}, {150, 60}}}));
 }
 
+TEST_F(WindowCut, PiecesKeepTheLinetypeScaleOfWhatWasCut)
+{
+    auto line = std::make_unique<AcDbLine>(AcGePoint3d(-50, 50, 0), AcGePoint3d(150, 50, 0));
+    line->setLinetypeScale(3);
+    add(std::move(line));
+    auto polyline = std::make_unique<AcDbPolyline>();
+    for (const AcGePoint2d& vertex : {AcGePoint2d(-50, 10), AcGePoint2d(50, 10), AcGePoint2d(50, -40)})
+        polyline->addVertexAt(polyline->numVerts(), vertex);
+    polyline->setLinetypeScale(2);
+    add(std::move(polyline));
+
+    play(cutIn("VORNDELINAREA"));
+    std::vector<double> scales;
+    for (const AcDbObjectId id : entitiesOf(AcDbLine::desc()))
+        scales.push_back(host::peek<AcDbLine>(id)->linetypeScale());
+    EXPECT_THAT(scales, UnorderedElementsAre(3, 3, 2, 2));
+}
+
 TEST_F(WindowCut, LockedFrozenAndHiddenLayersAreNeverTouched)
 {
     for (const auto& [layer, state] :
@@ -170,6 +191,16 @@ TEST_F(WindowCut, EnterAtACornerChangesNothing)
         play(command, enter);
         EXPECT_THAT(entities(), ElementsAre(line));
     }
+}
+
+TEST_F(WindowCut, TheWindowMarkIsExtendedDataOfItsOwn)
+{
+    const AcDbObjectId rectangle = add(Polyline{Box{0, 0, 100, 100}.corners(), true});
+    run([&] {
+        EXPECT_TRUE(CcmdTrim().markScopeEntity(rectangle));
+        EXPECT_TRUE(CVykEntity(rectangle).hasXData(L"xTrimScope"));
+        EXPECT_FALSE(CcmdTrim().markScopeEntity(AcDbObjectId()));
+    });
 }
 
 TEST_F(WindowCut, TheHelpersFindWhatOnlyCrossesAndTakeAnEntityOutOfItsGroups)
