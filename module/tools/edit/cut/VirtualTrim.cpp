@@ -3,6 +3,7 @@
 #include "common/input/FenceAndWindow.h"
 #include "common/input/Picking.h"
 #include "tools/edit/cut/CcmdTrim.h"
+#include "tools/edit/cut/WindowCut.h"
 #include "wrap/CVykUtil.h"
 #include "wrap/curves/CVykPolyline.h"
 #include "wrap/editor/CVykSS.h"
@@ -203,8 +204,10 @@ bool trimByFence(const AcGePoint3d& first, const AcGePoint3d& second, const AcGe
     CVykPolyline::PolylinePtr pFence;
     if (failed(CVykPolyline::buildPolylineFromPoints(pFence, fence, false)))
         return false;
+    // Only what the user sees can be meant: curves on hidden, frozen or locked layers stay.
+    const EditableEntities visible;
     bool trimmed = false;
-    for (const AcDbObjectId id : CVykUtil::selectAllInDatabase()) {
+    for (const AcDbObjectId id : visible.filtered(CVykUtil::selectAllInDatabase().ids())) {
         if (id == shownLineId || !Opened<AcDbCurve>(id))
             continue;
         AcGePoint3dArray crossings;

@@ -1,9 +1,11 @@
 // The scope copies place a window's contents at a scale, with texts at their height and dimensions at their lengths.
 #include "support/ModuleTest.h"
 
+#include "database/Access.h"
 #include "wrap/annotation/CVykDimension.h"
 #include "wrap/blocks/CVykBlockDef.h"
 
+#include <host/Curves.h>
 #include <host/DimensionStyle.h>
 #include <host/Dimensions.h>
 #include <host/Texts.h>
@@ -48,6 +50,7 @@ TEST_F(ScopeCopy, AtTwiceTheSizeLinesGrowTextsKeepTheirHeightAndDimensionsTheirL
     play(copyAt("VORNSCOPECOPY", 2));
 
     EXPECT_THAT(lines(), LinesAre({{{20, 20}, {30, 20}}, {{840, -160}, {860, -160}}}));
+    EXPECT_DOUBLE_EQ(host::peek<AcDbLine>(entitiesOf(AcDbLine::desc()).back())->linetypeScale(), 2);
     const std::vector<Text> placed = texts();
     ASSERT_THAT(placed, SizeIs(2));
     EXPECT_THAT(placed[1].place, Eq(Point{900, -100}));

@@ -48,8 +48,11 @@ TEST_F(VirtualTrim, AFenceTrimsEachLineItCrosses)
 {
     for (const double y : {-60, 0, 60})
         add(Line{{-50, y}, {50, y}});
+    addLayer("hidden", LayerState::Off);
+    add(Line{{-50, 30}, {50, 30}}, "hidden");
     play(trim({"f", Point{-20, -80}, Point{-20, 80}, enter}));
-    EXPECT_THAT(lines(), LinesAre({{{0, -60}, {50, -60}}, {{0, 0}, {50, 0}}, {{0, 60}, {50, 60}}}));
+    EXPECT_THAT(lines(),
+                LinesAre({{{0, -60}, {50, -60}}, {{0, 0}, {50, 0}}, {{0, 60}, {50, 60}}, {{-50, 30}, {50, 30}}}));
 }
 
 } // namespace

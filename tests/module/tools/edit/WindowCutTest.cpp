@@ -10,6 +10,7 @@
 #include "wrap/editor/HostSelection.h"
 #include "wrap/entities/CVykEntity.h"
 
+#include <host/Database.h>
 #include <host/Dimensions.h>
 #include <host/Hatch.h>
 #include <host/Polylines.h>
@@ -130,9 +131,14 @@ TEST_F(WindowCut, LockedFrozenAndHiddenLayersAreNeverTouched)
         add(Line{{-50, 50}, {150, 50}}, "locked"), add(Line{{10, 10}, {20, 20}}, "locked"),
         add(Line{{-50, 60}, {150, 60}}, "frozen"), add(Line{{10, 30}, {20, 30}}, "off")};
 
+    AcDbDatabase& drawing = *acdbHostApplicationServices()->workingDatabase();
+    const AcDbObjectId onPaper = host::appendEntity(
+        drawing.paperSpaceId(), std::make_unique<AcDbLine>(AcGePoint3d(-50, 50, 0), AcGePoint3d(150, 50, 0)));
+
     for (const char* command : {"VORNDELINAREA", "VORNDELOUTAREA", "VORNCUTCOPY"}) {
         play(cutIn(command));
         EXPECT_THAT(entities(), ElementsAreArray(kept)) << command;
+        EXPECT_TRUE(host::peek<AcDbLine>(onPaper)) << command;
     }
 }
 
