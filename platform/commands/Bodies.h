@@ -12,6 +12,7 @@ Task<> editPolyline();
 Task<> erase();
 Task<> explode();
 Task<> grid();
+Task<> group();
 Task<> identify();
 Task<> insert();
 Task<> menuLoad();

@@ -8,14 +8,30 @@ namespace host {
 void addHostCommands()
 {
     const std::pair<const wchar_t*, Command::Resumable> all[] = {
-        {L"-INSERT", commands::insert},     {L"-TOOLBAR", commands::toolbar},  {L"COPY", commands::copy},
-        {L"ERASE", commands::erase},        {L"EXPLODE", commands::explode},   {L"GRID", commands::grid},
-        {L"ID", commands::identify},        {L"MENULOAD", commands::menuLoad}, {L"MENUUNLOAD", commands::menuUnload},
-        {L"NEW", commands::newDrawing},     {L"OFFSET", commands::offset},     {L"OPEN", commands::open},
-        {L"PEDIT", commands::editPolyline}, {L"PURGE", commands::purge},       {L"QUIT", commands::quit},
-        {L"RECTANG", commands::rectangle},  {L"REGEN", commands::regen},       {L"ROTATE", commands::rotate},
-        {L"SAVE", commands::save},          {L"SAVEAS", commands::saveAs},     {L"U", commands::undoOne},
-        {L"UNDO", commands::undo},          {L"ZOOM", commands::zoom},
+        {L"-INSERT", commands::insert},
+        {L"-TOOLBAR", commands::toolbar},
+        {L"COPY", commands::copy},
+        {L"ERASE", commands::erase},
+        {L"EXPLODE", commands::explode},
+        {L"GRID", commands::grid},
+        {L"GROUP", commands::group},
+        {L"ID", commands::identify},
+        {L"MENULOAD", commands::menuLoad},
+        {L"MENUUNLOAD", commands::menuUnload},
+        {L"NEW", commands::newDrawing},
+        {L"OFFSET", commands::offset},
+        {L"OPEN", commands::open},
+        {L"PEDIT", commands::editPolyline},
+        {L"PURGE", commands::purge},
+        {L"QUIT", commands::quit},
+        {L"RECTANG", commands::rectangle},
+        {L"REGEN", commands::regen},
+        {L"ROTATE", commands::rotate},
+        {L"SAVE", commands::save},
+        {L"SAVEAS", commands::saveAs},
+        {L"U", commands::undoOne},
+        {L"UNDO", commands::undo},
+        {L"ZOOM", commands::zoom},
     };
     for (const auto& [name, body] : all)
         commandStack().add({name, body});

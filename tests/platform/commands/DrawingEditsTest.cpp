@@ -97,4 +97,10 @@ TEST_F(DrawingEdits, IdMakesThePointTheLastPoint)
     EXPECT_THAT(transcript(), HasSubstr("X = 12.5000  Y = -3.0000"));
 }
 
+TEST_F(DrawingEdits, GroupOnlySaysThatThereIsNoDialog)
+{
+    play("_GROUP");
+    EXPECT_THAT(transcript(), HasSubstr("グループのダイアログはありません"));
+}
+
 } // namespace
