@@ -115,11 +115,10 @@ AcDbObjectIdArray explodeAlongOutline(const AcDbExtents& window, const EditableE
     }
 }
 
-bool liesWithin(AcDbObjectId id, const AcDbExtents& window)
+// Both corners of the extents inside the window or on its outline: the entity only touches the outline.
+bool liesWithin(const AcGePoint3d& min, const AcGePoint3d& max, const AcDbExtents& window)
 {
-    AcGePoint3d max, min;
-    return succeeded(CVykEntity(id).getExtentPoints(max, min)) &&
-           classifyPointInWindow(window, min) != WindowPlace::Outside &&
+    return classifyPointInWindow(window, min) != WindowPlace::Outside &&
            classifyPointInWindow(window, max) != WindowPlace::Outside;
 }
 
@@ -150,9 +149,10 @@ void cutCrossing(const AcDbObjectIdArray& crossing, const AcDbExtents& window, b
 {
     for (int i = crossing.length() - 1; i >= 0; --i) {
         const AcDbObjectId id = crossing[i];
+        // What the host does not understand has no extents, and stays as it is too.
         AcGePoint3d max, min;
-        if (staysWhole(id) || failed(CVykEntity(id).getExtentPoints(max, min)) || liesWithin(id, window))
-            continue; // what the host does not understand has no extents, and stays too
+        if (staysWhole(id) || failed(CVykEntity(id).getExtentPoints(max, min)) || liesWithin(min, max, window))
+            continue;
         AcDbObjectIdArray keptIds;
         trimCurveByWindow(id, window.minPoint(), window.maxPoint(), keptIds, deleteInside);
         if (!keptIds.contains(id))
@@ -167,11 +167,10 @@ CutResult cutWindow(const AcDbExtents& window, AcDbObjectIdArray& insideIds, boo
         return CutResult::NothingVisible;
     cutCrossing(explodeAlongOutline(window, editable, pRecord), window, deleteInside, pRecord);
 
-    const EditableEntities afterCut; // the pieces are new
     const AcGePoint3d min = window.minPoint();
     const AcGePoint3d max = window.maxPoint();
     const double from[3] = {min.x, min.y, 0}, to[3] = {max.x, max.y, 0};
-    const AcDbObjectIdArray inside = selectByHost(L"_W", from, to, afterCut);
+    const AcDbObjectIdArray inside = selectByHost(L"_W", from, to, editable);
     if (deleteInside) {
         for (const AcDbObjectId id : inside)
             eraseNoted(id, pRecord);
