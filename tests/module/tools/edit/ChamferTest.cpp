@@ -38,11 +38,14 @@ TEST_F(Chamfer, LinesThatFallShortAreExtendedAndACrossingOneKeepsThePickedSide)
 
 TEST_F(Chamfer, ACornerCutHasAnEdgeOfTheGivenLength)
 {
-    add(Line{{0, 0}, {100, 0}});
-    add(Line{{0, 0}, {0, 100}});
-    play(byEdge(10), Point{50, 0}, Point{0, 50}, enter);
-    const double leg = 5 / std::sin(M_PI / 4);
-    EXPECT_THAT(lines(), LinesAre({{{leg, 0}, {100, 0}}, {{0, leg}, {0, 100}}, {{leg, 0}, {0, leg}}}));
+    for (const Frame& frame : kFrames) {
+        newDrawing();
+        add(frame(Line{{0, 0}, {100, 0}}));
+        add(frame(Line{{0, 0}, {0, 100}}));
+        play(byEdge(10), frame(50, 0), frame(0, 50), enter);
+        const double leg = 5 / std::sin(M_PI / 4);
+        EXPECT_THAT(frame.local(lines()), LinesAre({{{leg, 0}, {100, 0}}, {{0, leg}, {0, 100}}, {{leg, 0}, {0, leg}}}));
+    }
     EXPECT_THAT(setting("Chamfer", "MenkiriFlag"), Eq("0"));
 }
 

@@ -48,16 +48,18 @@ TEST_F(Offset, AnOffsetThatMakesNothingTakesNoOtherEntity)
 
 TEST_F(Offset, AChainAroundATriangleMeetsAtEveryCornerWhenClosed)
 {
-    add(Line{{0, 0}, {1000, 0}});
-    add(Line{{1000, 0}, {0, 1000}});
-    add(Line{{0, 1000}, {0, 0}});
-    setCurrentLayer("0");
-    play("VORNOFFSET2", "100", Point{500, 0}, Point{500, 10}, Point{500, 500}, Point{400, 400}, Point{0, 500},
-         Point{10, 500}, "C");
-    const double far = 1000 - 100 - 100 * std::sqrt(2.0); // where the slanted result meets the other two
-    const std::vector<Line> all = lines();
-    EXPECT_THAT(std::vector(all.begin() + 3, all.end()),
-                LinesAre({{{100, 100}, {far, 100}}, {{far, 100}, {100, far}}, {{100, far}, {100, 100}}}));
+    for (const Frame& frame : kFrames) {
+        newDrawing();
+        add(frame(Line{{0, 0}, {1000, 0}}));
+        add(frame(Line{{1000, 0}, {0, 1000}}));
+        add(frame(Line{{0, 1000}, {0, 0}}));
+        play("VORNOFFSET2", "100", frame(500, 0), frame(500, 10), frame(500, 500), frame(400, 400), frame(0, 500),
+             frame(10, 500), "C");
+        const double far = 1000 - 100 - 100 * std::sqrt(2.0); // where the slanted result meets the other two
+        const std::vector<Line> all = frame.local(lines());
+        EXPECT_THAT(std::vector(all.begin() + 3, all.end()),
+                    LinesAre({{{100, 100}, {far, 100}}, {{far, 100}, {100, far}}, {{100, far}, {100, 100}}}));
+    }
 }
 
 TEST_F(Offset, WithoutJoiningTheResultsStayAsTheHostMadeThem)

@@ -16,11 +16,14 @@ struct VirtualTrim : ModuleTest {
 
 TEST_F(VirtualTrim, APickedLineLosesThePartUpToTheCrossingAndKeepsItsHandle)
 {
-    const AcDbObjectId line = add(Line{{-50, 0}, {50, 0}});
-    const AcDbObjectId endsOnEdge = add(Line{{0, 50}, {50, 50}});
-    play(trim({Point{-20, 0}, Point{20, 50}}));
-    EXPECT_THAT(lines(), LinesAre({{{0, 0}, {50, 0}}, {{0, 50}, {50, 50}}}));
-    EXPECT_THAT(entities(), ElementsAre(line, endsOnEdge));
+    for (const Frame& frame : kFrames) {
+        newDrawing();
+        const AcDbObjectId line = add(frame(Line{{-50, 0}, {50, 0}}));
+        const AcDbObjectId endsOnEdge = add(frame(Line{{0, 50}, {50, 50}}));
+        play("VORNVTRIM", frame(0, -100), frame(0, 100), frame(-20, 0), frame(20, 50), enter);
+        EXPECT_THAT(frame.local(lines()), LinesAre({{{0, 0}, {50, 0}}, {{0, 50}, {50, 50}}}));
+        EXPECT_THAT(entities(), ElementsAre(line, endsOnEdge));
+    }
 }
 
 TEST_F(VirtualTrim, ACircleCrossedTwiceLosesThePickedArcAndOneTouchedIsLeft)
