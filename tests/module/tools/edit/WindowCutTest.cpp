@@ -36,25 +36,29 @@ struct WindowCut : ModuleTest {
 
 TEST_F(WindowCut, DeletingInsideKeepsTheOutsidePartsOfWhatCrossesTheOutline)
 {
-    add(Line{{-50, 50}, {150, 50}});
-    add(Line{{20, 20}, {80, 80}});
-    add(Polyline{{{-50, 10}, {50, 10}, {50, -40}}});
-    add(Text{"通し", {90, 90}, 30});
-    const AcDbObjectId outside = add(Line{{200, 0}, {300, 0}});
-    const AcDbObjectId endsOnOutline = add(Line{{-30, 70}, {0, 70}});
+    // The window is upright, but the plan may lie far from the origin.
+    for (const Frame& frame : {Frame{}, Frame{kSkewFrame.origin, 0}}) {
+        newDrawing();
+        add(frame(Line{{-50, 50}, {150, 50}}));
+        add(frame(Line{{20, 20}, {80, 80}}));
+        add(frame(Polyline{{{-50, 10}, {50, 10}, {50, -40}}}));
+        add(frame(Text{"通し", {90, 90}, 30}));
+        const AcDbObjectId outside = add(frame(Line{{200, 0}, {300, 0}}));
+        const AcDbObjectId endsOnOutline = add(frame(Line{{-30, 70}, {0, 70}}));
 
-    play(cutIn("VORNDELINAREA"));
+        play("VORNDELINAREA", frame(100, 100), frame(0, 0));
 
-    EXPECT_THAT(lines(), LinesAre({{{-50, 50}, {0, 50}},
-                                   {{100, 50}, {150, 50}},
-                                   {{-50, 10}, {0, 10}},
-                                   {{50, 0}, {50, -40}},
-                                   {{200, 0}, {300, 0}},
-                                   {{-30, 70}, {0, 70}}}));
-    EXPECT_THAT(textContents(), ElementsAre("通し"));
-    EXPECT_TRUE(isLive(outside));
-    EXPECT_TRUE(isLive(endsOnOutline));
-    EXPECT_THAT(polylines(), IsEmpty());
+        EXPECT_THAT(frame.local(lines()), LinesAre({{{-50, 50}, {0, 50}},
+                                                    {{100, 50}, {150, 50}},
+                                                    {{-50, 10}, {0, 10}},
+                                                    {{50, 0}, {50, -40}},
+                                                    {{200, 0}, {300, 0}},
+                                                    {{-30, 70}, {0, 70}}}));
+        EXPECT_THAT(textContents(), ElementsAre("通し"));
+        EXPECT_TRUE(isLive(outside));
+        EXPECT_TRUE(isLive(endsOnOutline));
+        EXPECT_THAT(polylines(), IsEmpty());
+    }
 }
 
 TEST_F(WindowCut, HatchesAndDimensionsAcrossTheOutlineAreExplodedAndCut)
