@@ -93,6 +93,18 @@ TEST_F(DrawingSetup, ANewFrameReplacesTheOldOneOnlyWhenItCanBeRead)
     EXPECT_EQ(extentsOf(lastEntity()), (Box{0, 0, 42000, 29700}));
 }
 
+TEST_F(DrawingSetup, AFrameDrawingThatWasMovedIsFoundAgainInTheUsersFrameFolder)
+{
+    play("VORNNEWDWG", ok);
+    writeSetting("DrawSet", "BRNW_REC_WAKUTYPE", 4);
+    writeSetting("DrawSet", "BRNW_REC_PATH", "\\old\\place\\A3.dwg");
+    play("VORNNEWDWG", ok);
+    EXPECT_THAT(messages(), IsEmpty());
+    ASSERT_THAT(entityKinds("QVN_ZUWAKU"), ElementsAre("INSERT"));
+    EXPECT_EQ(extentsOf(lastEntity()), (Box{0, 0, 42000, 29700}));
+    EXPECT_THAT(setting("DrawSet", "BRNW_REC_PATH"), EndsWith("\\QVN26\\Support\\WAKU\\A3.dwg"));
+}
+
 TEST_F(DrawingSetup, InLayoutModeEachPaperLayoutGetsItsOwnFrame)
 {
     play("VORNNEWDWG", ok);
