@@ -193,6 +193,20 @@ TEST_F(DrawingSetup, ARecordOfTheWrongKindOrAMissingOneLeavesKnownValues)
     EXPECT_EQ(setup.getLayerSetFlag(), 0) << "read after the folder";
 }
 
+TEST_F(DrawingSetup, ALayerSetThatIsNotWantedIsNeitherLookedForNorCreated)
+{
+    writeFile(tempPath("gone.csv"), "A,1,CONTINUOUS");
+    play("VORNNEWDWG", click(IDC_DRAWSET_CHOOSE_LAYERSET), chooseFile(tempPath("gone.csv")),
+         then([&] { std::remove(tempPath("gone.csv").c_str()); }), click(IDC_DRAWSET_USE_LAYERSET), ok);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(layerNames(), ElementsAre("0"));
+
+    play(change);
+    EXPECT_FALSE(control(IDC_DRAWSET_USE_LAYERSET).checked);
+    EXPECT_FALSE(control(IDC_DRAWSET_LAYERSET_NAME).enabled);
+    EXPECT_FALSE(control(IDC_DRAWSET_CHOOSE_LAYERSET).enabled);
+}
+
 TEST_F(DrawingSetup, ALayerSetSkipsBadLinesAndLeavesExistingLayers)
 {
     addLayer("OLD");
