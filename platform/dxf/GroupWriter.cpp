@@ -112,10 +112,8 @@ void GroupWriter::flush()
 void GroupWriter::beginGroup(int code)
 {
     const Digits digits(code);
-    for (std::size_t width = digits.view().size(); width < kCodeWidth; ++width)
-        buffer_ += ' ';
-    buffer_ += digits.view();
-    buffer_ += '\n';
+    const std::size_t width = digits.view().size();
+    buffer_.append(width < kCodeWidth ? kCodeWidth - width : 0, ' ').append(digits.view()) += '\n';
 }
 
 void GroupWriter::endGroup()
