@@ -144,6 +144,28 @@ TEST_F(PairEnvelope, LJunctionsAreClosedOnThePickedSides)
     });
 }
 
+// The upright wall's outer line stops short of the other wall: it is first made to cross it, then the wall whose line
+// now sticks out is asked which side it keeps.
+TEST_F(PairEnvelope, APartlyOverlappingCornerIsClosedToo)
+{
+    const Wall horizontal = straight({0, 0}, {2000, 0});
+    const std::vector<Line> upright{
+        {{1850, 1000}, {1850, 20}}, {{1950, 1000}, {1950, 100}}, {{1850, 1000}, {1950, 1000}}};
+    inEveryFrame([&](const Frame& frame) {
+        for (const bool uprightFirst : {false, true}) {
+            SCOPED_TRACE(uprightFirst ? "upright picked first" : "horizontal picked first");
+            startAfresh();
+            draw(frame, horizontal);
+            add(frame(upright), kLayer);
+            const Steps pickHorizontal = pickSides(frame, horizontal);
+            const Steps pickUpright{frame(Point{1850, 600}), frame(Point{1950, 600}), enter};
+            play("VORNENVEL", uprightFirst ? pickUpright : pickHorizontal, uprightFirst ? pickHorizontal : pickUpright,
+                 frame(Point{400, 50}));
+            EXPECT_THAT(strokesIn(frame), OutlineOfUnion({Box{0, -50, 1950, 50}, Box{1850, -50, 1950, 1000}}));
+        }
+    });
+}
+
 TEST_F(PairEnvelope, ASharedLineOrWallsThatNeverMeetAreRefusedWithoutAChange)
 {
     const Wall horizontal = straight({0, 0}, {2000, 0}), upright = straight({1000, -1000}, {1000, 1000});
