@@ -20,6 +20,9 @@ constexpr const ACHAR* kWallPrompt =
     L"\n壁を選択、もしくは壁のラインを2本選択して下さい(未選択でEnter=選択終了/ライン選択でEnter=実行)";
 constexpr const ACHAR* kNoColumn = L"\n柱が特定できません。";
 
+// A column's four edges, or a wall's two sides and two caps.
+constexpr int kLoopSize = 4;
+
 // Grows a closed chain of four curves from curve `first`, end to end; the ids of the chain, or none.
 AcDbObjectIdArray closedChainFrom(const AcDbObjectIdArray& ids, int first, const std::vector<bool>& used)
 {
@@ -31,7 +34,7 @@ AcDbObjectIdArray closedChainFrom(const AcDbObjectIdArray& ids, int first, const
             continue;
         const CVykCurve curve(ids[j]);
         const AcGePoint3d start = startOf(curve), end = endOf(curve);
-        if (chain.length() == 2) {
+        if (chain.length() == kLoopSize - 2) { // only a curve that closes the loop will do
             if ((same(start, a, false) && same(end, b, false)) || (same(start, b, false) && same(end, a, false))) {
                 chain.append(ids[j]);
                 break;
@@ -54,7 +57,7 @@ AcDbObjectIdArray closedChainFrom(const AcDbObjectIdArray& ids, int first, const
             j = first; // the scan starts again after the first curve
         }
     }
-    if (chain.length() != 3)
+    if (chain.length() != kLoopSize - 1)
         return {};
     chain.insertAt(0, ids[first]);
     return chain;
@@ -191,7 +194,7 @@ bool collectWalls(const AcDbObjectIdArray& ids, CclsCurve::Pieces& walls, AcDbOb
 bool splitLoopSides(const AcDbObjectIdArray& loopIds, AcDbObjectIdArray& sideIds, AcDbObjectIdArray& otherIds)
 {
     const std::vector<CVykCurve> curves = liveCurves(loopIds);
-    if (loopIds.length() != 4 || curves.size() != 4)
+    if (loopIds.length() != kLoopSize || curves.size() != kLoopSize)
         return false;
     AcDbObjectIdArray arcs, others;
     for (const CVykCurve& curve : curves)
@@ -289,7 +292,7 @@ bool pickOneColumn(CclsColumn& column, bool& bIsSelectEnd)
 bool pickWallPair(CclsCurve& wall)
 {
     AcDbObjectId first, second;
-    if (!CcmdEnve::selectEnvelopeLines(first, second, 3))
+    if (!CcmdEnve::selectEnvelopeLines(first, second, CcmdEnve::WallPair))
         return false;
     if (wall.setCurves({first, second}, {}, /*requireApart=*/false))
         wall.findEndCurves();
