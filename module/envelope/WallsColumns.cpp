@@ -299,60 +299,79 @@ bool pickWallPair(CclsCurve& wall)
     return true;
 }
 
-bool envelopeWallsColumns(CcmdEnve& /*command*/)
-{
-    Columns columns;
-    std::vector<CclsColumn::OutlinePtr> columnLoops;
-    AcDbObjectIdArray selectedColumnIds;
-    const auto finish = [&] {
-        for (const CclsColumn& column : columns)
-            column.highlight(false);
-        return false;
-    };
+namespace {
 
-    for (bool bIsSelectEnd = false; !bIsSelectEnd;) {
-        const std::size_t known = columns.size();
-        if (!pickColumns(columns, selectedColumnIds, bIsSelectEnd))
-            return finish();
-        for (std::size_t i = known; i < columns.size();) {
-            if (CclsColumn::OutlinePtr pOutline = columns[i].createOutline()) {
-                columns[i].highlight(true);
-                columnLoops.push_back(std::move(pOutline));
-                ++i;
-            } else {
-                columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(i));
+// The columns that the user picks, highlighted, with their outlines and the boxes round them, in the same order.
+struct PickedColumns {
+    Columns columns;
+    std::vector<CclsColumn::OutlinePtr> loops;
+    std::vector<AcDbExtents> boxes;
+
+    // One selection after another, until an empty one; false on ESC.
+    bool pickAll()
+    {
+        AcDbObjectIdArray selectedColumnIds;
+        for (bool bIsSelectEnd = false; !bIsSelectEnd;) {
+            const std::size_t known = columns.size();
+            if (!pickColumns(columns, selectedColumnIds, bIsSelectEnd))
+                return false;
+            for (std::size_t i = known; i < columns.size();) {
+                if (CclsColumn::OutlinePtr pOutline = columns[i].createOutline()) {
+                    columns[i].highlight(true);
+                    pOutline->getGeomExtents(boxes.emplace_back());
+                    loops.push_back(std::move(pOutline));
+                    ++i;
+                } else {
+                    columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(i));
+                }
             }
+        }
+        return true;
+    }
+
+    // The wall loses what lies inside the columns near it, and they what lies inside it.
+    void cutAgainst(CclsCurve& wall)
+    {
+        const CclsCurve::OutlinePtr pWallPoly = wall.createOutline();
+        if (!pWallPoly)
+            return;
+        AcDbExtents wallBox;
+        pWallPoly->getGeomExtents(wallBox);
+        std::vector<std::size_t> near;
+        std::vector<const AcDbCurve*> boundaries;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (extentsOverlap(wallBox, boxes[i], /*touching=*/true)) {
+                near.push_back(i);
+                boundaries.push_back(loops[i].get());
+            }
+        }
+        wall.cutByBoundaries(boundaries);
+        for (const std::size_t i : near) {
+            columns[i].trimByBoundary(pWallPoly.get());
+            columns[i].highlight(true); // its pieces are new entities
         }
     }
 
-    std::vector<AcDbExtents> columnBoxes;
-    for (const auto& pLoop : columnLoops)
-        pLoop->getGeomExtents(columnBoxes.emplace_back());
+    ~PickedColumns()
+    {
+        for (const CclsColumn& column : columns)
+            column.highlight(false);
+    }
+};
+
+} // namespace
+
+bool envelopeWallsColumns(CcmdEnve& /*command*/)
+{
+    PickedColumns picked;
+    if (!picked.pickAll())
+        return false;
     for (;;) {
         CclsCurve::Pieces walls;
         AcDbObjectIdArray selectedIds;
         if (!pickWalls(walls, selectedIds))
-            return finish();
-        for (CclsCurve& wall : walls) {
-            const CclsCurve::OutlinePtr pWallPoly = wall.createOutline();
-            if (!pWallPoly)
-                continue;
-            // Only the columns near the wall can meet it.
-            AcDbExtents wallBox;
-            pWallPoly->getGeomExtents(wallBox);
-            std::vector<std::size_t> near;
-            std::vector<const AcDbCurve*> boundaries;
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                if (extentsOverlap(wallBox, columnBoxes[i], /*touching=*/true)) {
-                    near.push_back(i);
-                    boundaries.push_back(columnLoops[i].get());
-                }
-            }
-            wall.cutByBoundaries(boundaries);
-            for (const std::size_t i : near) {
-                columns[i].trimByBoundary(pWallPoly.get());
-                columns[i].highlight(true);
-            }
-        }
+            return false;
+        for (CclsCurve& wall : walls)
+            picked.cutAgainst(wall);
     }
 }
