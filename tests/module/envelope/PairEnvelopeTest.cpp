@@ -123,6 +123,29 @@ TEST_F(PairEnvelope, CurvedWallsAreJoinedToo)
     });
 }
 
+// The inner sides stop inside the other wall without meeting each other, so the corner is closed by extending them.
+TEST_F(PairEnvelope, CurvedWallsCloseTheirCorner)
+{
+    const Arc first{{0, 0}, 1100, 0, 93}, second{{-1100, 1100}, 1100, -3, 90};
+    const auto sidesAt = [](const Frame& frame, const Arc& centre, double angle) {
+        const Frame turned{centre.centre, angle};
+        return Steps{frame(turned(centre.radius + 100, 0)), frame(turned(centre.radius - 100, 0)), enter};
+    };
+    const Strokes closed = closedCorner(first, second);
+    inEveryFrame([&](const Frame& frame) {
+        for (const bool secondFirst : {false, true}) {
+            SCOPED_TRACE(secondFirst ? "second wall picked first" : "first wall picked first");
+            startAfresh();
+            draw(frame, curved(first));
+            draw(frame, curved(second));
+            const Steps pickFirst = sidesAt(frame, first, 30), pickSecond = sidesAt(frame, second, 40);
+            play("VORNENVEL", secondFirst ? pickSecond : pickFirst, secondFirst ? pickFirst : pickSecond);
+            EXPECT_THAT(frame.local(arcs()), UnorderedElementsAreArray(closed.arcs));
+            EXPECT_THAT(frame.local(lines()), LinesAre(closed.lines));
+        }
+    });
+}
+
 TEST_F(PairEnvelope, LJunctionsAreClosedOnThePickedSides)
 {
     const Wall horizontal = straight({0, 0}, {2000, 0});

@@ -97,6 +97,19 @@ TEST_F(WindowEnvelope, LCornersAreClosed)
     });
 }
 
+TEST_F(WindowEnvelope, CurvedWallsCloseTheirCorner)
+{
+    const Arc first{{0, 0}, 1100, 0, 93}, second{{-1100, 1100}, 1100, -3, 90};
+    const Strokes closed = closedCorner(first, second);
+    inEveryFrame([&](const Frame& frame) {
+        for (const auto& walls : {std::vector{curved(first), curved(second)}, {curved(second), curved(first)}}) {
+            envelope(frame, walls, {-300, 800, 300, 1400});
+            EXPECT_THAT(frame.local(arcs()), UnorderedElementsAreArray(closed.arcs));
+            EXPECT_THAT(frame.local(lines()), LinesAre(closed.lines));
+        }
+    });
+}
+
 TEST_F(WindowEnvelope, AStemIsOpenedIntoACurvedWallWhereverItEnds)
 {
     const Wall ring = curved({{0, 0}, 1100, 200, 340});
