@@ -71,10 +71,7 @@ bool CcmdEnveRect::envelopeWindow()
     layerGuard.getCurrentName(current);
     layerGuard.isLocked(current, wasLocked);
     layerGuard.setLocked(current, false);
-    AcDbObjectIdArray inWindow;
-    for (const AcDbObjectIdArray& group : groups)
-        inWindow.append(group);
-    const CapCandidates caps(inWindow);
+    const CapCandidates caps;
     for (const AcDbObjectIdArray& group : groups)
         envelopeGroup(pOutline.get(), group);
     layerGuard.setLocked(current, wasLocked);

@@ -175,6 +175,23 @@ TEST_F(WindowEnvelope, WallsWhollyInTheWindowAreCutToTheirCrossing)
     }
 }
 
+// A thin window along the slant from (900, -100) to (1150, 60) crosses all four sides but misses the stem's cap,
+// which lies inside the through wall all the same.
+TEST_F(WindowEnvelope, ACapOutsideTheWindowGoesWhenItLiesInTheOtherWall)
+{
+    const Wall through = straight({0, 0}, {2000, 0}), stem = straight({1000, -1000}, {1000, 20});
+    const double slant = std::atan2(160.0, 250.0) * 180 / 3.14159265358979323846;
+    for (const Frame& frame : {Frame{{0, 0}, -slant}, Frame{{-31415926.5, 98765432.1}, -slant}}) {
+        startAfresh();
+        draw(frame, through);
+        draw(frame, stem);
+        // Upright in the drawing, 20 wide.
+        const Point from = frame(Point{900, -100}), to = frame(Point{1150, 60});
+        play("VORNERECT", Point{from.x, from.y - 10}, Point{to.x, to.y + 10}, enter);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion({through.area, stem.area}));
+    }
+}
+
 TEST_F(WindowEnvelope, ACleanJunctionStaysCleanUnderAnotherWindow)
 {
     const std::vector<Line> cleanT{{{0, 50}, {2000, 50}},        {{0, -50}, {950, -50}},
