@@ -126,6 +126,24 @@ TEST_F(BlockHatches, ABandOfNoWidthPlacesNothing)
     EXPECT_THAT(entitiesOf(AcDbBlockReference::desc()), IsEmpty());
 }
 
+TEST_F(BlockHatches, SoManyUnitsThatTheyWouldMakeNoDrawingAreRefused)
+{
+    // Units 100 long at 1:0.01 are 1 apart: 20,000 along 20,000, 10,000 along 10,000.
+    struct Row {
+        Point to;
+        std::size_t units;
+    };
+    for (const auto& [to, count] : {Row{{20'000, 0}, 0}, Row{{10'000, 0}, 10'000}}) {
+        newDrawing();
+        play("VORNADDHAT2PNT_JIMEN", size(0.01), Point{0, 0}, to);
+        EXPECT_THAT(entitiesOf(AcDbBlockReference::desc()), SizeIs(count == 0 ? 0 : 1));
+        if (count) {
+            EXPECT_THAT(units(), SizeIs(count));
+        }
+        EXPECT_EQ(transcript().find("配置する数が多すぎます。") != std::string::npos, count == 0) << to.x;
+    }
+}
+
 TEST_F(BlockHatches, EachKindKeepsItsOwnSize)
 {
     writeSetting("Ishi", "Size", "1.5");
