@@ -46,7 +46,8 @@ private:
     void rotate(CVykText& text, AcDbObjectId frameId, const AcGePoint3d& center) const;
     double scaled(double paperSize) const { return paperSize * m_scale; }
 
-    TextPlacementSettings m_settings;
+    // A key that is missing leaves its value as it starts here: no frame, unlike the dialogs' first run.
+    TextPlacementSettings m_settings{.FrameFlag = false};
     AcGePoint3d m_position;
     CString m_text;
     int m_horizontalMode = AcDb::kTextAlign;

@@ -55,6 +55,15 @@ TEST_F(TextPlacement, AFrameRunsRoundTheTextAtItsMarginAndNamesIt)
     }
 }
 
+TEST_F(TextPlacement, WithoutItsKeyATextGetsNoFrame)
+{
+    useTextSettings("SetTxt", true, 1);
+    removeSetting("SetTxt", "TxtOnWaku");
+    play("VORNADDTXTBL", Point{1000, 2000}, "ABC");
+    EXPECT_THAT(singleTexts(), SizeIs(1));
+    EXPECT_THAT(frames(), IsEmpty());
+}
+
 TEST_F(TextPlacement, TextAndFrameTurnTogetherAboutTheInsertionPoint)
 {
     useTextSettings("SetTxt", true, 1);
