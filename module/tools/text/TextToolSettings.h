@@ -34,7 +34,7 @@ public:
     CString getLayerName() const { return m_settings.CreateLayer; }
 
     // Makes the text with its frame and angle. As a stamp, copies of them are placed where the user points instead;
-    // each copy's frame is linked to the copy's own text.
+    // each copy's frame is linked to the copy's own text. A size that overflows at the drawing's scale makes nothing.
     bool place(bool stamp);
     // Gives an existing single-line text the style, size, layer, angle and a new frame; its words and place stay.
     bool applyToText(const CVykEntity& entity);
