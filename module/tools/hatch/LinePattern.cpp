@@ -7,8 +7,10 @@
 
 CString LinePattern::name() const
 {
+    // The integer parts are written whole, also where they would overflow an int; a name too long for a file then
+    // fails when the file is written.
     CString text;
-    text.Format(L"VORNCONC%d_%d_%d", lines, static_cast<int>(pitch * 10), static_cast<int>(groupPitch * 10));
+    text.Format(L"VORNCONC%d_%.0f_%.0f", lines, std::trunc(pitch * 10), std::trunc(groupPitch * 10));
     return text;
 }
 
