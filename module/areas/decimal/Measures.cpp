@@ -10,13 +10,15 @@ namespace {
 
 constexpr int kRoundMeasureDecimals = 3;
 constexpr int kRoundAreaDecimals = 0;
+// What a drawing shows when it does not say: the linear precision of a new drawing.
+constexpr int kUsualDrawingPrecision = 4;
 
 // An area is off by about its outline's length times the noise of the coordinates; this allows for 100 km.
 constexpr double kAreaNoisePerSide = 2e-7;
 
 DecimalString withoutNoise(double value, int roundDecimals, double noise, int decimals)
 {
-    const DecimalString roundFigure = host::format(L"%.*f", roundDecimals, value);
+    DecimalString roundFigure = host::format(L"%.*f", roundDecimals, value);
     if (isEqualTol(_wtof(roundFigure), value, noise) && roundDecimals <= decimals)
         return roundFigure;
     return roundAndFormat(value, RoundMode::HalfUp, -decimals);
@@ -24,7 +26,7 @@ DecimalString withoutNoise(double value, int roundDecimals, double noise, int de
 
 int drawingPrecision()
 {
-    int decimals = 4;
+    int decimals = kUsualDrawingPrecision;
     CVykUtil::getSysVarInt(L"LUPREC", decimals);
     return decimals;
 }

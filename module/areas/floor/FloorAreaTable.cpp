@@ -187,7 +187,7 @@ bool CcmdArea::makeFloorAreaTable() const
     const int totalRow = sheet.addRow({L"合計"});
     sheet.setNumber(totalRow, 1, label.rounded(total));
     sheet.merge(totalRow, totalRow, 1, 2);
-    sheet.setColumnWidth(0, 5);
+    sheet.fitColumnToTitle(0); // whatever the symbols' length
     sheet.setColumnWidth(1, std::max(3, longestFormula) + 2);
     sheet.setColumnWidth(2, std::max(2, longestFloatingArea) + 2);
     return sheet.place();

@@ -56,8 +56,10 @@ bool CcmdArea::combineFigures(int mode)
             continue;
         }
         AcDbObjectId resultId;
-        if (failed(CVykEntity::appendToSpace(std::unique_ptr<AcDbEntity>(std::move(pResult)), resultId)))
+        if (failed(CVykEntity::appendToSpace(std::unique_ptr<AcDbEntity>(std::move(pResult)), resultId))) {
+            CVykUtil::eraseId(otherRegion);
             continue;
+        }
         CVykUtil::eraseIds({combined, otherRegion});
         combined = resultId;
     }

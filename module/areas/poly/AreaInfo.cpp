@@ -53,19 +53,19 @@ AcGePoint3d labelPlace(AcDbObjectId id)
 
 } // namespace
 
-CcmdCom::InfoResult CcmdCom::attachAreaInfo(AcDbObjectId id) const
+CcmdCom::Outcome CcmdCom::attachAreaInfo(AcDbObjectId id) const
 {
     if (id.isNull()) {
         CString message;
         if ((m_definition.categoryFlag || m_definition.symbolFlag || m_definition.areaFlag) &&
             !checkDefinitionSettings(message)) {
             AfxMessageBox(message, MB_OK);
-            return InfoResult::Failed;
+            return Outcome::Failed;
         }
         for (;;) {
             const VykUiResult picked = CVykUI::pickObjectId(L"面積を求めるポリラインを選択して下さい", id);
             if (picked == VykUiResult::Cancelled)
-                return InfoResult::Done;
+                return Outcome::Done;
             if (picked == VykUiResult::Normal && CVykPolyline().attach(id) == VykResultCode::Ok)
                 break;
         }
@@ -74,13 +74,13 @@ CcmdCom::InfoResult CcmdCom::attachAreaInfo(AcDbObjectId id) const
     double area = 0, perimeter = 0;
     if (!isClosedPolyline(id) || !measureCurve(id, area, perimeter) || area == 0) {
         AfxMessageBox(L"\n面積を求められませんでした", MB_ICONEXCLAMATION);
-        return InfoResult::Failed;
+        return Outcome::Failed;
     }
 
     PolyAreaTag tag(kPolyAreaApp);
     CString category, symbol;
     if (!askCategoryAndSymbol(category, symbol))
-        return InfoResult::Cancelled;
+        return Outcome::Cancelled;
     tag.setCategory(category);
     tag.setSymbol(symbol);
 
@@ -108,7 +108,7 @@ CcmdCom::InfoResult CcmdCom::attachAreaInfo(AcDbObjectId id) const
     CVykEntity(id).setLayer(m_definition.lineLayer);
     if (!label.IsEmpty())
         placeLabel(id, label);
-    return InfoResult::Done;
+    return Outcome::Done;
 }
 
 // Only what the settings ask for is asked; the rest stays empty.

@@ -20,8 +20,8 @@ public:
 
     // What a step of the loop builder came to.
     enum class StepResult { Made = 0, Error = 1, Refused = 2, Finish = 3, Cancelled = 4 };
-    // What the area information of a polyline came to.
-    enum class InfoResult { Done = 0, Failed = 1, Cancelled = 4 };
+    // What the loop, or the area information of a polyline, came to.
+    enum class Outcome { Done = 0, Failed = 1, Cancelled = 4 };
 
     static constexpr std::size_t kMaxSegments = 512;
 
@@ -50,15 +50,15 @@ private:
         double offset = 0;
     };
 
-    int makeLoop();
-    int buildLoop(const CString& prefix);
+    Outcome makeLoop();
+    Outcome buildLoop(const CString& prefix);
     StepResult inputStep(wchar_t key, const CString& prefix, LoopRun& run, LoopSegment& segment);
-    std::optional<int> switchToVertices(const CString& prefix, LoopRun& run);
-    std::optional<int> takeStep(LoopRun& run, StepResult result, const LoopSegment& segment);
+    std::optional<Outcome> switchToVertices(const CString& prefix, LoopRun& run);
+    std::optional<Outcome> takeStep(LoopRun& run, StepResult result, const LoopSegment& segment);
     StepResult addSegment(LoopRun& run, LoopSegment segment);
     StepResult closeLoop(LoopRun& run);
-    int finishLoop(LoopRun& run);
-    int cancelLoop(LoopRun& run);
+    Outcome finishLoop(LoopRun& run);
+    Outcome cancelLoop(LoopRun& run);
 
     StepResult inputThroughPoints(const CString& prefix, LoopSegment& segment) const;
     StepResult inputPointBisector(const CString& prefix, LoopSegment& segment) const;
@@ -68,7 +68,7 @@ private:
     StepResult inputOffset(const CString& prefix, LoopRun& run, LoopSegment& segment) const;
     StepResult inputVertices(const CString& prefix, std::vector<LoopSegment>& segments) const;
 
-    InfoResult attachAreaInfo(AcDbObjectId id) const;
+    Outcome attachAreaInfo(AcDbObjectId id) const;
     bool askCategoryAndSymbol(CString& category, CString& symbol) const;
     void placeLabel(AcDbObjectId id, const CString& contents) const;
 

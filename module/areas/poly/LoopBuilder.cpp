@@ -102,18 +102,18 @@ double distanceBetween(PlanePoint a, PlanePoint b)
 
 } // namespace
 
-int CcmdCom::makeLoop()
+CcmdCom::Outcome CcmdCom::makeLoop()
 {
     CString message;
     if ((m_definition.categoryFlag || m_definition.symbolFlag || m_definition.areaFlag) &&
         !checkDefinitionSettings(message)) {
         AfxMessageBox(message, MB_OK);
-        return 1;
+        return Outcome::Failed;
     }
-    return buildLoop(kPrefix) != 0 ? 4 : 0;
+    return buildLoop(kPrefix) == Outcome::Done ? Outcome::Done : Outcome::Cancelled;
 }
 
-int CcmdCom::buildLoop(const CString& prefix)
+CcmdCom::Outcome CcmdCom::buildLoop(const CString& prefix)
 {
     LoopRun run;
     for (;;) {
@@ -128,7 +128,7 @@ int CcmdCom::buildLoop(const CString& prefix)
         LoopSegment segment;
         switch (key) {
         case L'P':
-            if (const std::optional<int> done = switchToVertices(prefix, run))
+            if (const std::optional<Outcome> done = switchToVertices(prefix, run))
                 return *done;
             continue;
         case L'A':
@@ -137,12 +137,12 @@ int CcmdCom::buildLoop(const CString& prefix)
                 continue;
             }
             switch (attachAreaInfo({})) {
-            case InfoResult::Done:
+            case Outcome::Done:
                 lastLineInputMode = L"A";
                 continue;
-            case InfoResult::Failed:
-                return 1;
-            case InfoResult::Cancelled:
+            case Outcome::Failed:
+                return Outcome::Failed;
+            case Outcome::Cancelled:
                 break;
             }
             result = StepResult::Cancelled;
@@ -171,13 +171,13 @@ int CcmdCom::buildLoop(const CString& prefix)
         }
 
         lastLineInputMode = key == L'F' ? CString(L"T") : CString(key);
-        if (const std::optional<int> done = takeStep(run, result, segment))
+        if (const std::optional<Outcome> done = takeStep(run, result, segment))
             return *done;
     }
 }
 
 // The segments made so far give way to corners, after the user has agreed. Nothing when the user declines.
-std::optional<int> CcmdCom::switchToVertices(const CString& prefix, LoopRun& run)
+std::optional<CcmdCom::Outcome> CcmdCom::switchToVertices(const CString& prefix, LoopRun& run)
 {
     if (!run.segments.empty()) {
         if (AfxMessageBox(L"このコマンドを実行すると他の入力モードで作成した線分は無効となります。処理を続けますか？",
@@ -186,13 +186,13 @@ std::optional<int> CcmdCom::switchToVertices(const CString& prefix, LoopRun& run
         eraseSegmentEntities(run.segments);
     }
     if (inputVertices(prefix, run.segments) != StepResult::Made)
-        return 4;
+        return Outcome::Cancelled;
     lastLineInputMode = L"P";
     return finishLoop(run);
 }
 
 // What a step came to; nothing while the loop goes on.
-std::optional<int> CcmdCom::takeStep(LoopRun& run, StepResult result, const LoopSegment& segment)
+std::optional<CcmdCom::Outcome> CcmdCom::takeStep(LoopRun& run, StepResult result, const LoopSegment& segment)
 {
     switch (result) {
     case StepResult::Error:
@@ -260,28 +260,28 @@ CcmdCom::StepResult CcmdCom::closeLoop(LoopRun& run)
     return StepResult::Made;
 }
 
-int CcmdCom::finishLoop(LoopRun& run)
+CcmdCom::Outcome CcmdCom::finishLoop(LoopRun& run)
 {
     const AcDbObjectId polyline = joinLoopSegments(run.segments);
     if (polyline.isNull())
         return cancelLoop(run);
     switch (attachAreaInfo(polyline)) {
-    case InfoResult::Cancelled:
+    case Outcome::Cancelled:
         CVykEntity(polyline).erase();
-        return 4;
-    case InfoResult::Failed:
-        return 1;
-    case InfoResult::Done:
+        return Outcome::Cancelled;
+    case Outcome::Failed:
+        return Outcome::Failed;
+    case Outcome::Done:
         break;
     }
     setDrawOrderTop(polyline);
-    return 0;
+    return Outcome::Done;
 }
 
-int CcmdCom::cancelLoop(LoopRun& run)
+CcmdCom::Outcome CcmdCom::cancelLoop(LoopRun& run)
 {
     eraseSegmentEntities(run.segments);
-    return 4;
+    return Outcome::Cancelled;
 }
 
 CcmdCom::StepResult CcmdCom::inputThroughPoints(const CString& prefix, LoopSegment& segment) const

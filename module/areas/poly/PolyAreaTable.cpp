@@ -22,7 +22,6 @@ namespace {
 constexpr double kRowHeight = 1.75; // text heights
 constexpr double kTagTolerance = 0.000001;
 constexpr int kHeaderCharacters = 2;
-constexpr int kTitleCharacters = 5;
 constexpr int kTitleColumns = 5;
 constexpr int kFirstDataRow = 2;
 constexpr int kValueColumn = 2;
@@ -194,7 +193,8 @@ bool CcmdCom::makeAreaTable() const
                         m_table.perimeterPrecision,
                         m_table.perimeterUnitFlag ? getLengthUnitSuffix(m_table.lengthUnit) : CString()});
 
-    sheet.setColumnWidth(0, kTitleCharacters);
+    // The title decides the width of the first column, whatever the categories' length.
     sheet.setTitle(L"面積表", kTitleColumns);
+    sheet.fitColumnToTitle(0);
     return sheet.place();
 }

@@ -163,29 +163,26 @@ bool CcmdSansya::execute(int mode)
         return true;
     }
     case FromPolyline:
-    case FromTwoLines:
-    case FromVertex:
-    case FromEdges:
+        // The triangles of one outline are numbered in turn, without asking.
         applyTriangleDialog();
-        break;
-    case AreaTable:
-        applyTableDialog();
-        return makeAreaTable();
-    default:
-        return true;
-    }
-    switch (mode) {
-    case FromPolyline:
         m_autoNumbering = true;
         addTrianglesFromPolyline();
         m_autoNumbering = false;
         return true;
     case FromTwoLines:
+        applyTriangleDialog();
         return addTrianglesByTwoLines();
     case FromVertex:
+        applyTriangleDialog();
         return addTrianglesByVertex();
+    case FromEdges:
+        applyTriangleDialog();
+        return addTrianglesByEdges();
+    case AreaTable:
+        applyTableDialog();
+        return makeAreaTable();
     }
-    return addTrianglesByEdges();
+    return true;
 }
 
 // ---- One triangle

@@ -5,6 +5,7 @@
 #include "areas/shared/AreaTag.h"
 #include "areas/shared/TableSheet.h"
 #include "common/NumberText.h"
+#include "common/Units.h"
 #include "common/geometry/Triangles.h"
 
 #include <algorithm>
@@ -57,13 +58,13 @@ bool CcmdSansya::makeAreaTable() const
     std::stable_sort(rows.begin(), rows.end(), compareRowsByNumber);
 
     // Wide enough for the longest number that a column can hold.
-    const bool inMetres = m_label.unitMode == 1;
+    const bool inMetres = LengthUnit{m_label.unitMode} == LengthUnit::Metres;
     const auto widthOf = [this](double value) {
         return roundAndFormat(value, roundModeOf(m_label.roundFlag), -m_label.precision).GetLength() + 2;
     };
     TableSheet sheet(m_label, 4);
     sheet.setTitle(L"求積表");
-    sheet.setColumnWidth(0, 5);
+    sheet.fitColumnToTitle(0); // whatever the symbols' length
     sheet.setColumnWidth(1, widthOf(inMetres ? largestBase / 1000 : largestBase));
     sheet.setColumnWidth(2, widthOf(inMetres ? largestHeight / 1000 : largestHeight));
     sheet.setColumnWidth(3, widthOf(largestBase * largestHeight / (inMetres ? 1000000 : 1)));

@@ -47,6 +47,7 @@ TableSheet::TableSheet(const AreaLabelSettings& settings, int columnCount, doubl
 
 void TableSheet::setTitle(const CString& title, int columnsSpanned)
 {
+    m_title = title;
     setText(0, 0, title);
     merge(0, 0, 0, (columnsSpanned > 0 ? columnsSpanned : static_cast<int>(m_columnWidths.size())) - 1);
 }
@@ -80,6 +81,11 @@ void TableSheet::merge(int firstRow, int lastRow, int firstColumn, int lastColum
 void TableSheet::setColumnWidth(int column, int characters)
 {
     m_columnWidths.at(column) = characters * m_cellTemplate.textHeight;
+}
+
+void TableSheet::fitColumnToTitle(int column)
+{
+    setColumnWidth(column, m_title.GetLength() + 2);
 }
 
 bool TableSheet::place() const

@@ -33,6 +33,8 @@ public:
     void merge(int firstRow, int lastRow, int firstColumn, int lastColumn);
     // In text heights, which is a full-width character each.
     void setColumnWidth(int column, int characters);
+    // Wide enough for the title alone, with a character to spare on either side.
+    void fitColumnToTitle(int column);
 
     // False when the table cannot be created. One that the user does not place is erased, and that is no failure.
     bool place() const;
@@ -45,6 +47,7 @@ private:
     void fill(CVykTable& table) const;
 
     CString m_layer;
+    CString m_title;
     TableCellRecord m_cellTemplate;
     double m_rowHeight;
     int m_rowCount = 1;

@@ -109,7 +109,7 @@ TEST(DecimalArithmetic, AgreesWithAnIndependentReckoningOnSeededRandomOperands)
         const Scaled a = writtenA.trimmed(), b = writtenB.trimmed();
         const int scale = std::max(a.scale, b.scale);
         const __int128 wa = a.units * power(scale - a.scale), wb = b.units * power(scale - b.scale);
-        SCOPED_TRACE(ta + " and " + tb);
+        SCOPED_TRACE(Message() << ta << " and " << tb);
         // The sum keeps the larger scale, a zero without a sign.
         const std::string sum = written(wa + wb, scale), difference = written(wa - wb, scale);
         EXPECT_EQ(text(decimalAdd(decimal(ta), decimal(tb))), sum == "-0" ? "0" : sum);
@@ -153,6 +153,33 @@ TEST(DecimalRounding, LooksAtTheFirstDiscardedDigitAndKeepsTheSign)
     };
     for (const auto& [value, mode, decimals, expected] : cases)
         EXPECT_EQ(text(roundDecimalString(decimal(value), mode, -decimals)), expected) << value;
+}
+
+TEST(DecimalRounding, AgreesWithAnIndependentReckoningOnSeededRandomValues)
+{
+    std::mt19937_64 random(102);
+    std::uniform_int_distribution<long long> units(-99'999'999'999LL, 99'999'999'999LL);
+    std::uniform_int_distribution scales(0, 7), decimals(0, 4), modes(0, 3);
+    for (int round = 0; round < 4000; ++round) {
+        const Scaled value{units(random), scales(random)};
+        const int kept = decimals(random);
+        const auto mode = static_cast<RoundMode>(modes(random));
+        const std::string shown = written(value.units, value.scale);
+        SCOPED_TRACE(Message() << shown << " to " << kept);
+
+        // On the magnitude, by the first discarded digit alone; the sign stays, on a zero too.
+        const __int128 magnitude = value.units < 0 ? -value.units : value.units;
+        __int128 rounded = magnitude * power(std::max(0, kept - value.scale));
+        if (value.scale > kept) {
+            const __int128 dropped = power(value.scale - kept);
+            const int firstDiscarded = static_cast<int>(magnitude / (dropped / 10) % 10);
+            rounded = magnitude / dropped;
+            if ((mode == RoundMode::HalfUp && firstDiscarded >= 5) || (mode == RoundMode::Up && firstDiscarded > 0))
+                ++rounded;
+        }
+        const std::string expected = (value.units < 0 ? "-" : "") + written(rounded, kept);
+        EXPECT_EQ(text(roundDecimalString(decimal(shown), mode, -kept)), expected);
+    }
 }
 
 struct TsuboFactor : support::ModuleTest {};

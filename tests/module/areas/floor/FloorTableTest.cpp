@@ -105,6 +105,26 @@ TEST_F(FloorTable, TheOtherShapesHaveTheirFormulas)
                                               number("3.14"), number("1.14"), ""));
 }
 
+TEST_F(FloorTable, LengthsHalfWayBetweenTwoFiguresRoundUpInATurnedPlan)
+{
+    tableIn("1", 2);
+    for (const Frame& frame : kFrames) {
+        SCOPED_TRACE(PrintToString(frame));
+        newDrawing();
+        setUpDrawing(100);
+        addLayer(kTableLayer);
+        // A base of 2.725 m and a height of 1.815 m; parallel sides of 4.005 m and 2 m, 2.015 m apart.
+        play("VORNDEFYUKATRI", frame(1000, 1815), frame(0, 0), frame(2725, 0), enter, enter);
+        play("VORNDEFYUKATRAP", frame(10000, 0), frame(14005, 0), frame(13000, 2015), frame(11000, 2015), enter, enter);
+        play("VORNADDYUKAAREA", enter, enter, frame(50000, 0));
+        const TableCells cells = tableCells();
+        // 2.73 x 1.82 x 0.5 = 2.4843, and (4.01 + 2.00) x 2.02 x 0.5 = 6.0701.
+        EXPECT_THAT(column(cells, 1), ElementsAre("", "計算式", formula("2.73x1.82x0.5"),
+                                                  formula("(4.01+2.00)x2.02x0.5"), number("8.55")));
+        EXPECT_THAT(column(cells, 2), ElementsAre("", "面積", number("2.48"), number("6.07"), ""));
+    }
+}
+
 TEST_F(FloorTable, ADeductionThatIsNegativeAlreadyIsTurnedPositive)
 {
     tableIn("1", 0);

@@ -121,6 +121,23 @@ TEST_F(PolyAreaTable, APerimeterListMergesItsCategoriesToo)
     EXPECT_THAT(mergeAt(3, 0), ElementsAre(2, 3, 0, 0));
 }
 
+TEST_F(PolyAreaTable, FiguresHalfWayBetweenTwoRoundUpInATurnedPlanFarFromTheOrigin)
+{
+    writeSetting(kTable, "PolyListType", "2");
+    reloadModule();
+    for (const Frame& frame : {Frame{}, kSkewFrame, Frame{{-31415926.5, 98765432.1}, 133.7}}) {
+        SCOPED_TRACE(PrintToString(frame));
+        startAfresh();
+        // 2 m by 2.4725 m: 4.945 m² within 8.945 m.
+        play("VORNMAKELOOP", "P", frame(0, 0), frame(2000, 0), frame(2000, 2472.5), frame(0, 2472.5), "C", enter,
+             enter);
+        EXPECT_THAT(texts(kTextLayer), ElementsAre(Field(&Text::contents, "1\\P1\\P4.95\\P8.95")));
+        play(listAll());
+        EXPECT_THAT(tableCells().back(), ElementsAre("1", "1", padded("4.95"), padded("4.95"), padded("4.95"),
+                                                     padded("8.95"), padded("8.95"), padded("8.95")));
+    }
+}
+
 TEST_F(PolyAreaTable, AnOutlineChangedSinceItWasTaggedIsListedAsItIsNowOnlyWhenConfirmed)
 {
     const AcDbObjectId strip = addStrip(0, 2000, "1", "1");

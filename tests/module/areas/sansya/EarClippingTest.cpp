@@ -1,5 +1,7 @@
 #include "../AreaTest.h"
 
+#include "areas/sansya/CcmdSansya.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -111,6 +113,7 @@ TEST_F(EarClipping, SeededRandomOutlinesAreTiledExactly)
         const double slice = 2 * std::numbers::pi / corners;
         std::uniform_real_distribution within(0.0, slice * 0.9);
         std::vector<double> angles;
+        angles.reserve(corners);
         for (int corner = 0; corner < corners; ++corner)
             angles.push_back(corner * slice + within(random));
         std::uniform_real_distribution radius(1000.0, 9000.0);
@@ -133,6 +136,17 @@ TEST_F(EarClipping, OutlinesThatCannotBeCutAreLeftAlone)
         EXPECT_THAT(triangulate(outline), IsEmpty());
     add(Circle{{0, 0}, 1000});
     play("VORNADDSANSYAAUTO", Point{1000, 0});
+    EXPECT_THAT(polylines(kFigureLayer), IsEmpty());
+}
+
+TEST_F(EarClipping, ARingWithoutAnEarStopsWithAMessage)
+{
+    // Corners in one line turn neither way, so none of them is an ear, however long the walk goes round.
+    CcmdSansya command;
+    bool clipped = true;
+    run([&] { clipped = command.clipEars({{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}, {0, 0, 0}}); });
+    EXPECT_FALSE(clipped);
+    EXPECT_THAT(transcript(), HasSubstr("三角形に分割できない部分が残りました"));
     EXPECT_THAT(polylines(kFigureLayer), IsEmpty());
 }
 

@@ -119,6 +119,28 @@ TEST_F(Triangles, TheTableListsBaseHeightAndTheExactSumOfTheRoundedDoubledAreas)
     EXPECT_THAT(cells[7][1], number("0.30"));
 }
 
+TEST_F(Triangles, LengthsHalfWayBetweenTwoFiguresRoundUpInATurnedPlanFarFromTheOrigin)
+{
+    writeSetting("SetAreaSansya", "AreaType", 1);
+    writeSetting("SetAreaSansya", "Precision", 2);
+    for (const Frame& frame : {Frame{}, kSkewFrame, Frame{{-31415926.5, 98765432.1}, 133.7}}) {
+        SCOPED_TRACE(PrintToString(frame));
+        newDrawing();
+        setUpDrawing(100);
+        addLayer(kTableLayer);
+        // A base of 2.725 m and a height of 1.815 m.
+        play("VORNADDSANSYAVERTEX", frame(0, 0), frame(2725, 0), frame(1000, 1815), enter, enter);
+        play("VORNADDLISTSANSYA", enter, frame(50000, 0));
+        const TableCells cells = tableCells();
+        ASSERT_THAT(cells, SizeIs(6));
+        // 2.73 x 1.82 = 4.9686, and half of the rounded 4.97 is 2.485.
+        EXPECT_THAT(cells[2], ElementsAre("1", number("2.73"), number("1.82"), number("4.97")));
+        EXPECT_EQ(cells[3][1], number("4.97"));
+        EXPECT_EQ(cells[4][1], number("2.49"));
+        EXPECT_EQ(cells[5][1], number("2.49"));
+    }
+}
+
 TEST_F(Triangles, TheTableSkipsHiddenLayersAndIsNotKeptUnplaced)
 {
     play("VORNADDSANSYAVERTEX", Point{0, 0}, Point{1000, 0}, Point{500, 100}, enter, enter);
