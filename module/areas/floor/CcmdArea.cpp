@@ -190,7 +190,9 @@ bool CcmdArea::defineTrapezoidArea()
         if (!askOrthogonalFrom(p3, kAskNext, p4, userOrtho))
             break;
         band.erase();
-        if (std::abs(cross(p2 - p1, p4 - p3)) > kTol) {
+        // The sine of the angle between the bases: the same for a plan of any size, in any place.
+        const double lengths = distance(p1, p2) * distance(p3, p4);
+        if (lengths > 0 && std::abs(cross(p2 - p1, p4 - p3)) > kTol * lengths) {
             acutPrintf(L"\n上底と下底が平行ではありません");
             continue;
         }

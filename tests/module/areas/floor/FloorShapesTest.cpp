@@ -117,6 +117,14 @@ TEST_F(FloorShapes, WrongPointsAreRefusedWithAReasonAndAskedForAgain)
     }
 }
 
+TEST_F(FloorShapes, ParallelBasesAreParallelInAPlanOfSurveyCoordinates)
+{
+    const Frame survey{{30'000'000, -20'000'000}, 31};
+    play("VORNDEFYUKATRAP", survey(0, 0), survey(12000, 0), survey(9000, 6000), survey(3000, 6000), enter, enter);
+    EXPECT_THAT(transcript(), Not(HasSubstr("平行ではありません")));
+    EXPECT_THAT(polylines(), SizeIs(1));
+}
+
 TEST_F(FloorShapes, ACancelledSymbolTakesTheFigureAwayAndOrthogonalModeComesBack)
 {
     CVykUtil::setSysVarInt(L"ORTHOMODE", 0);
