@@ -1,29 +1,26 @@
 // Any bytes, opened as a drawing. They are refused with a fault that names a line of the file, or they are a drawing
-// that saves and reads back. Never a crash, a hang, a leak or half a drawing.
+// that can be drawn, saved and read back. Never a crash, a hang, a leak or half a drawing.
+#include "Fuzzing.h"
+#include "database/Access.h"
+#include "database/Primitives.h"
 #include "dxf/Dxf.h"
 #include "system/Encoding.h"
 
+#include <host/Blocks.h>
 #include <host/Database.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-[[noreturn]] void fail(const char* what, const std::wstring& reason)
+/// As the window shows it, blocks and all.
+void draw(const AcDbDatabase& drawing)
 {
-    std::fprintf(stderr, "%s: %s\n", what, host::toUtf8(reason).c_str());
-    std::abort();
-}
-
-std::string saved(const AcDbDatabase& drawing)
-{
-    std::string bytes;
-    if (const auto fault = host::dxf::write(drawing, [&](std::string_view more) { bytes += more; }))
-        fail("a drawing that was read cannot be saved", fault->reason);
-    return bytes;
+    for (const AcDbObjectId id : host::peek<AcDbBlockTableRecord>(drawing.modelSpaceId())->entityIds()) {
+        if (const AcDbEntity* entity = host::peek<AcDbEntity>(id))
+            host::primitivesOf(*entity);
+    }
 }
 
 } // namespace
@@ -35,11 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto fault = host::dxf::read(bytes, drawing)) {
         const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
         if (fault->reason.empty() || fault->line > lines + 1)
-            fail("a fault without a reason or a line of the file", fault->reason);
+            fuzzing::fail("a fault without a reason or a line of the file", fault->reason);
         return 0;
     }
+    draw(drawing);
+    static const std::wstring file = fuzzing::scratchFile("saved.dxf");
+    if (drawing.saveAs(file.c_str()) != Acad::eOk)
+        fuzzing::fail("a drawing that was read cannot be saved", drawing.fileError());
     AcDbDatabase again(false);
-    if (const auto fault = host::dxf::read(saved(drawing), again))
-        fail("a saved drawing cannot be read again", fault->reason);
+    if (again.readDwgFile(file.c_str()) != Acad::eOk)
+        fuzzing::fail("a saved drawing cannot be read again", again.fileError());
     return 0;
 }

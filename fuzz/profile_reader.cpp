@@ -1,15 +1,14 @@
 // Any bytes, read as a profile file in whichever encoding they seem to have: a value, a section and its keys, each into
 // buffers of every size, and a value written and read back. Never a crash, an overrun, a hang or a leak.
+#include "Fuzzing.h"
 #include "system/Encoding.h"
 
 #include <host/Profile.h>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,21 +18,9 @@ namespace {
 constexpr DWORD kLargeBuffer = 1 << 16;
 constexpr wchar_t kNone[] = L"\x1none";
 
-[[noreturn]] void fail(const char* what, const std::wstring& detail = {})
-{
-    std::fprintf(stderr, "%s: %s\n", what, host::toUtf8(detail).c_str());
-    std::abort();
-}
-
 const std::wstring& profilePath()
 {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "profile-fuzz-XXXXXX").native();
-        if (!mkdtemp(pattern.data()))
-            fail("no temporary folder");
-        return std::filesystem::path(pattern);
-    }();
-    static const std::wstring path = host::fromUtf8((folder / "a.ini").native());
+    static const std::wstring path = fuzzing::scratchFile("a.ini");
     return path;
 }
 
@@ -55,7 +42,7 @@ std::wstring value(const std::wstring& section, const std::wstring& key, DWORD s
     const DWORD length =
         GetPrivateProfileStringW(section.c_str(), key.c_str(), kNone, buffer.text.get(), size, profilePath().c_str());
     if (size > 0 && (length >= size || buffer.text[length] != L'\0'))
-        fail("a value that does not fit its buffer", key);
+        fuzzing::fail("a value that does not fit its buffer", key);
     return size > 0 ? std::wstring(buffer.text.get(), length) : std::wstring();
 }
 
@@ -65,7 +52,7 @@ std::vector<std::wstring> entries(const std::wstring& section, DWORD size)
     const DWORD length = GetPrivateProfileSectionW(section.c_str(), buffer.text.get(), size, profilePath().c_str());
     const auto ends = [&](DWORD at) { return at < size && buffer.text[at] == L'\0'; };
     if (size >= 2 && !(ends(length) && (ends(length + 1) || (length > 0 && ends(length - 1)))))
-        fail("a section list that does not fit its buffer or lacks its two last nulls", section);
+        fuzzing::fail("a section list that does not fit its buffer or lacks its two last nulls", section);
     std::vector<std::wstring> list;
     for (DWORD start = 0; size >= 2 && start < length;) {
         const std::wstring entry(buffer.text.get() + start);
@@ -76,25 +63,34 @@ std::vector<std::wstring> entries(const std::wstring& section, DWORD size)
 }
 
 /// Every key that the section lists can be read. A null character in the file would split an entry of the list.
-void checkKeysOf(const std::wstring& section, const std::string& bytes)
+void checkKeysOf(const std::wstring& section)
 {
+    std::ifstream file(host::toUtf8(profilePath()), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     if (host::decodeText(bytes).text.find(L'\0') != std::wstring::npos)
         return;
     for (const std::wstring& entry : entries(section, kLargeBuffer)) {
         const std::size_t equals = entry.find(L'=');
         if (equals != entry.npos && value(section, entry.substr(0, equals), kLargeBuffer) == kNone)
-            fail("a listed key that cannot be read", entry);
+            fuzzing::fail("a listed key that cannot be read", entry);
     }
 }
 
-/// A plain value, once written, reads back as it is.
-void checkWriting(const std::wstring& section, const std::wstring& key, const std::wstring& written)
+enum class Change { Set, RemoveKey, RemoveSection };
+
+/// A plain value, once written, reads back as it is. Removing a key or a section only must not break the file.
+void checkWriting(Change change, const std::wstring& section, const std::wstring& key, const std::wstring& written)
 {
+    if (change != Change::Set) {
+        WritePrivateProfileStringW(section.c_str(), change == Change::RemoveKey ? key.c_str() : nullptr, nullptr,
+                                   profilePath().c_str());
+        return checkKeysOf(section);
+    }
     if (!WritePrivateProfileStringW(section.c_str(), key.c_str(), written.c_str(), profilePath().c_str()))
         return;
     const bool plain = written.find_first_of(L" \t\v\f\"'") == written.npos;
     if (plain && value(section, key, kLargeBuffer) != written)
-        fail("a written value that reads back otherwise", written);
+        fuzzing::fail("a written value that reads back otherwise", written);
 }
 
 /// As a caller can pass it: up to the first null character.
@@ -109,15 +105,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     const DWORD bufferSize = input.ConsumeIntegralInRange<DWORD>(0, 40);
+    const auto change = static_cast<Change>(input.ConsumeIntegralInRange(0, 2));
     const std::wstring section = argumentFrom(input);
     const std::wstring key = argumentFrom(input);
     const std::wstring written = argumentFrom(input);
-    const std::string bytes = input.ConsumeRemainingBytesAsString();
-    writeProfile(bytes);
+    writeProfile(input.ConsumeRemainingBytesAsString());
 
     value(section, key, bufferSize);
     entries(section, bufferSize);
-    checkKeysOf(section, bytes);
-    checkWriting(section, key, written);
+    checkKeysOf(section);
+    checkWriting(change, section, key, written);
     return 0;
 }

@@ -20,4 +20,4 @@ for name in sys.argv[2:]:
         body = text.encode("utf-16-le") if encoding == "utf-16" else text.encode(encoding, errors="replace")
         if encoding == "utf-16":
             body = b"\xff\xfe" + body
-        (folder / f"{Path(name).stem}.{tag}").write_bytes(head + body + bytes([16]))
+        (folder / f"{Path(name).stem}.{tag}").write_bytes(head + body + bytes([0, 16]))
