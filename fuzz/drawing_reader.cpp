@@ -23,11 +23,23 @@ void draw(const AcDbDatabase& drawing)
     }
 }
 
+/// The reader takes a file in stretches of 64 KiB, and no input is that long. In front of one of odd size, a comment
+/// moves the end of the first stretch to the input's middle.
+std::string fileOf(std::string_view input)
+{
+    constexpr std::size_t kStretch = 64 * 1024;
+    constexpr std::size_t kCommentFrame = 5; // "999\n", and the comment's own line end
+    const std::size_t middle = input.size() / 2;
+    if (input.size() % 2 == 0 || middle + kCommentFrame > kStretch)
+        return std::string(input);
+    return "999\n" + std::string(kStretch - kCommentFrame - middle, 'x') + "\n" + std::string(input);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string bytes = fileOf({reinterpret_cast<const char*>(data), size});
     AcDbDatabase drawing(false);
     if (const auto fault = host::dxf::read(bytes, drawing)) {
         const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));

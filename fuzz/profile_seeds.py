@@ -11,7 +11,11 @@ ENCODINGS = {"utf8": "utf-8", "utf8mark": "utf-8-sig", "utf16": "utf-16", "cp932
 
 folder = Path(sys.argv[1])
 for name in sys.argv[2:]:
-    text = Path(name).read_text(encoding="utf-8-sig")
+    raw = Path(name).read_bytes()
+    try:
+        text = raw.decode("utf-8-sig")
+    except UnicodeDecodeError:
+        text = raw.decode("cp932")
     section = re.search(r"^\s*\[([^\]]*)\]", text, re.M)
     key = re.search(r"^\s*([^;\[=\s][^=]*?)\s*=", text, re.M)
     fields = [section.group(1) if section else "", key.group(1) if key else "", "1"]
