@@ -2,6 +2,7 @@
 // buffers of every size, and a value written and read back. Never a crash, an overrun, a hang or a leak.
 #include "Fuzzing.h"
 #include "system/Encoding.h"
+#include "system/Text.h"
 
 #include <host/Profile.h>
 
@@ -62,12 +63,17 @@ std::vector<std::wstring> entries(const std::wstring& section, DWORD size)
     return list;
 }
 
+/// The file's text, in whichever encoding it has.
+std::wstring profileText()
+{
+    std::ifstream file(host::toUtf8(profilePath()), std::ios::binary);
+    return host::decodeText(std::string{std::istreambuf_iterator<char>(file), {}}).text;
+}
+
 /// Every key that the section lists can be read. A null character in the file would split an entry of the list.
 void checkKeysOf(const std::wstring& section)
 {
-    std::ifstream file(host::toUtf8(profilePath()), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    if (host::decodeText(bytes).text.find(L'\0') != std::wstring::npos)
+    if (profileText().find(L'\0') != std::wstring::npos)
         return;
     for (const std::wstring& entry : entries(section, kLargeBuffer)) {
         const std::size_t equals = entry.find(L'=');
@@ -76,20 +82,45 @@ void checkKeysOf(const std::wstring& section)
     }
 }
 
+struct ChangedLines {
+    std::size_t before = 0;
+    std::size_t after = 0;
+};
+
+/// How many lines differ between the two texts, once the lines that they start and end with alike are set aside.
+ChangedLines changedLines(const std::wstring& before, const std::wstring& after)
+{
+    const std::vector<std::wstring_view> old = host::splitLines(before);
+    const std::vector<std::wstring_view> now = host::splitLines(after);
+    std::size_t start = 0;
+    while (start < old.size() && start < now.size() && old[start] == now[start])
+        ++start;
+    std::size_t end = 0;
+    while (end < old.size() - start && end < now.size() - start &&
+           old[old.size() - 1 - end] == now[now.size() - 1 - end])
+        ++end;
+    return {old.size() - start - end, now.size() - start - end};
+}
+
 enum class Change { Set, RemoveKey, RemoveSection };
 
-/// A plain value, once written, reads back as it is. Removing a key or a section only must not break the file.
+/// A change touches the lines of its key or section only, and a plain value, once written, reads back as it is.
 void checkWriting(Change change, const std::wstring& section, const std::wstring& key, const std::wstring& written)
 {
-    if (change != Change::Set) {
-        WritePrivateProfileStringW(section.c_str(), change == Change::RemoveKey ? key.c_str() : nullptr, nullptr,
-                                   profilePath().c_str());
-        return checkKeysOf(section);
-    }
-    if (!WritePrivateProfileStringW(section.c_str(), key.c_str(), written.c_str(), profilePath().c_str()))
+    const std::wstring before = profileText();
+    const LPCWSTR changedKey = change == Change::RemoveSection ? nullptr : key.c_str();
+    const LPCWSTR newValue = change == Change::Set ? written.c_str() : nullptr;
+    if (!WritePrivateProfileStringW(section.c_str(), changedKey, newValue, profilePath().c_str()))
         return;
+    const ChangedLines changed = changedLines(before, profileText());
+    const bool touchesItsOwnLines = change == Change::Set         ? changed.before <= 1 && changed.after <= 2
+                                    : change == Change::RemoveKey ? changed.before <= 1 && changed.after == 0
+                                                                  : changed.after == 0;
+    if (!touchesItsOwnLines)
+        fuzzing::fail("a change that touches other lines", key);
+    checkKeysOf(section);
     const bool plain = written.find_first_of(L" \t\v\f\"'") == written.npos;
-    if (plain && value(section, key, kLargeBuffer) != written)
+    if (change == Change::Set && plain && value(section, key, kLargeBuffer) != written)
         fuzzing::fail("a written value that reads back otherwise", written);
 }
 
