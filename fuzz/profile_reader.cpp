@@ -87,11 +87,22 @@ struct ChangedLines {
     std::size_t after = 0;
 };
 
+/// The lines of a text. Carriage returns at their ends are line breaks, or blanks that no value keeps.
+std::vector<std::wstring_view> linesOf(const std::wstring& text)
+{
+    std::vector<std::wstring_view> lines = host::splitLines(text);
+    for (std::wstring_view& line : lines) {
+        while (line.ends_with(L'\r'))
+            line.remove_suffix(1);
+    }
+    return lines;
+}
+
 /// How many lines differ between the two texts, once the lines that they start and end with alike are set aside.
 ChangedLines changedLines(const std::wstring& before, const std::wstring& after)
 {
-    const std::vector<std::wstring_view> old = host::splitLines(before);
-    const std::vector<std::wstring_view> now = host::splitLines(after);
+    const std::vector<std::wstring_view> old = linesOf(before);
+    const std::vector<std::wstring_view> now = linesOf(after);
     std::size_t start = 0;
     while (start < old.size() && start < now.size() && old[start] == now[start])
         ++start;
