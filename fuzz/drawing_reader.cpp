@@ -11,13 +11,19 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
+
+std::vector<AcDbObjectId> entitiesOf(const AcDbDatabase& drawing)
+{
+    return host::peek<AcDbBlockTableRecord>(drawing.modelSpaceId())->entityIds();
+}
 
 /// As the window shows it, blocks and all.
 void draw(const AcDbDatabase& drawing)
 {
-    for (const AcDbObjectId id : host::peek<AcDbBlockTableRecord>(drawing.modelSpaceId())->entityIds()) {
+    for (const AcDbObjectId id : entitiesOf(drawing)) {
         if (const AcDbEntity* entity = host::peek<AcDbEntity>(id))
             host::primitivesOf(*entity);
     }
@@ -54,5 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AcDbDatabase again(false);
     if (again.readDwgFile(file.c_str()) != Acad::eOk)
         fuzzing::fail("a saved drawing cannot be read again", again.fileError());
+    if (entitiesOf(again).size() != entitiesOf(drawing).size())
+        fuzzing::fail("a saved drawing lost entities");
     return 0;
 }
