@@ -226,7 +226,9 @@ std::string encodeText(std::wstring_view text, TextEncoding encoding)
     if (encoding == TextEncoding::Utf16WithMark)
         return std::string(kUtf16Mark) + toUtf16(text);
     if (encoding == TextEncoding::Cp932) {
-        if (std::optional<std::string> bytes = toCodePage(text, kJapaneseCodePage))
+        // Half-width katakana can pair into what reads as UTF-8: "ﾃｽ" is "ý".
+        std::optional<std::string> bytes = toCodePage(text, kJapaneseCodePage);
+        if (bytes && (isAscii(*bytes) || !isValidUtf8(*bytes)))
             return *bytes;
     }
     return std::string(kUtf8Mark) + toUtf8(text);

@@ -36,7 +36,8 @@ struct DecodedText {
 
 /// A text file's content: by its byte-order mark, else as UTF-8 if valid, else as CP932.
 DecodedText decodeText(std::string_view bytes);
-/// The reverse. A text that CP932 cannot hold is written as UTF-8 with a mark instead of losing characters.
+/// The reverse. A text that CP932 cannot hold, or whose CP932 bytes would be taken for UTF-8, is written as UTF-8 with
+/// a mark instead of losing characters.
 std::string encodeText(std::wstring_view text, TextEncoding encoding);
 
 } // namespace host

@@ -1,6 +1,7 @@
 // The fixture of tests that work on files: a fresh folder, and its entries by name.
 #pragma once
 
+#include "support/Places.h"
 #include "support/UserFolder.h"
 #include "system/Paths.h"
 
@@ -21,6 +22,13 @@ struct FolderTest : testing::Test {
     {
         support::writeFile(folder.path(name), bytes);
         return folder.path(name);
+    }
+
+    /// A file of fixtures/ beside these tests, copied into the folder under its own name.
+    std::string copyFixture(const std::string& name) const
+    {
+        return write(name,
+                     support::readFile(places::sourceFolder() + "/tests/platform/system/fixtures/" + name).value());
     }
 
     std::vector<std::string> names() const

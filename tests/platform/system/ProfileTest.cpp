@@ -50,6 +50,19 @@ TEST_F(Profile, WritesKeepOtherLinesAndTheEncoding)
     }
 }
 
+// In CP932 "ﾃｽ" is the bytes C3 BD, which are also UTF-8. Once the only other Japanese text is gone, the file in CP932
+// would read as UTF-8 ("ý"), so it is written in UTF-8 with a mark.
+TEST_F(Profile, WritingNeverTurnsCp932IntoWhatReadsAsUtf8)
+{
+    copyFixture("cp932-halfwidth-kana.ini");
+    const CString kana = at("cp932-halfwidth-kana.ini");
+    EXPECT_TRUE(WritePrivateProfileStringW(L"A", L"k", L"1", kana));
+    std::array<wchar_t, 8> buffer{};
+    EXPECT_EQ(GetPrivateProfileStringW(L"A", L"j", L"", buffer.data(), buffer.size(), kana), 2u);
+    EXPECT_EQ(std::wstring(buffer.data()), L"ﾃｽ");
+    EXPECT_EQ(read("cp932-halfwidth-kana.ini"), std::string(host::kUtf8Mark) + "[A]\r\nk=1\r\nj=ﾃｽ\r\n");
+}
+
 TEST_F(Profile, RefusesWhatWouldChangeOtherEntries)
 {
     EXPECT_FALSE(put(L"A", L"Key", L"1\n[B]"));
