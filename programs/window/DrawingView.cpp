@@ -53,6 +53,29 @@ QColor colourOfIndex(int index)
     return {colour.red(), colour.green(), colour.blue()};
 }
 
+// Beyond this many, walking the space's own order is quicker than sorting what the index gives.
+constexpr std::size_t kMostSorted = 20'000;
+
+// What lies in the extents, in draw order.
+std::vector<AcDbObjectId> shownInDrawOrder(AcDbDatabase& drawing, const AcDbExtents& extents)
+{
+    const AcDbObjectId space = drawing.currentSpaceId();
+    std::vector<AcDbObjectId> found = drawing.parts().index.query(space, extents);
+    const auto* const block = host::peek<AcDbBlockTableRecord>(space);
+    if (block && found.size() > kMostSorted) {
+        std::vector<bool> isFound(drawing.parts().objects.size());
+        for (const AcDbObjectId id : found)
+            isFound[host::ObjectStore::indexOf(id)] = true;
+        found.clear();
+        for (const AcDbObjectId id : block->entityIds()) {
+            if (isFound[host::ObjectStore::indexOf(id)])
+                found.push_back(id);
+        }
+    }
+    host::sortByDrawOrder(found);
+    return found;
+}
+
 int countUndrawable(AcDbObjectId space)
 {
     int count = 0;
@@ -116,9 +139,7 @@ void DrawingView::renderDrawing()
     AcDbDatabase& drawing = host::drawing();
     const host::View& view = host::view();
     const AcGeVector3d half(view.width() / 2, view.height / 2, 0);
-    std::vector<AcDbObjectId> shown =
-        drawing.parts().index.query(drawing.currentSpaceId(), AcDbExtents(view.centre - half, view.centre + half));
-    host::sortByDrawOrder(shown);
+    const std::vector<AcDbObjectId> shown = shownInDrawOrder(drawing, {view.centre - half, view.centre + half});
 
     QPainter painter(&m_drawing);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -131,8 +152,15 @@ void DrawingView::renderDrawing()
             m_highlighted.push_back(id);
         host::drawEntity(*entity, sink);
     }
-    m_undrawable = countUndrawable(drawing.currentSpaceId());
+    sink.flush();
+    // Only a change to the drawing changes the count, and counting takes as long as a large plan's picture.
+    const Counted counted{drawing.currentSpaceId(), drawing.parts().pictureVersion()};
+    if (counted != m_counted) {
+        m_undrawable = countUndrawable(counted.space);
+        m_counted = counted;
+    }
     m_isDrawn = true;
+    ++m_renders;
 }
 
 void DrawingView::paintEvent(QPaintEvent*)
@@ -150,18 +178,17 @@ void DrawingView::paintOverlay(QPainter& painter)
 {
     const host::View& view = host::view();
     const host::Overlay& overlay = host::overlay();
-    Painter sink(painter, view);
-
-    sink.overrideColour(kHighlight);
-    sink.setDashed(true);
-    std::vector<AcDbObjectId> highlighted = m_highlighted;
-    highlighted.insert(highlighted.end(), overlay.selected.begin(), overlay.selected.end());
-    for (const AcDbObjectId id : highlighted) {
-        if (const auto* const entity = host::peek<AcDbEntity>(id))
-            host::drawEntity(*entity, sink);
+    {
+        Painter highlights(painter, view);
+        highlights.overrideColour(kHighlight);
+        highlights.setDashed(true);
+        std::vector<AcDbObjectId> highlighted = m_highlighted;
+        highlighted.insert(highlighted.end(), overlay.selected.begin(), overlay.selected.end());
+        for (const AcDbObjectId id : highlighted) {
+            if (const auto* const entity = host::peek<AcDbEntity>(id))
+                host::drawEntity(*entity, highlights);
+        }
     }
-    sink.setDashed(false);
-    sink.overrideColour(std::nullopt);
 
     for (const host::TemporaryVector& vector : overlay.vectors) {
         QPen pen(colourOfIndex(vector.colour));
@@ -172,11 +199,12 @@ void DrawingView::paintOverlay(QPainter& painter)
     }
 
     const host::Preview& preview = overlay.preview;
+    Painter previews(painter, view);
     if (preview.entity)
-        host::drawEntity(*preview.entity, sink);
+        host::drawEntity(*preview.entity, previews);
     for (const AcDbObjectId id : preview.dragged) {
         if (const auto* const entity = host::peek<AcDbEntity>(id))
-            host::drawEntity(*entity, sink, host::Drawn::Shown, &preview.transform);
+            host::drawEntity(*entity, previews, host::Drawn::Shown, &preview.transform);
     }
 }
 
