@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -94,6 +95,21 @@ Choice choiceOf(int button)
         return Choice::No;
     default:
         return Choice::Cancel;
+    }
+}
+
+// Qt names them in English unless its translations are installed.
+void nameButtons(QMessageBox& box)
+{
+    const std::pair<QMessageBox::StandardButton, QString> names[] = {
+        {QMessageBox::Ok, QStringLiteral("OK")},
+        {QMessageBox::Cancel, QStringLiteral("キャンセル")},
+        {QMessageBox::Yes, QStringLiteral("はい(&Y)")},
+        {QMessageBox::No, QStringLiteral("いいえ(&N)")},
+    };
+    for (const auto& [button, name] : names) {
+        if (QAbstractButton* const shown = box.button(button))
+            shown->setText(name);
     }
 }
 
@@ -376,6 +392,7 @@ host::MessageBox::Choice Window::showMessage(const host::MessageBox& box)
     if (m_closing)
         return refusalOf(box.buttons);
     QMessageBox question(iconOf(box.icon), QStringLiteral("Quorvin"), qt(box.text), buttonsOf(box.buttons), this);
+    nameButtons(question);
     return choiceOf(question.exec());
 }
 

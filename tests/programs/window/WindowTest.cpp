@@ -16,11 +16,16 @@
 #include <host/Dialogs.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -302,6 +307,60 @@ TEST_F(Window, ClosingInTheMiddleOfAPromptOrADialogEndsTheCommand)
     });
     person.play(host);
     EXPECT_EQ(window.topmostDialog(), nullptr);
+}
+
+// The room that a text takes in its control, from the font alone.
+int roomFor(const QWidget& widget)
+{
+    if (const auto* const label = qobject_cast<const QLabel*>(&widget))
+        return widget.fontMetrics().horizontalAdvance(label->text());
+    const auto* const button = qobject_cast<const QAbstractButton*>(&widget);
+    if (!button)
+        return 0;
+    const int text = widget.fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+    if (!qobject_cast<const QCheckBox*>(&widget) && !qobject_cast<const QRadioButton*>(&widget))
+        return text;
+    const QStyle& style = *widget.style();
+    return text + style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &widget) +
+           style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &widget);
+}
+
+void expectTextsWhole(const QWidget& dialog)
+{
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (widget->isVisible()) {
+            EXPECT_LE(roomFor(*widget), widget->width()) << widget->metaObject()->className();
+        }
+    }
+}
+
+// The wall's narrow offset box, and the version's icon, to which its template gives no size.
+TEST_F(Window, DialogsShowTheirTextsWholeAndTheirIconsAtTheirSize)
+{
+    for (const char* command : {"VORNADDWALL", "VORNADDCOLUMN"}) {
+        person.then(prompt(Kind::Command), [this, command] { type(QString::fromLatin1(command)); })
+            .then(dialog(), [this] {
+                auto* const tabs = window.topmostDialog()->findChild<QTabBar*>();
+                for (int page = 0; page < tabs->count(); ++page) {
+                    tabs->setCurrentIndex(page);
+                    expectTextsWhole(*window.topmostDialog());
+                }
+                clickInDialog(IDCANCEL);
+            });
+    }
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNVERSION")); })
+        .then(dialog(),
+              [this] {
+                  std::vector<QSize> pictures;
+                  for (const QLabel* label : window.topmostDialog()->findChildren<QLabel*>()) {
+                      if (!label->pixmap().isNull())
+                          pictures.push_back(label->size());
+                  }
+                  EXPECT_THAT(pictures, ElementsAre(QSize(32, 32)));
+                  clickInDialog(IDOK);
+              })
+        .then(prompt(Kind::Command), [this] { window.close(); });
+    person.play(host);
 }
 
 } // namespace
