@@ -12,6 +12,24 @@
 #include "settings/ProgramFolders.h"
 #include "setup/CCmdTempOp.h"
 #include "setup/CcmdDwg.h"
+#include "tools/block/CcmdBLK.h"
+#include "tools/dimension/CcmdDIM.h"
+#include "tools/dimension/CcmdDimTxt.h"
+#include "tools/edit/align/CcmdALI.h"
+#include "tools/edit/chamfer/CcmdCHAMFER.h"
+#include "tools/edit/copy/CcmdCopy.h"
+#include "tools/edit/cut/CcmdTrim.h"
+#include "tools/edit/groups/CcmdEXPLODE.h"
+#include "tools/edit/groups/CcmdGRP.h"
+#include "tools/edit/lines/CcmdLN.h"
+#include "tools/edit/offset/CcmdOFF.h"
+#include "tools/hatch/CcmdHAT.h"
+#include "tools/hatch/CcmdHATEx.h"
+#include "tools/import/CcmdImport.h"
+#include "tools/layer/CcmdLAY.h"
+#include "tools/layer/CcmdLayAuto.h"
+#include "tools/steel/CcmdCRT.h"
+#include "tools/symbol/CcmdSymbol.h"
 #include "tools/text/CcmdC3.h"
 #include "tools/text/CcmdTXT.h"
 #include "walls/column/CcmdHashira.h"
@@ -30,6 +48,9 @@ struct ResidentCommands {
     CcmdPArea areaLabel;
     CcmdSansya triangles;
     CcmdCom polyArea;
+    CcmdBLK block;
+    CcmdHAT hatch;
+    CcmdOFF offset;
 };
 
 namespace {
@@ -69,40 +90,40 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
 {
     using enum CommandEntry::Needs;
     return {
-        // VORNLAYALLDISPON Drawing
-        // VORNLAYALLDISPOFF Drawing
-        // VORNLAYCURCHG Drawing
-        // VORNLAYSELOFF Drawing
-        // VORNLAYSELOBJCHG Drawing
+        {L"VORNLAYALLDISPON", Drawing, fresh<CcmdLAY>(CcmdLAY::AllOn)},
+        {L"VORNLAYALLDISPOFF", Drawing, fresh<CcmdLAY>(CcmdLAY::AllOff)},
+        {L"VORNLAYCURCHG", Drawing, fresh<CcmdLAY>(CcmdLAY::Current)},
+        {L"VORNLAYSELOFF", Drawing, fresh<CcmdLAY>(CcmdLAY::OffByPick)},
+        {L"VORNLAYSELOBJCHG", Drawing, fresh<CcmdLAY>(CcmdLAY::MoveToLayer)},
         {L"VORNNEWDWG", Drawing, fresh<CcmdDwg>(CcmdDwg::NewSetup)},
-        // VORNAUTOLAY Drawing
+        {L"VORNAUTOLAY", Drawing, fresh<CcmdLayAuto>(CcmdLayAuto::ChooseAndAssign)},
         {L"VORNTEXTSET", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::TextSettings)},
         {L"VORNSETDWGDISP", Drawing, fresh<CcmdDwg>(CcmdDwg::ShowSetup)},
         {L"VORNSETSTAMP", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::SetStamp)},
         {L"VORNEDITATTTEXT", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::EditAttributes)},
-        // VORNDIMCONT SetUpDrawing
-        // VORNDIMBASE SetUpDrawing
+        {L"VORNDIMCONT", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::Continued)},
+        {L"VORNDIMBASE", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::Baseline)},
         {L"VORNADDTATEGU", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::AddFittings)},
         {L"VORNSETTATEGUKIGO", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::PlaceSymbols)},
         {L"VORNCALCTATEGUKIGO", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::TallySymbols)},
         {L"VORNADDHEYAKIGO", SetUpDrawing, fresh<CcmdRoomKigou>()},
-        // VORNREGSYMBOL Drawing
-        // VORNCHAMFER Drawing
-        // VORNEXPLODE Drawing
-        // VORNOFFSET1 Drawing
-        // VORNOFFSET2 Drawing
-        // VORNSETBLK Drawing
-        // VORNADDBLK Drawing
-        // VORNCUTCOPY Drawing
-        // VORNDELINAREA Drawing
-        // VORNDELOUTAREA Drawing
-        // VORNIMPORTPOLY Drawing
-        // VORNFITOBJ Drawing
-        // VORNADDGROUP Drawing
-        // VORNADDOBJGROUP Drawing
-        // VORNDELOBJGROUP Drawing
-        // VORNEXPLODEGROUP Drawing
-        // VORNCHGGROUPNAME Drawing
+        {L"VORNREGSYMBOL", Drawing, fresh<CcmdSymbol>(CcmdSymbol::Register)},
+        {L"VORNCHAMFER", Drawing, fresh<CcmdCHAMFER>(CcmdCHAMFER::WithDialog)},
+        {L"VORNEXPLODE", Drawing, fresh<CcmdEXPLODE>(CcmdEXPLODE::AllLevels)},
+        {L"VORNOFFSET1", Drawing, on(resident.offset, CcmdOFF::Repeated)},
+        {L"VORNOFFSET2", Drawing, on(resident.offset, CcmdOFF::Chain)},
+        {L"VORNSETBLK", Drawing, on(resident.block, CcmdBLK::Settings)},
+        {L"VORNADDBLK", Drawing, on(resident.block, CcmdBLK::AddBlock)},
+        {L"VORNCUTCOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::CutCopy)},
+        {L"VORNDELINAREA", Drawing, fresh<CcmdTrim>(CcmdTrim::DeleteInside)},
+        {L"VORNDELOUTAREA", Drawing, fresh<CcmdTrim>(CcmdTrim::DeleteOutside)},
+        {L"VORNIMPORTPOLY", Drawing, fresh<CcmdImport>(CcmdImport::Import)},
+        {L"VORNFITOBJ", Drawing, fresh<CcmdALI>()},
+        {L"VORNADDGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::AddGroup)},
+        {L"VORNADDOBJGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::AddToGroups)},
+        {L"VORNDELOBJGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::RemoveFromGroups)},
+        {L"VORNEXPLODEGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::DissolveGroups)},
+        {L"VORNCHGGROUPNAME", Drawing, fresh<CcmdGRP>(CcmdGRP::RenameGroups)},
         {L"VORNADDTORI", SetUpDrawing, fresh<CcmdGrid>(CcmdGrid::AddGrid)},
         {L"VORNADDTORIKIGO", SetUpDrawing, fresh<CcmdGrid>(CcmdGrid::AddSymbols)},
         {L"VORNSETLISTSANSYA", SetUpDrawing, on(resident.triangles, CcmdSansya::TableSettings)},
@@ -135,49 +156,49 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNADDTXTTR", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddTopRight)},
         {L"VORNADDTXTMR", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddMiddleRight)},
         {L"VORNADDTXTBR", SetUpDrawing, fresh<CcmdTXT>(CcmdTXT::AddBottomRight)},
-        // VORNADDHAT2PNT_ISHI Drawing
-        // VORNADDHAT2PNT_JIMEN Drawing
-        // VORNEXPORTPOLY Drawing
-        // VORNDIMCONT_ALIGN SetUpDrawing
-        // VORNDIMBASE_ALIGN SetUpDrawing
-        // VORNADDHAT2LINE_TATAMI Drawing
+        {L"VORNADDHAT2PNT_ISHI", Drawing, [&hatch = resident.hatch] { hatch.hatchAlongTwoPoints(L"VORNROCK"); }},
+        {L"VORNADDHAT2PNT_JIMEN", Drawing, [&hatch = resident.hatch] { hatch.hatchAlongTwoPoints(L"VORNEARTH"); }},
+        {L"VORNEXPORTPOLY", Drawing, fresh<CcmdImport>(CcmdImport::Export)},
+        {L"VORNDIMCONT_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::ContinuedAligned)},
+        {L"VORNDIMBASE_ALIGN", SetUpDrawing, fresh<CcmdDIM>(CcmdDIM::BaselineAligned)},
+        {L"VORNADDHAT2LINE_TATAMI", Drawing, [&hatch = resident.hatch] { hatch.hatchBetweenTwoLines(L"VORNTATAMI"); }},
         {L"VORNOPENTEMPLATE", Drawing, fresh<CCmdTempOp>()},
         {L"VORNADDSANSYAEDGE", SetUpDrawing, on(resident.triangles, CcmdSansya::FromEdges)},
-        // VORNADDHATDBL Drawing
-        // VORNADDHATTRIPLE Drawing
+        {L"VORNADDHATDBL", Drawing, on(resident.hatch, CcmdHAT::DoubleLines)},
+        {L"VORNADDHATTRIPLE", Drawing, on(resident.hatch, CcmdHAT::TripleLines)},
         {L"VORNENVEWC", Drawing, fresh<CcmdEnve>(CcmdEnve::WallsColumns)},
-        // VORNCHAMFER0 Drawing
+        {L"VORNCHAMFER0", Drawing, [] { CcmdCHAMFER().chamferCorner(); }},
         {L"VORNSETTATEGULIST", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::EditTableSettings)},
         {L"VORNENVESET", Drawing, fresh<CcmdEnve>(CcmdEnve::Settings)},
         {L"VORNRESTORECOLUMN", Drawing, fresh<CcmdHashira>(CcmdHashira::RestoreColumn)},
         {L"VORNRESTOREWALL", Drawing, fresh<CcmdKabe>(CcmdKabe::RestoreWall)},
-        // VORNADDSYMBOL Drawing
+        {L"VORNADDSYMBOL", Drawing, fresh<CcmdSymbol>(CcmdSymbol::Place)},
         {L"VORNHELP", Nothing, showHelp},
         {L"VORNVERSION", Nothing, [] { dlgVersion().DoModal(); }},
         {L"VORNADDTORI2PNT", Drawing, fresh<CcmdGrid>(CcmdGrid::AddTwoPointLines)},
         {L"VORNDEFYUKATRI", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineTriangle)},
-        // VORNLNEXTEND Drawing
-        // VORNLNJOINT Drawing
-        // VORNLNBREAK Drawing
+        {L"VORNLNEXTEND", Drawing, fresh<CcmdLN>(CcmdLN::Extend)},
+        {L"VORNLNJOINT", Drawing, fresh<CcmdLN>(CcmdLN::Join)},
+        {L"VORNLNBREAK", Drawing, fresh<CcmdLN>(CcmdLN::Break)},
         {L"VORNTXTFIT", Drawing, fresh<CcmdTXT>(CcmdTXT::FitText)},
-        // VORNLAYOFF Drawing
+        {L"VORNLAYOFF", Drawing, fresh<CcmdLAYEx>()},
         {L"VORNTXTCALC", Drawing, fresh<CcmdTXT>(CcmdTXT::SumTexts)},
-        // VORNMVDIMTXT Drawing
-        // VORNMVDIMTXTLR Drawing
-        // VORNMVDIMTXTUD Drawing
-        // VORNVTRIM Drawing
+        {L"VORNMVDIMTXT", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::OutwardThenFlip)},
+        {L"VORNMVDIMTXTLR", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::Outward)},
+        {L"VORNMVDIMTXTUD", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::Flip)},
+        {L"VORNVTRIM", Drawing, fresh<CcmdTrim>(CcmdTrim::VirtualTrim)},
         {L"VORNERECT", Drawing, fresh<CcmdEnveRect>(CcmdEnveRect::Window)},
-        // VORNROTCOPY Drawing
-        // VORNCGRP Drawing
-        // VORNADDHAT2PNT_DANNNETSUZAI Drawing
-        // VORNADDHAT2PNT_ISHI2 Drawing
-        // VORNHCRT Drawing
-        // VORNANGLECRT Drawing
-        // VORNCUTSCOPECOPY Drawing
-        // VORNSCOPECOPY Drawing
+        {L"VORNROTCOPY", Drawing, fresh<CcmdRotCopy>()},
+        {L"VORNCGRP", Drawing, fresh<CcmdGRPEx>(CcmdGRPEx::CreateAnonymous)},
+        {L"VORNADDHAT2PNT_DANNNETSUZAI", Drawing, fresh<CcmdHATEx>(CcmdHATEx::Insulation)},
+        {L"VORNADDHAT2PNT_ISHI2", Drawing, fresh<CcmdHATEx>(CcmdHATEx::Stone)},
+        {L"VORNHCRT", Drawing, fresh<CcmdCRT>(CcmdCRT::HSection)},
+        {L"VORNANGLECRT", Drawing, fresh<CcmdCRT>(CcmdCRT::Angle)},
+        {L"VORNCUTSCOPECOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::CutScopeCopy)},
+        {L"VORNSCOPECOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::ScopeCopy)},
         {L"VORNENVECONTINUE", Drawing, fresh<CcmdEnveRect>(CcmdEnveRect::Continuous)},
-        // VORNLINEOFFSET Drawing
-        // VORNPITCHCOPY Drawing
+        {L"VORNLINEOFFSET", Drawing, fresh<CcmdLN>(CcmdLN::SpanOffset)},
+        {L"VORNPITCHCOPY", Drawing, fresh<CcmdCopy>(CcmdCopy::PitchCopy)},
         {L"VORNC3PLUS", Drawing, separators(resident.c3, CcmdC3::Insert)},
         {L"VORNC3MINUS", Drawing, separators(resident.c3, CcmdC3::Remove)},
         {L"VORNMAKELOOP", Drawing, on(resident.polyArea, CcmdCom::MakeLoop)},

@@ -7,23 +7,37 @@
 
 namespace host::commands {
 
+Task<> boundaryHatch();
+Task<> copy();
+Task<> dimAligned();
+Task<> dimBaseline();
+Task<> dimContinue();
+Task<> dimLinear();
 Task<> editPolyline();
 Task<> erase();
 Task<> explode();
 Task<> grid();
+Task<> group();
+Task<> identify();
 Task<> insert();
+/// -INSERT once the block or the drawing is named: a name, or a path.
+Task<> insertNamed(std::wstring name);
 Task<> menuLoad();
 Task<> menuUnload();
 Task<> newDrawing();
+Task<> offset();
 Task<> open();
 Task<> purge();
 Task<> quit();
+Task<> rectangle();
 Task<> regen();
+Task<> rotate();
 Task<> save();
 Task<> saveAs();
 Task<> toolbar();
 Task<> undo();
 Task<> undoOne();
+Task<> writeBlock();
 Task<> zoom();
 
 } // namespace host::commands

@@ -102,7 +102,11 @@ void addDefaultAttributes(AcDbBlockReference& reference)
 
 Task<> insert()
 {
-    const std::wstring name = co_await askForName(L"\nブロック名を入力: ");
+    co_await insertNamed(co_await askForName(L"\nブロック名を入力: "));
+}
+
+Task<> insertNamed(std::wstring name)
+{
     auto reference = std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, definitionNamed(name));
     reference->setDatabaseDefaults(&drawing());
 

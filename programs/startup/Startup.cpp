@@ -3,6 +3,7 @@
 #include "commands/HostCommands.h"
 #include "editor/Host.h"
 #include "script/Player.h"
+#include "startup/BlockExplorer.h"
 #include "system/Encoding.h"
 #include "system/Paths.h"
 #include "system/RegistryDefaults.h"
@@ -12,6 +13,7 @@ namespace startup {
 void equipHost()
 {
     host::addHostCommands();
+    addBlockExplorer();
     host::setRegistryDefault(HKEY_LOCAL_MACHINE, L"Software\\Brenlow\\QVN26", L"InstallDir",
                              host::modulePath(host::programFolder()));
 }

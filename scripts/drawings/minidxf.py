@@ -13,6 +13,11 @@ def line(start, end):
     return [(0, "LINE"), (8, "0"), *point(start), *point(end, 11)]
 
 
+def arc(centre, radius, start, end):
+    """Counter-clockwise from `start` to `end`, in degrees."""
+    return [(0, "ARC"), (8, "0"), *point(centre), (40, radius), (50, start), (51, end)]
+
+
 def polyline(vertices, closed=False, width=0):
     """A vertex is (x, y) or (x, y, bulge)."""
     codes = [(0, "POLYLINE"), (8, "0"), (66, 1), *point((0, 0)), (70, int(closed))]
@@ -39,6 +44,9 @@ def attribute(tag, prompt, at, height):
     """An attribute definition with an empty default, centred on `at`."""
     return [(0, "ATTDEF"), (8, "0"), *point(at), (40, height), (1, ""), (3, prompt), (2, tag), (70, 0), (72, CENTRE),
             *point(at, 11), (74, 2)]
+def constant_attribute(tag, at, value=""):
+    """Invisible and constant: it marks a place and shows nothing."""
+    return [(0, "ATTDEF"), (8, "0"), *point(at), (40, 1.0), (1, value), (3, tag), (2, tag), (70, 3)]
 
 
 def table(name, records):

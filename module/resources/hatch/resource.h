@@ -1,0 +1,24 @@
+#pragma once
+
+#include "resources/resource.h"
+
+#define IDD_LINE 166
+#define IDC_LINE_SIZE1 340
+#define IDC_LINE_SIZE2 341
+#define IDC_LINE_SIZE1_LABEL 344
+#define IDC_LINE_SIZE2_LABEL 345
+#define IDC_LINE_PICTURE 348
+#define IDC_LINE_AT_POINT 338
+#define IDC_LINE_OBJECTS 339
+#define IDB_LINE_TWO 168
+#define IDB_LINE_THREE 169
+
+#define IDD_JIMEN 167
+#define IDC_JIMEN_SIZE 342
+#define IDC_JIMEN_LABEL 343
+#define IDC_JIMEN_PICTURE 353
+#define IDB_JIMEN 170
+#define IDB_ISHI 218
+#define IDB_TATAMI 224
+#define IDB_ISHI2 228
+#define IDB_DANNETSU 229

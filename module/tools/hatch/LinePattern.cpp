@@ -1,0 +1,36 @@
+#include "tools/hatch/LinePattern.h"
+
+#include <host/Files.h>
+
+#include <cmath>
+#include <string>
+
+CString LinePattern::name() const
+{
+    CString text;
+    text.Format(L"VORNCONC%d_%d_%d", lines, static_cast<int>(pitch * 10), static_cast<int>(groupPitch * 10));
+    return text;
+}
+
+// Each line of a group starts further along X by the pitch measured across the lines; all repeat across themselves
+// by the group pitch measured along X.
+CString LinePattern::fileText() const
+{
+    CString text;
+    text.Format(L"*%s\r\n", name().GetString());
+    const double across = std::sqrt(2.0) / 2 * groupPitch;
+    for (int i = 0; i < lines; ++i)
+        text.AppendFormat(L"45,%f,0,0,%f\r\n", i * std::sqrt(2 * pitch * pitch), across);
+    return text;
+}
+
+bool writeLinePatternFile(const CString& folder, const LinePattern& pattern)
+{
+    const CString text = pattern.fileText();
+    const std::string bytes(text.GetString(), text.GetString() + text.GetLength()); // digits and letters only
+    CFile file;
+    if (!file.Open(folder + pattern.name() + L".pat", CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        return false;
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    return file.Close();
+}

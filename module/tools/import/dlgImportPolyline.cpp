@@ -1,0 +1,185 @@
+#include "tools/import/dlgImportPolyline.h"
+
+#include "base/FileUtil.h"
+#include "base/StringUtil.h"
+#include "common/dialogs/ComboBoxes.h"
+#include "resources/import/resource.h"
+#include "settings/DialogSettings.h"
+
+namespace {
+
+constexpr auto kSection = DialogSettingsSection::ImportPolyline;
+constexpr const wchar_t* kFilter = L"ポリライン座標定義ファイル (*.*)|*.*|";
+constexpr const wchar_t* kRowLabel = L"データ行 (1～）";
+constexpr const wchar_t* kColumnLabel = L"座標列 (1～)";
+
+struct SeparatorButton {
+    int id;
+    dlgImportPolyline::Separator kind;
+    const wchar_t* text;
+};
+
+constexpr SeparatorButton kSeparators[] = {
+    {IDC_IMPORT_TAB, dlgImportPolyline::Separator::Tab, L"\t"},
+    {IDC_IMPORT_SPACE, dlgImportPolyline::Separator::Space, L" "},
+    {IDC_IMPORT_COMMA, dlgImportPolyline::Separator::Comma, L","},
+};
+
+constexpr int kEnablingButtons[] = {IDC_IMPORT_COMMA, IDC_IMPORT_TAB, IDC_IMPORT_SPACE, IDC_IMPORT_OTHER,
+                                    IDC_IMPORT_NO_HEADING};
+
+bool canRead(const CString& path)
+{
+    return !path.IsEmpty() && succeeded(checkFileExists(path));
+}
+
+// A separator that could be part of a number would split numbers.
+bool isUsableSeparator(const CString& text)
+{
+    double number = 0;
+    return text.GetLength() == 1 && text.Find(L'.') < 0 && text.Find(L'-') < 0 && failed(parseDouble(text, number));
+}
+
+// Not empty, and then acceptable; each failure is told in the field's name.
+bool checkRequiredText(const CString& text, const CString& label, bool (*isAcceptable)(const CString&))
+{
+    const InputChecker checker;
+    if (!checker.checkText(text, InputCheckKind::RequiredText, label))
+        return false;
+    if (!isAcceptable(text)) {
+        checker.reportInvalid(label);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+dlgImportPolyline::dlgImportPolyline() : SettingsDialog(IDD_IMPORTPOLYLINE) {}
+
+BEGIN_MESSAGE_MAP(dlgImportPolyline, SettingsDialog)
+    ON_BN_CLICKED(IDC_IMPORT_BROWSE, &dlgImportPolyline::onBrowse)
+    ON_BN_CLICKED(kEnablingButtons, &dlgImportPolyline::enableFields)
+END_MESSAGE_MAP()
+
+void dlgImportPolyline::loadSettings()
+{
+    fillLayerComboBox(comboBox(IDC_IMPORT_LAYER));
+    DialogSettings::readString(kSection, L"CreateLayer", CreateLayer);
+    DialogSettings::readString(kSection, L"FilePath", FilePath);
+    DialogSettings::readString(kSection, L"SepString", SepString);
+    DialogSettings::readString(kSection, L"EditString", EditString);
+    DialogSettings::readInt(kSection, L"StartRow", StartRow);
+    DialogSettings::readInt(kSection, L"StartCol", StartCol);
+    if (int sepType = 0; DialogSettings::readInt(kSection, L"SepType", sepType))
+        SepType = sepType;
+    if (!DialogSettings::readInt(kSection, L"EditRow", EditRow))
+        EditRow = StartRow;
+
+    if (!canRead(FilePath))
+        FilePath.Empty();
+    else
+        SetDlgItemText(IDC_IMPORT_FILE, FilePath);
+    CString number;
+    number.Format(L"%d", EditRow);
+    SetDlgItemText(IDC_IMPORT_ROW, number);
+    CheckDlgButton(IDC_IMPORT_NO_HEADING, StartRow <= 0);
+    number.Format(L"%d", StartCol);
+    SetDlgItemText(IDC_IMPORT_COLUMN, number);
+    SetDlgItemText(IDC_IMPORT_OTHER_TEXT, EditString);
+    int checked = IDC_IMPORT_OTHER;
+    for (const SeparatorButton& button : kSeparators)
+        if (SepType == static_cast<int>(button.kind))
+            checked = button.id;
+    SelectRadioButton(checked);
+    selectComboItemByText(comboBox(IDC_IMPORT_LAYER), CreateLayer);
+    enableFields();
+}
+
+void dlgImportPolyline::enableFields()
+{
+    EnableDlgItem(IDC_IMPORT_OTHER_TEXT, IsDlgButtonChecked(IDC_IMPORT_OTHER));
+    EnableDlgItem(IDC_IMPORT_ROW, !IsDlgButtonChecked(IDC_IMPORT_NO_HEADING));
+}
+
+void dlgImportPolyline::onBrowse()
+{
+    CString folder;
+    getFolderFromPath(FilePath, folder);
+    CString chosen;
+    if (failed(showFileDialog(L"ポリライン座標定義ファイル選択", folder + L"\\", FileDialogKind::Open, L".*", L"",
+                              kFilter, chosen)))
+        return;
+    FilePath = chosen;
+    SetDlgItemText(IDC_IMPORT_FILE, FilePath);
+}
+
+bool dlgImportPolyline::readFile()
+{
+    return checkRequiredText(FilePath, GetDlgItemText(IDC_IMPORT_FILE_GROUP), canRead);
+}
+
+bool dlgImportPolyline::readRow()
+{
+    const int typed = static_cast<int>(getEditDistance(item(IDC_IMPORT_ROW)));
+    if (IsDlgButtonChecked(IDC_IMPORT_NO_HEADING)) {
+        StartRow = 0;
+        EditRow = typed;
+        return true;
+    }
+    double row = 0;
+    if (!readNumber(IDC_IMPORT_ROW, InputCheckKind::RequiredPositive, kRowLabel, row))
+        return false;
+    StartRow = EditRow = static_cast<int>(row);
+    return true;
+}
+
+// A column below 1 would read before the first piece.
+bool dlgImportPolyline::readColumn()
+{
+    double column = 0;
+    if (!readNumber(IDC_IMPORT_COLUMN, InputCheckKind::RequiredPositive, kColumnLabel, column))
+        return false;
+    if (column < 1) {
+        InputChecker().reportInvalid(kColumnLabel);
+        return false;
+    }
+    StartCol = static_cast<int>(column);
+    return true;
+}
+
+bool dlgImportPolyline::readSeparator()
+{
+    EditString = GetDlgItemText(IDC_IMPORT_OTHER_TEXT);
+    for (const SeparatorButton& button : kSeparators)
+        if (IsDlgButtonChecked(button.id)) {
+            SepType = static_cast<int>(button.kind);
+            SepString = button.text;
+            return true;
+        }
+    SepType = static_cast<int>(Separator::Other);
+    if (!checkRequiredText(EditString, GetDlgItemText(IDC_IMPORT_SEPARATOR_GROUP), isUsableSeparator))
+        return false;
+    SepString = EditString;
+    return true;
+}
+
+bool dlgImportPolyline::validateAndRead()
+{
+    if (!readFile() || !readRow() || !readColumn() || !readSeparator())
+        return false;
+    CreateLayer = selectedText(IDC_IMPORT_LAYER);
+    return true;
+}
+
+void dlgImportPolyline::saveSettings()
+{
+    DialogSettings::writeString(kSection, L"CreateLayer", CreateLayer);
+    DialogSettings::writeString(kSection, L"FilePath", FilePath);
+    DialogSettings::writeString(kSection, L"SepString", SepString);
+    DialogSettings::writeString(kSection, L"EditString", EditString);
+    DialogSettings::writeInt(kSection, L"StartRow", StartRow);
+    DialogSettings::writeInt(kSection, L"StartCol", StartCol);
+    DialogSettings::writeInt(kSection, L"SepType", SepType);
+    DialogSettings::writeInt(kSection, L"EditRow", EditRow);
+}

@@ -1,0 +1,258 @@
+#include "geometry/Boundary.h"
+
+#include "geometry/Intersection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+namespace host {
+namespace {
+
+constexpr double kCellSize = 1e-5;
+
+std::vector<Segment> boundedSegmentsOf(const std::vector<Chain>& curves)
+{
+    std::vector<Segment> segments;
+    for (const Chain& curve : curves)
+        for (const Segment& segment : curve.segments)
+            if (segment.isBounded() && !segment.isDegenerate())
+                segments.push_back(segment);
+    return segments;
+}
+
+void cutAtEndsOn(const Segment& segment, const Segment& other, std::vector<double>& cuts)
+{
+    for (const AcGePoint3d& end : {other.start(), other.end()})
+        if (segment.distanceTo(end) <= kPointTolerance)
+            cuts.push_back(segment.closestFraction(end));
+}
+
+// The fractions at which each segment meets another, with its ends; a whole circle is cut in two so that each piece
+// has two ends.
+std::vector<std::vector<double>> cutsOf(const std::vector<Segment>& segments)
+{
+    std::vector<std::vector<double>> cuts(segments.size());
+    std::vector<AcDbExtents> boxes;
+    std::vector<std::size_t> order(segments.size());
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        boxes.push_back(segments[i].extents());
+        order[i] = i;
+        cuts[i] = {0.0, 1.0};
+        if (segments[i].isWhole())
+            cuts[i].push_back(0.5);
+    }
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return boxes[a].minPoint().x < boxes[b].minPoint().x; });
+    const double slack = 10 * kPointTolerance;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::size_t a = order[k];
+        for (std::size_t m = k + 1; m < order.size(); ++m) {
+            const std::size_t b = order[m];
+            if (boxes[b].minPoint().x > boxes[a].maxPoint().x + slack)
+                break;
+            if (boxes[b].minPoint().y > boxes[a].maxPoint().y + slack ||
+                boxes[a].minPoint().y > boxes[b].maxPoint().y + slack)
+                continue;
+            for (const AcGePoint3d& hit : intersections(segments[a], segments[b])) {
+                cuts[a].push_back(segments[a].closestFraction(hit));
+                cuts[b].push_back(segments[b].closestFraction(hit));
+            }
+            // Curves that run along each other meet nowhere, but each is cut where the other ends.
+            cutAtEndsOn(segments[a], segments[b], cuts[a]);
+            cutAtEndsOn(segments[b], segments[a], cuts[b]);
+        }
+    }
+    return cuts;
+}
+
+struct HalfEdge {
+    int from = 0;
+    int to = 0;
+    Segment piece;
+    double angle = 0;   // of the way it leaves `from`
+    double turning = 0; // how it bends away from that way, to order pieces that leave tangent to each other
+    bool removed = false;
+    int twin = 0;
+};
+
+class Graph {
+public:
+    explicit Graph(const std::vector<Segment>& segments)
+    {
+        const auto cuts = cutsOf(segments);
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            std::vector<double> fractions = cuts[i];
+            std::sort(fractions.begin(), fractions.end());
+            for (std::size_t k = 0; k + 1 < fractions.size(); ++k) {
+                const Segment piece = segments[i].between(fractions[k], fractions[k + 1]);
+                if (piece.length() > kPointTolerance)
+                    addPiece(piece);
+            }
+        }
+        pruneDeadEnds();
+        sortAroundVertices();
+    }
+
+    // Each face once, on the left of its half-edges: bounded faces run counter-clockwise, the outer side of each
+    // connected part clockwise.
+    std::vector<Chain> faces() const
+    {
+        std::vector<Chain> found;
+        std::vector<bool> used(m_edges.size(), false);
+        for (std::size_t start = 0; start < m_edges.size(); ++start) {
+            if (used[start] || m_edges[start].removed)
+                continue;
+            Chain face;
+            face.closed = true;
+            for (int edge = static_cast<int>(start); !used[edge]; edge = next(edge)) {
+                used[edge] = true;
+                face.segments.push_back(m_edges[edge].piece);
+            }
+            found.push_back(std::move(face));
+        }
+        return found;
+    }
+
+private:
+    int vertexAt(const AcGePoint3d& point)
+    {
+        const auto cell = [](double value) { return static_cast<long long>(std::floor(value / kCellSize)); };
+        const long long cx = cell(point.x), cy = cell(point.y);
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy)
+                if (const auto found = m_cells.find({cx + dx, cy + dy});
+                    found != m_cells.end() && coincide(m_points[found->second], point))
+                    return found->second;
+        m_points.push_back(point);
+        m_outgoing.emplace_back();
+        const int index = static_cast<int>(m_points.size()) - 1;
+        m_cells.emplace(std::pair{cx, cy}, index);
+        return index;
+    }
+
+    void addPiece(const Segment& piece)
+    {
+        const int from = vertexAt(piece.start());
+        const int to = vertexAt(piece.end());
+        if (from == to || hasEdge(from, to, piece.midPoint()))
+            return;
+        const int forward = static_cast<int>(m_edges.size());
+        m_edges.push_back(leaving(from, to, piece, forward + 1));
+        m_edges.push_back(leaving(to, from, piece.reversed(), forward));
+        m_outgoing[from].push_back(forward);
+        m_outgoing[to].push_back(forward + 1);
+    }
+
+    // A piece drawn twice is one side.
+    bool hasEdge(int from, int to, const AcGePoint3d& middle) const
+    {
+        for (const int edge : m_outgoing[from])
+            if (m_edges[edge].to == to && coincide(m_edges[edge].piece.midPoint(), middle))
+                return true;
+        return false;
+    }
+
+    static HalfEdge leaving(int from, int to, const Segment& piece, int twin)
+    {
+        const AcGeVector3d way = piece.derivativeAt(0);
+        const AcGeVector3d bend = piece.secondDerivativeAt(0);
+        const double turning = way.lengthSqrd() > 0 ? way.crossProduct(bend).z / way.lengthSqrd() : 0;
+        return {from, to, piece, std::atan2(way.y, way.x), turning, false, twin};
+    }
+
+    void pruneDeadEnds()
+    {
+        std::vector<int> degree(m_points.size(), 0);
+        for (std::size_t v = 0; v < m_points.size(); ++v)
+            degree[v] = static_cast<int>(m_outgoing[v].size());
+        std::vector<int> ends;
+        for (std::size_t v = 0; v < degree.size(); ++v)
+            if (degree[v] == 1)
+                ends.push_back(static_cast<int>(v));
+        while (!ends.empty()) {
+            const int v = ends.back();
+            ends.pop_back();
+            for (const int edge : m_outgoing[v]) {
+                if (m_edges[edge].removed)
+                    continue;
+                m_edges[edge].removed = m_edges[m_edges[edge].twin].removed = true;
+                const int other = m_edges[edge].to;
+                if (--degree[other] == 1)
+                    ends.push_back(other);
+                --degree[v];
+            }
+        }
+        for (auto& outgoing : m_outgoing)
+            std::erase_if(outgoing, [&](int edge) { return m_edges[edge].removed; });
+    }
+
+    // Counter-clockwise by the angle of leaving; of two that leave together, the one that bends left comes later.
+    void sortAroundVertices()
+    {
+        m_rank.assign(m_edges.size(), 0);
+        for (auto& outgoing : m_outgoing) {
+            std::sort(outgoing.begin(), outgoing.end(), [&](int a, int b) {
+                const HalfEdge& p = m_edges[a];
+                const HalfEdge& q = m_edges[b];
+                if (std::abs(p.angle - q.angle) > 1e-12)
+                    return p.angle < q.angle;
+                return p.turning < q.turning;
+            });
+            for (std::size_t k = 0; k < outgoing.size(); ++k)
+                m_rank[outgoing[k]] = static_cast<int>(k);
+        }
+    }
+
+    // Of the half-edges that leave where this one arrives, the first clockwise from the way back.
+    int next(int edge) const
+    {
+        const int back = m_edges[edge].twin;
+        const auto& around = m_outgoing[m_edges[edge].to];
+        const int count = static_cast<int>(around.size());
+        return around[(m_rank[back] + count - 1) % count];
+    }
+
+    std::vector<AcGePoint3d> m_points;
+    std::map<std::pair<long long, long long>, int> m_cells;
+    std::vector<std::vector<int>> m_outgoing;
+    std::vector<HalfEdge> m_edges;
+    std::vector<int> m_rank;
+};
+
+bool liesWithin(const Chain& inner, const Chain& outer)
+{
+    const AcGePoint3d probe = inner.segments.front().midPoint();
+    return outer.distanceTo(probe) > kPointTolerance && outer.windingNumber(probe) != 0;
+}
+
+} // namespace
+
+std::optional<Boundary> traceBoundary(const std::vector<Chain>& curves, const AcGePoint3d& point)
+{
+    const AcGePoint3d& place = point;
+    const std::vector<Chain> faces = Graph(boundedSegmentsOf(curves)).faces();
+
+    const Chain* outer = nullptr;
+    double smallest = 0;
+    for (const Chain& face : faces) {
+        const double area = face.areaVector().z;
+        if (area <= 0 || face.distanceTo(place) <= kPointTolerance || face.windingNumber(place) == 0)
+            continue;
+        if (!outer || area < smallest) {
+            outer = &face;
+            smallest = area;
+        }
+    }
+    if (!outer)
+        return std::nullopt;
+
+    Boundary boundary{*outer, {}};
+    for (const Chain& face : faces)
+        if (face.areaVector().z < 0 && face.windingNumber(place) == 0 && liesWithin(face, *outer))
+            boundary.islands.push_back(face);
+    return boundary;
+}
+
+} // namespace host

@@ -1,0 +1,94 @@
+#include "geometry/Boundary.h"
+#include "Figures.h"
+
+using namespace figures;
+using host::kPi;
+using support::Frame;
+using support::inEveryFrame;
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::vector<Chain> curves;
+    Point inside;
+    double area;                 // of the outline
+    std::vector<double> islands; // their areas, in order of size
+};
+
+std::vector<double> islandAreas(const host::Boundary& boundary)
+{
+    std::vector<double> areas;
+    for (const Chain& island : boundary.islands)
+        areas.push_back(-island.areaVector().z);
+    std::sort(areas.begin(), areas.end(), std::greater<>());
+    return areas;
+}
+
+const std::vector<Case> kCases = {
+    {"crossing lines",
+     {line({-100, 0}, {1100, 0}), line({-100, 800}, {1100, 800}), line({0, -100}, {0, 900}),
+      line({1000, -100}, {1000, 900})},
+     {500, 400},
+     800000,
+     {}},
+    {"one of two rooms", {box(0, 0, 2000, 1000), line({1200, 0}, {1200, 1000})}, {300, 300}, 1200000, {}},
+    {"closed by an arc",
+     {line({0, 0}, {1000, 0}), line({0, 0}, {0, 500}), line({1000, 0}, {1000, 500}), arc({500, 500}, 500, 0, 180)},
+     {500, 200},
+     500000 + 125000 * kPi,
+     {}},
+    {"round a column", {box(0, 0, 2000, 1000), circle({1000, 500}, 200)}, {100, 100}, 2000000, {40000 * kPi}},
+    {"inside the column", {box(0, 0, 2000, 1000), circle({1000, 500}, 200)}, {1000, 500}, 40000 * kPi, {}},
+    {"an island in an island",
+     {box(0, 0, 3000, 3000), box(1000, 1000, 2000, 2000), circle({1500, 1500}, 100)},
+     {500, 500},
+     9000000,
+     {1000000, 10000 * kPi}},
+    {"a wall end inside", {box(0, 0, 2000, 1000), line({500, 0}, {500, 600})}, {1500, 500}, 2000000, {}},
+    {"walls drawn over each other",
+     {box(0, 0, 1000, 800), box(0, 0, 1000, 800), line({200, 0}, {1500, 0}), line({1000, 300}, {1000, 500})},
+     {500, 400},
+     800000,
+     {}},
+    {"an island touching nothing but itself",
+     {box(0, 0, 2000, 1000), box(200, 200, 600, 600), line({200, 200}, {600, 600})},
+     {1500, 500},
+     2000000,
+     {160000}},
+};
+
+TEST(Boundary, IsTheSmallestOutlineRoundThePointLessItsIslands)
+{
+    inEveryFrame([&](const Frame& frame) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(c.name);
+            for (const bool reversed : {false, true}) {
+                std::vector<Chain> curves;
+                for (const Chain& curve : c.curves)
+                    curves.push_back(placed(frame, reversed ? curve.reversed() : curve));
+                if (reversed)
+                    std::reverse(curves.begin(), curves.end());
+                const Chain probe = placed(frame, line(c.inside, c.inside));
+                const auto boundary = host::traceBoundary(curves, probe.start());
+                ASSERT_TRUE(boundary);
+                EXPECT_NEAR(boundary->outer.areaVector().z, c.area, 1e-3);
+                EXPECT_THAT(islandAreas(*boundary), testing::Pointwise(testing::DoubleNear(1e-3), c.islands));
+            }
+        }
+    });
+}
+
+TEST(Boundary, IsNothingWhereNoOutlineIsClosed)
+{
+    const std::pair<std::vector<Chain>, Point> cases[] = {
+        {{box(0, 0, 1000, 1000)}, {1500, 500}},
+        {{line({0, 0}, {1000, 0}), line({1000, 0}, {1000, 1000}), line({1000, 1000}, {0, 1000})}, {500, 500}},
+        {{box(0, 0, 1000, 1000)}, {1000, 500}},
+        {{}, {0, 0}},
+    };
+    for (const auto& [curves, point] : cases)
+        EXPECT_FALSE(host::traceBoundary(curves, point));
+}
+
+} // namespace
