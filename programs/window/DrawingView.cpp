@@ -94,6 +94,8 @@ DrawingView::DrawingView(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Typing goes to the command line, so an input method must be able to start here too.
+    setAttribute(Qt::WA_InputMethodEnabled);
     setMinimumSize(320, 200);
 }
 
@@ -327,6 +329,12 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
 {
     if (m_handlers.keyPressed)
         m_handlers.keyPressed(event);
+}
+
+void DrawingView::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (m_handlers.composed)
+        m_handlers.composed(event);
 }
 
 void DrawingView::leaveEvent(QEvent*)

@@ -22,6 +22,7 @@ public:
         std::function<void(const AcGePoint3d&)> clicked;
         std::function<void()> rightClicked; ///< Enter
         std::function<void(QKeyEvent*)> keyPressed;
+        std::function<void(QInputMethodEvent*)> composed; ///< text from an input method, such as Japanese
     };
 
     explicit DrawingView(QWidget* parent = nullptr);
@@ -47,6 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:

@@ -146,6 +146,7 @@ Window::Window()
         .clicked = [this](const AcGePoint3d& point) { clicked(point); },
         .rightClicked = [this] { typed({}); },
         .keyPressed = [this](QKeyEvent* event) { m_commandLine->takeKey(event); },
+        .composed = [this](QInputMethodEvent* event) { m_commandLine->takeInput(event); },
     });
     m_commandLine->setHandlers({
         .answered = [this](const QString& text) { typed(text); },
@@ -380,10 +381,15 @@ void Window::runDialog(host::Dialog& dialog)
         view.reject();
     view.run();
     m_dialogs.pop_back();
-    // Typing goes on in the command line, and the menus' keys work again.
+    takeFocusBack();
+    m_view->invalidate();
+}
+
+// After a dialog, typing goes on in the command line, and the menus' keys work again.
+void Window::takeFocusBack()
+{
     activateWindow();
     m_view->setFocus();
-    m_view->invalidate();
 }
 
 host::MessageBox::Choice Window::showMessage(const host::MessageBox& box)
@@ -393,7 +399,9 @@ host::MessageBox::Choice Window::showMessage(const host::MessageBox& box)
         return refusalOf(box.buttons);
     QMessageBox question(iconOf(box.icon), QStringLiteral("Quorvin"), qt(box.text), buttonsOf(box.buttons), this);
     nameButtons(question);
-    return choiceOf(question.exec());
+    const Choice choice = choiceOf(question.exec());
+    takeFocusBack();
+    return choice;
 }
 
 std::optional<std::wstring> Window::chooseFile(const host::FileChoice& choice)
@@ -414,6 +422,7 @@ std::optional<std::wstring> Window::chooseFile(const host::FileChoice& choice)
         chosen = QFileDialog::getExistingDirectory(this, qt(choice.title), folder);
         break;
     }
+    takeFocusBack();
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.toStdWString();

@@ -12,6 +12,7 @@
 #include "window/CommandLine.h"
 #include "window/DialogView.h"
 #include "window/DrawingView.h"
+#include "window/Painter.h"
 
 #include <host/Dialogs.h>
 
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,6 +33,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -107,7 +110,11 @@ private:
         if (!m_actions.empty())
             ADD_FAILURE() << "the window never became ready for the next action";
         m_actions.clear();
-        if (QWidget* const modal = QApplication::activeModalWidget())
+        QWidget* const modal = QApplication::activeModalWidget();
+        auto* const box = qobject_cast<QMessageBox*>(modal);
+        if (box && box->button(QMessageBox::No)) // not to save, so that the window can close
+            box->button(QMessageBox::No)->click();
+        else if (modal)
             QMetaObject::invokeMethod(modal, "reject");
         else
             m_window.close();
@@ -152,6 +159,13 @@ struct Window : Test {
         return [this, kind] {
             return window.isWaiting() && person.hasNewPrompt() && window.prompt().kind == kind &&
                    !QApplication::activeModalWidget();
+        };
+    }
+    // Also when the prompt came before the last action had ended, as it does after a message.
+    std::function<bool()> atTheCommandPrompt()
+    {
+        return [this] {
+            return window.isWaiting() && window.prompt().kind == Kind::Command && !QApplication::activeModalWidget();
         };
     }
     std::function<bool()> dialog()
@@ -360,6 +374,86 @@ TEST_F(Window, DialogsShowTheirTextsWholeAndTheirIconsAtTheirSize)
                   clickInDialog(IDOK);
               })
         .then(prompt(Kind::Command), [this] { window.close(); });
+    person.play(host);
+}
+
+TEST_F(Window, AnInputMethodWritesInTheCommandLineFromTheDrawing)
+{
+    person.then(prompt(Kind::Command), [this] {
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("壁"));
+        QApplication::sendEvent(&window.drawingView(), &composed);
+        EXPECT_EQ(window.commandLine().input().text(), QStringLiteral("壁"));
+        window.commandLine().input().clear();
+        window.close();
+    });
+    person.play(host);
+}
+
+// A file that is no drawing, then a folder that does not exist.
+TEST_F(Window, AFailedOpenOrSaveSaysWhyAndKeepsTheDrawing)
+{
+    const std::string notADrawing = folder.path("notes.dxf");
+    std::ofstream(notADrawing) << "not a drawing\n";
+    const std::string nowhere = folder.path("missing/plan.dxf");
+    const auto choose = [](const std::string& path) {
+        return [path] {
+            auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            files->selectFile(QString::fromStdString(path));
+            QMetaObject::invokeMethod(files, "accept");
+        };
+    };
+    const auto saysWhy = [] {
+        auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_THAT(box->text().toStdString(), Not(IsEmpty()));
+        answerQuestion(QMessageBox::Ok);
+    };
+    drawAWall({0, 0, 0}, {3000, 0, 0})
+        .then(prompt(Kind::Command), [this] { key(Qt::Key_O, Qt::ControlModifier); })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); })
+        .then(modal<QFileDialog>(), choose(notADrawing))
+        .then(modal<QMessageBox>(), saysWhy)
+        .then(prompt(Kind::Command), [this] { key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); })
+        .then(modal<QFileDialog>(), choose(nowhere))
+        .then(modal<QMessageBox>(), saysWhy)
+        .then(atTheCommandPrompt(),
+              [this] {
+                  EXPECT_THAT(lines(), IsSupersetOf(kWallOutline));
+                  EXPECT_TRUE(host::hasUnsavedChanges());
+                  window.close();
+              })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
+// A line picked at the command prompt is drawn again over itself in the highlight's colour.
+TEST_F(Window, APickedEntityIsHighlighted)
+{
+    add(Line{{0, 500}, {2000, 500}});
+    const auto highlightedPixels = [this] {
+        const QImage shown = window.drawingView().grab().toImage();
+        const QPoint from = pixelOf({0, 500, 0});
+        const QPoint to = pixelOf({2000, 500, 0});
+        int count = 0;
+        for (int x = from.x(); x <= to.x(); ++x)
+            count += shown.pixelColor(x, from.y()) == window::kHighlight;
+        return count;
+    };
+    person
+        .then(prompt(Kind::Command),
+              [&] {
+                  EXPECT_EQ(highlightedPixels(), 0);
+                  click({1000, 500, 0});
+                  EXPECT_THAT(host::overlay().selected, SizeIs(1));
+                  QTest::mouseMove(&window.drawingView(), pixelOf({1000, 1500, 0})); // so that the cursor hides nothing
+                  // Dashed: a good part of the line, not all of it.
+                  EXPECT_GT(highlightedPixels(), (pixelOf({2000, 500, 0}).x() - pixelOf({0, 500, 0}).x()) / 4);
+                  key(Qt::Key_Escape);
+                  EXPECT_EQ(highlightedPixels(), 0);
+                  window.close();
+              })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
     person.play(host);
 }
 
