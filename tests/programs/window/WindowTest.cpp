@@ -34,6 +34,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -451,6 +452,54 @@ TEST_F(Window, APickedEntityIsHighlighted)
                   EXPECT_GT(highlightedPixels(), (pixelOf({2000, 500, 0}).x() - pixelOf({0, 500, 0}).x()) / 4);
                   key(Qt::Key_Escape);
                   EXPECT_EQ(highlightedPixels(), 0);
+                  window.close();
+              })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
+// The lower left corner of all that the drawing holds.
+AcGePoint3d lowestCorner()
+{
+    AcGePoint3d corner(std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0);
+    for (const AcDbObjectId id : entities()) {
+        const Box box = extentsOf(id);
+        corner.set(std::min(corner.x, box.left), std::min(corner.y, box.bottom), 0);
+    }
+    return corner;
+}
+
+// A new grid follows the cursor as a live image, without the drawing being drawn again, and lands where it is clicked.
+TEST_F(Window, AGridIsDraggedToItsPlace)
+{
+    const AcGePoint3d place(2000, 1000, 0);
+    std::vector<Line> atOrigin;
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNNEWDWG")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDTORI")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Point),
+              [&] {
+                  atOrigin = lines();
+                  ASSERT_THAT(atOrigin, Not(IsEmpty()));
+                  const AcGePoint3d corner = lowestCorner();
+                  const int renders = window.drawingView().renders();
+                  QTest::mouseMove(&window.drawingView(), pixelOf(place));
+                  const AcDbEntity* const image = host::overlay().preview.entity;
+                  ASSERT_NE(image, nullptr);
+                  AcDbExtents shown;
+                  image->getGeomExtents(shown);
+                  EXPECT_TRUE(shown.minPoint().isEqualTo(corner + place.asVector()));
+                  EXPECT_EQ(window.drawingView().renders(), renders);
+                  click(place);
+              })
+        .then(prompt(Kind::Command),
+              [&] {
+                  std::vector<Line> placed;
+                  for (const Line& line : atOrigin)
+                      placed.push_back(
+                          {{line.from.x + place.x, line.from.y + place.y}, {line.to.x + place.x, line.to.y + place.y}});
+                  EXPECT_THAT(lines(), UnorderedElementsAreArray(placed));
                   window.close();
               })
         .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
