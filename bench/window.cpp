@@ -1,5 +1,5 @@
-// With 200,000 lines a full redraw of the window should take under 100 ms, and a cursor move, with snaps and a rubber
-// band, under 5 ms, without drawing the entities again.
+// With 200,000 lines a full redraw of the window should take under 100 ms, and a cursor move, with snaps, a rubber band
+// and a dragged image, under 5 ms, without drawing the entities again.
 #include "window/Window.h"
 #include "database/Access.h"
 #include "editor/Drawing.h"
@@ -8,6 +8,7 @@
 #include "editor/SystemVariables.h"
 #include "window/DrawingView.h"
 
+#include <host/Blocks.h>
 #include <host/Curves.h>
 #include <host/Database.h>
 
@@ -57,11 +58,16 @@ void fullRedraw(benchmark::State& state)
     }
 }
 
-// Back and forth over the plan's middle, where the snaps have most to look at.
+// Back and forth over the plan's middle, where the snaps have most to look at, dragging a thousand of its lines.
 void cursorMove(benchmark::State& state)
 {
+    constexpr std::size_t kDragged = 1000;
     Plan plan(state.range());
     host::setIntegerVariable(L"OSMODE", kAllSnaps);
+    host::Preview& preview = host::overlay().preview;
+    const AcDbBlockTableRecord& space = *host::peek<AcDbBlockTableRecord>(host::drawing().modelSpaceId());
+    const std::vector<AcDbObjectId> all = space.entityIds();
+    preview.dragged.assign(all.begin(), all.begin() + kDragged);
     const QPointF middle(plan.view().width() / 2.0, plan.view().height() / 2.0);
     plan.view().setPrompt({host::PromptKind::Point, {}, host::RubberBand::Line, plan.view().pointAt(middle)});
     plan.view().repaint();
@@ -73,8 +79,10 @@ void cursorMove(benchmark::State& state)
         QMouseEvent move(QEvent::MouseMove, at, plan.view().mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(&plan.view(), &move);
+        preview.transform = AcGeMatrix3d::translation(host::cursor().asVector());
         plan.view().repaint();
     }
+    preview = {};
     if (plan.view().renders() != rendersBefore)
         state.SkipWithError("a cursor move drew the entities again");
 }

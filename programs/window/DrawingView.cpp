@@ -145,7 +145,7 @@ void DrawingView::renderDrawing()
 
     QPainter painter(&m_drawing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter sink(painter, view);
+    Painter sink(painter, view, &m_drawing);
     for (const AcDbObjectId id : shown) {
         const auto* const entity = host::peek<AcDbEntity>(id);
         if (!entity)

@@ -2,6 +2,7 @@
 
 #include "database/Access.h"
 #include "editor/Drawing.h"
+#include "window/Hairlines.h"
 
 #include <host/Database.h>
 #include <host/SymbolRecords.h>
@@ -49,7 +50,10 @@ QPointF toScreen(const host::View& view, const AcGePoint3d& point)
     return {pixel.x, pixel.y};
 }
 
-Painter::Painter(QPainter& painter, const host::View& view) : m_painter(painter), m_view(view) {}
+Painter::Painter(QPainter& painter, const host::View& view, QImage* picture)
+    : m_painter(painter), m_view(view),
+      m_picture(picture && picture->devicePixelRatio() == 1 && picture->depth() == 32 ? picture : nullptr)
+{}
 
 Painter::~Painter()
 {
@@ -72,7 +76,11 @@ void Painter::setDashed(bool dashed)
 
 void Painter::flush()
 {
-    if (!m_lines.isEmpty())
+    if (m_lines.isEmpty())
+        return;
+    if (m_picture && m_isHairline)
+        drawHairlines(*m_picture, m_lines, m_painter.pen().color().rgb());
+    else
         m_painter.drawLines(m_lines);
     m_lines.clear();
 }
@@ -99,7 +107,9 @@ void Painter::use(const host::Style& style)
     if (m_look == look)
         return;
     flush();
-    m_painter.setPen(penFor(style));
+    const QPen pen = penFor(style);
+    m_painter.setPen(pen);
+    m_isHairline = pen.style() == Qt::SolidLine && pen.widthF() <= 1 && pen.color().alpha() == 255;
     m_look = look;
 }
 

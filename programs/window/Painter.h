@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QVector>
 
@@ -22,7 +23,8 @@ QPointF toScreen(const host::View& view, const AcGePoint3d& point);
 /// are gathered and drawn together, which is what makes a large plan quick; they are all drawn when it goes.
 class Painter : public host::PrimitiveSink {
 public:
-    Painter(QPainter& painter, const host::View& view);
+    /// With the picture that the painter paints on, solid hairlines are written into its pixels directly.
+    Painter(QPainter& painter, const host::View& view, QImage* picture = nullptr);
     ~Painter() override;
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -67,6 +69,8 @@ private:
     int m_skipped = 0;
     std::optional<Look> m_look; ///< of the painter's pen
     QVector<QLineF> m_lines;    ///< gathered in that pen
+    QImage* m_picture;
+    bool m_isHairline = false; ///< the pen is solid and one pixel wide
 };
 
 } // namespace window

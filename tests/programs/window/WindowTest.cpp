@@ -23,6 +23,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -503,6 +504,25 @@ TEST_F(Window, AGridIsDraggedToItsPlace)
                   window.close();
               })
         .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
+// The module's menus follow the window's own, and an item runs its command.
+TEST_F(Window, TheModulesMenusAreInTheMenuBar)
+{
+    person.then(prompt(Kind::Command), [this] {
+        QStringList titles;
+        QAction* item = nullptr;
+        for (QAction* menu : window.menuBar()->actions()) {
+            titles << menu->text();
+            for (QAction* action : menu->menu()->actions())
+                item = action->text() == QStringLiteral("壁...") ? action : item;
+        }
+        EXPECT_THAT(titles.mid(0, 3).join(QLatin1Char(' ')).toStdString(), StrEq("ファイル(&F) 編集(&E) 図面"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+    });
+    person.then(dialog(), [this] { clickInDialog(IDCANCEL); }).then(prompt(Kind::Command), [this] { window.close(); });
     person.play(host);
 }
 
