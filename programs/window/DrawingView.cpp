@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace window {
 namespace {
@@ -158,8 +159,10 @@ void DrawingView::renderDrawing()
     // Only a change to the drawing changes the count, and counting takes as long as a large plan's picture.
     const Counted counted{drawing.currentSpaceId(), drawing.parts().pictureVersion()};
     if (counted != m_counted) {
-        m_undrawable = countUndrawable(counted.space);
+        const int before = std::exchange(m_undrawable, countUndrawable(counted.space));
         m_counted = counted;
+        if (m_undrawable != before && m_handlers.countedUndrawable)
+            m_handlers.countedUndrawable();
     }
     m_isDrawn = true;
     ++m_renders;

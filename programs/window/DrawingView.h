@@ -23,6 +23,7 @@ public:
         std::function<void()> rightClicked; ///< Enter
         std::function<void(QKeyEvent*)> keyPressed;
         std::function<void(QInputMethodEvent*)> composed; ///< text from an input method, such as Japanese
+        std::function<void()> countedUndrawable;          ///< the count has changed
     };
 
     explicit DrawingView(QWidget* parent = nullptr);

@@ -147,6 +147,7 @@ Window::Window()
         .rightClicked = [this] { typed({}); },
         .keyPressed = [this](QKeyEvent* event) { m_commandLine->takeKey(event); },
         .composed = [this](QInputMethodEvent* event) { m_commandLine->takeInput(event); },
+        .countedUndrawable = [this] { updateStatus(host::cursor()); },
     });
     m_commandLine->setHandlers({
         .answered = [this](const QString& text) { typed(text); },

@@ -1,6 +1,7 @@
 // The window as a person uses it: keys, clicks and dialogs, through the real module.
 #include "window/Window.h"
 #include "dialogs/Dialog.h"
+#include "dxf/UnknownObjects.h"
 #include "editor/Drawing.h"
 #include "editor/Host.h"
 #include "editor/Screen.h"
@@ -27,10 +28,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <deque>
 #include <filesystem>
@@ -524,6 +527,73 @@ TEST_F(Window, TheModulesMenusAreInTheMenuBar)
     });
     person.then(dialog(), [this] { clickInDialog(IDCANCEL); }).then(prompt(Kind::Command), [this] { window.close(); });
     person.play(host);
+}
+
+TEST_F(Window, SaysHowManyEntitiesItKeepsButCannotDraw)
+{
+    add(Line{{0, 0}, {1000, 0}});
+    add(std::make_unique<host::dxf::UnknownEntity>(L"WIPEOUT"));
+    add(std::make_unique<host::dxf::UnknownEntity>(L"MESH"));
+    person
+        .then(prompt(Kind::Command),
+              [this] {
+                  window.drawingView().repaint();
+                  EXPECT_EQ(window.drawingView().undrawable(), 2);
+                  QStringList shown;
+                  for (const QLabel* label : window.statusBar()->findChildren<QLabel*>())
+                      shown << label->text();
+                  EXPECT_THAT(shown.join(QLatin1Char('|')).toStdString(), HasSubstr("表示できない図形 2 個"));
+                  window.close();
+              })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
+// Each wheel step zooms by a quarter and keeps the point under the cursor where it is; the middle button drags the
+// view.
+TEST_F(Window, TheWheelZoomsAtTheCursorAndTheMiddleButtonPans)
+{
+    person.then(prompt(Kind::Command), [this] {
+        window::DrawingView& view = window.drawingView();
+        const QPoint at = pixelOf({1000, 500, 0});
+        for (const auto& [steps, height] :
+             {std::pair{1, host::view().height / 1.25}, {-2, host::view().height * 1.25}}) {
+            QWheelEvent wheel(at, view.mapToGlobal(at), {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&view, &wheel);
+            EXPECT_NEAR(host::view().height, height, 1e-9);
+            EXPECT_TRUE(view.pointAt(at).isEqualTo({1000, 500, 0}));
+        }
+        const double unitsPerPixel = host::view().unitsPerPixel();
+        QTest::mousePress(&view, Qt::MiddleButton, {}, at);
+        QTest::mouseMove(&view, at + QPoint(40, -30));
+        QTest::mouseRelease(&view, Qt::MiddleButton, {}, at + QPoint(40, -30));
+        const AcGePoint3d moved(1000 - 40 * unitsPerPixel, 500 - 30 * unitsPerPixel, 0);
+        EXPECT_TRUE(view.pointAt(at).isEqualTo(moved));
+        window.close();
+    });
+    person.play(host);
+}
+
+// Enter, a space and the right button at the command prompt run the last command again.
+TEST_F(Window, TheLastCommandRunsAgain)
+{
+    int versions = 0;
+    const auto seeVersion = [&, this] {
+        ++versions;
+        clickInDialog(IDOK);
+    };
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNVERSION")); })
+        .then(dialog(), seeVersion)
+        .then(prompt(Kind::Command), [this] { QTest::keyClick(&window.commandLine().input(), Qt::Key_Return); })
+        .then(dialog(), seeVersion)
+        .then(prompt(Kind::Command), [this] { key(Qt::Key_Space); })
+        .then(dialog(), seeVersion)
+        .then(prompt(Kind::Command), [this] { click({}, Qt::RightButton); })
+        .then(dialog(), seeVersion)
+        .then(prompt(Kind::Command), [this] { window.close(); });
+    person.play(host);
+    EXPECT_EQ(versions, 4);
 }
 
 } // namespace
