@@ -170,7 +170,8 @@ struct Window : Test {
     std::function<bool()> atTheCommandPrompt()
     {
         return [this] {
-            return window.isWaiting() && window.prompt().kind == Kind::Command && !QApplication::activeModalWidget();
+            return window.isWaiting() && window.prompt().kind == Kind::Command && !QApplication::activeModalWidget() &&
+                   QApplication::activeWindow() == &window; // for the keys of the menus
         };
     }
     std::function<bool()> dialog()
@@ -419,7 +420,7 @@ TEST_F(Window, AFailedOpenOrSaveSaysWhyAndKeepsTheDrawing)
         .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); })
         .then(modal<QFileDialog>(), choose(notADrawing))
         .then(modal<QMessageBox>(), saysWhy)
-        .then(prompt(Kind::Command), [this] { key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); })
+        .then(atTheCommandPrompt(), [this] { key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); })
         .then(modal<QFileDialog>(), choose(nowhere))
         .then(modal<QMessageBox>(), saysWhy)
         .then(atTheCommandPrompt(),
