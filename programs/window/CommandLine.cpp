@@ -1,6 +1,7 @@
 #include "window/CommandLine.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -60,6 +61,12 @@ void CommandLine::print(std::wstring_view text)
 }
 
 void CommandLine::takeKey(QKeyEvent* event)
+{
+    m_input->setFocus();
+    QApplication::sendEvent(m_input, event);
+}
+
+void CommandLine::takeInput(QInputMethodEvent* event)
 {
     m_input->setFocus();
     QApplication::sendEvent(m_input, event);

@@ -29,8 +29,9 @@ public:
     QString history() const { return m_history->toPlainText(); }
     QLineEdit& input() { return *m_input; }
 
-    /// Typing anywhere in the window goes on here.
+    /// Typing anywhere in the window goes on here, with an input method too.
     void takeKey(QKeyEvent* event);
+    void takeInput(QInputMethodEvent* event);
 
 private:
     class Input;

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,13 @@ using Kind = host::ControlKind;
 
 // Room that the tab bar takes above its pages.
 constexpr int kTabBarHeight = 24;
+// The dialog's text, and the least size to which a text that does not fit its control is brought.
+constexpr int kTextPixels = 12;
+constexpr int kSmallestTextPixels = 9;
+// Room that a push button's frame and margins take beside its text.
+constexpr int kButtonMargins = 8;
+// The templates leave as little room round a text as the original controls do.
+const char* const kCompactControls = "QPushButton { padding: 1px 3px; } QCheckBox, QRadioButton { spacing: 3px; }";
 
 QString textOf(const std::wstring& text)
 {
@@ -49,6 +57,37 @@ QPixmap pixmapOf(const host::Control& control)
     return pixmap;
 }
 
+bool fits(const QWidget& widget)
+{
+    if (const auto* const label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return true;
+        const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | static_cast<int>(label->alignment());
+        const QRect needed =
+            label->fontMetrics().boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX), flags, label->text());
+        return needed.width() <= label->width() && needed.height() <= label->height();
+    }
+    if (const auto* const button = qobject_cast<const QPushButton*>(&widget)) {
+        const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
+        return button->fontMetrics().horizontalAdvance(shown) + icon + kButtonMargins <= button->width();
+    }
+    if (qobject_cast<const QAbstractButton*>(&widget))
+        return widget.sizeHint().width() <= widget.width();
+    return true;
+}
+
+// A text that its control cannot hold is set smaller, as far as it stays readable.
+void fitText(QWidget& widget, const QFont& font)
+{
+    QFont fitted = font;
+    widget.setFont(fitted);
+    while (!fits(widget) && fitted.pixelSize() > kSmallestTextPixels) {
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+        widget.setFont(fitted);
+    }
+}
+
 Qt::Alignment alignmentOf(const host::Control& control)
 {
     const std::uint32_t align = control.style & (SS_CENTER | SS_RIGHT);
@@ -63,10 +102,15 @@ Qt::Alignment alignmentOf(const host::Control& control)
 
 DialogView::DialogView(host::Dialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog)
 {
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(12);
+    // The templates were laid out in a proportional Japanese font, whose kana take less room than they do in a fixed
+    // one; their units are those of a fixed font of the same size, whose letters are as wide on average.
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(kTextPixels);
     setFont(font);
-    const QFontMetricsF metrics(font);
+    setStyleSheet(QString::fromLatin1(kCompactControls));
+    QFont units(QStringLiteral("IPAGothic"));
+    units.setPixelSize(kTextPixels);
+    const QFontMetricsF metrics(units);
     m_unitX =
         metrics.horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 52 / 4;
     m_unitY = metrics.height() / 8;
@@ -112,9 +156,25 @@ void DialogView::addControls(host::Dialog& owner, QWidget& parent)
             widget->lower();
         if (control.kind == Kind::ComboBox) // its height holds the open list
             widget->setFixedHeight(std::min(widget->height(), qRound(14 * m_unitY)));
+        if (control.kind == Kind::Tabs)
+            frameTabs(*static_cast<QTabBar*>(widget), parent);
         connectWidget(control, *widget);
         m_shown.push_back({&control, widget});
     }
+}
+
+// The bar takes the top of the control, and a frame round the rest holds the pages.
+void DialogView::frameTabs(QTabBar& bar, QWidget& parent)
+{
+    const QRect area = bar.geometry();
+    auto* const frame = new QFrame(&parent);
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    frame->setGeometry(area.adjusted(0, kTabBarHeight - 1, 0, 0));
+    frame->lower();
+    bar.setGeometry(area.x(), area.y(), area.width(), kTabBarHeight);
+    bar.setExpanding(false);
+    bar.setDrawBase(false);
+    m_tabFrames.push_back(frame);
 }
 
 QWidget* DialogView::makeWidget(host::Control& control, QWidget& parent)
@@ -279,10 +339,16 @@ void DialogView::refreshWidget(const host::Control& control, QWidget& widget)
     switch (control.kind) {
     case Kind::Label:
         static_cast<QLabel&>(widget).setText(plainText(control.text));
+        fitText(widget, font());
         break;
-    case Kind::Picture:
-        static_cast<QLabel&>(widget).setPixmap(pixmapOf(control));
+    case Kind::Picture: {
+        const QPixmap picture = pixmapOf(control);
+        static_cast<QLabel&>(widget).setPixmap(picture);
+        // An icon's control takes the icon's size, whatever its template says.
+        if (control.rect.width == 0 || control.rect.height == 0)
+            widget.resize(picture.size());
         break;
+    }
     case Kind::GroupBox:
         static_cast<QGroupBox&>(widget).setTitle(plainText(control.text));
         break;
@@ -298,6 +364,7 @@ void DialogView::refreshWidget(const host::Control& control, QWidget& widget)
         if (button.isCheckable())
             button.setChecked(control.checked);
         button.setDown(control.pressed);
+        fitText(widget, font());
         break;
     }
     case Kind::Edit: {
@@ -336,6 +403,8 @@ void DialogView::refreshWidget(const host::Control& control, QWidget& widget)
                 tabs.addTab(textOf(control.items[index].text));
         }
         tabs.setCurrentIndex(control.selection());
+        for (QFrame* const frame : m_tabFrames)
+            frame->setVisible(control.visible);
         break;
     }
     }

@@ -3,6 +3,9 @@
 
 #include <QDialog>
 
+class QFrame;
+class QTabBar;
+
 #include <vector>
 
 namespace host {
@@ -37,6 +40,7 @@ private:
 
     void addControls(host::Dialog& owner, QWidget& parent);
     QWidget* makeWidget(host::Control& control, QWidget& parent);
+    void frameTabs(QTabBar& bar, QWidget& parent);
     void connectWidget(host::Control& control, QWidget& widget);
     /// Runs what the person did on the model, then shows what came of it.
     void act(const std::function<void()>& action);
@@ -47,6 +51,7 @@ private:
     host::Dialog& m_dialog;
     std::vector<Shown> m_shown;
     std::vector<Page> m_pages;
+    std::vector<QFrame*> m_tabFrames;
     double m_unitX = 1.5;
     double m_unitY = 1.625;
     bool m_refreshing = false;

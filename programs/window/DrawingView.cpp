@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace window {
 namespace {
@@ -53,6 +54,29 @@ QColor colourOfIndex(int index)
     return {colour.red(), colour.green(), colour.blue()};
 }
 
+// Beyond this many, walking the space's own order is quicker than sorting what the index gives.
+constexpr std::size_t kMostSorted = 20'000;
+
+// What lies in the extents, in draw order.
+std::vector<AcDbObjectId> shownInDrawOrder(AcDbDatabase& drawing, const AcDbExtents& extents)
+{
+    const AcDbObjectId space = drawing.currentSpaceId();
+    std::vector<AcDbObjectId> found = drawing.parts().index.query(space, extents);
+    const auto* const block = host::peek<AcDbBlockTableRecord>(space);
+    if (block && found.size() > kMostSorted) {
+        std::vector<bool> isFound(drawing.parts().objects.size());
+        for (const AcDbObjectId id : found)
+            isFound[host::ObjectStore::indexOf(id)] = true;
+        found.clear();
+        for (const AcDbObjectId id : block->entityIds()) {
+            if (isFound[host::ObjectStore::indexOf(id)])
+                found.push_back(id);
+        }
+    }
+    host::sortByDrawOrder(found);
+    return found;
+}
+
 int countUndrawable(AcDbObjectId space)
 {
     int count = 0;
@@ -71,6 +95,8 @@ DrawingView::DrawingView(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Typing goes to the command line, so an input method must be able to start here too.
+    setAttribute(Qt::WA_InputMethodEnabled);
     setMinimumSize(320, 200);
 }
 
@@ -116,13 +142,11 @@ void DrawingView::renderDrawing()
     AcDbDatabase& drawing = host::drawing();
     const host::View& view = host::view();
     const AcGeVector3d half(view.width() / 2, view.height / 2, 0);
-    std::vector<AcDbObjectId> shown =
-        drawing.parts().index.query(drawing.currentSpaceId(), AcDbExtents(view.centre - half, view.centre + half));
-    host::sortByDrawOrder(shown);
+    const std::vector<AcDbObjectId> shown = shownInDrawOrder(drawing, {view.centre - half, view.centre + half});
 
     QPainter painter(&m_drawing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter sink(painter, view);
+    Painter sink(painter, view, &m_drawing);
     for (const AcDbObjectId id : shown) {
         const auto* const entity = host::peek<AcDbEntity>(id);
         if (!entity)
@@ -131,8 +155,17 @@ void DrawingView::renderDrawing()
             m_highlighted.push_back(id);
         host::drawEntity(*entity, sink);
     }
-    m_undrawable = countUndrawable(drawing.currentSpaceId());
+    sink.flush();
+    // Only a change to the drawing changes the count, and counting takes as long as a large plan's picture.
+    const Counted counted{drawing.currentSpaceId(), drawing.parts().pictureVersion()};
+    if (counted != m_counted) {
+        const int before = std::exchange(m_undrawable, countUndrawable(counted.space));
+        m_counted = counted;
+        if (m_undrawable != before && m_handlers.countedUndrawable)
+            m_handlers.countedUndrawable();
+    }
     m_isDrawn = true;
+    ++m_renders;
 }
 
 void DrawingView::paintEvent(QPaintEvent*)
@@ -150,18 +183,17 @@ void DrawingView::paintOverlay(QPainter& painter)
 {
     const host::View& view = host::view();
     const host::Overlay& overlay = host::overlay();
-    Painter sink(painter, view);
-
-    sink.overrideColour(kHighlight);
-    sink.setDashed(true);
-    std::vector<AcDbObjectId> highlighted = m_highlighted;
-    highlighted.insert(highlighted.end(), overlay.selected.begin(), overlay.selected.end());
-    for (const AcDbObjectId id : highlighted) {
-        if (const auto* const entity = host::peek<AcDbEntity>(id))
-            host::drawEntity(*entity, sink);
+    {
+        Painter highlights(painter, view);
+        highlights.overrideColour(kHighlight);
+        highlights.setDashed(true);
+        std::vector<AcDbObjectId> highlighted = m_highlighted;
+        highlighted.insert(highlighted.end(), overlay.selected.begin(), overlay.selected.end());
+        for (const AcDbObjectId id : highlighted) {
+            if (const auto* const entity = host::peek<AcDbEntity>(id))
+                host::drawEntity(*entity, highlights);
+        }
     }
-    sink.setDashed(false);
-    sink.overrideColour(std::nullopt);
 
     for (const host::TemporaryVector& vector : overlay.vectors) {
         QPen pen(colourOfIndex(vector.colour));
@@ -172,11 +204,12 @@ void DrawingView::paintOverlay(QPainter& painter)
     }
 
     const host::Preview& preview = overlay.preview;
+    Painter previews(painter, view);
     if (preview.entity)
-        host::drawEntity(*preview.entity, sink);
+        host::drawEntity(*preview.entity, previews);
     for (const AcDbObjectId id : preview.dragged) {
         if (const auto* const entity = host::peek<AcDbEntity>(id))
-            host::drawEntity(*entity, sink, host::Drawn::Shown, &preview.transform);
+            host::drawEntity(*entity, previews, host::Drawn::Shown, &preview.transform);
     }
 }
 
@@ -299,6 +332,12 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
 {
     if (m_handlers.keyPressed)
         m_handlers.keyPressed(event);
+}
+
+void DrawingView::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (m_handlers.composed)
+        m_handlers.composed(event);
 }
 
 void DrawingView::leaveEvent(QEvent*)

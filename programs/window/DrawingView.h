@@ -22,6 +22,8 @@ public:
         std::function<void(const AcGePoint3d&)> clicked;
         std::function<void()> rightClicked; ///< Enter
         std::function<void(QKeyEvent*)> keyPressed;
+        std::function<void(QInputMethodEvent*)> composed; ///< text from an input method, such as Japanese
+        std::function<void()> countedUndrawable;          ///< the count has changed
     };
 
     explicit DrawingView(QWidget* parent = nullptr);
@@ -36,6 +38,8 @@ public:
     /// The point that a click there would give.
     AcGePoint3d pointAt(const QPointF& pixel) const;
     const std::optional<Snap>& snap() const { return m_snap; }
+    /// How many times the entities have been drawn, as opposed to what lies over them.
+    int renders() const { return m_renders; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +49,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -60,7 +65,16 @@ private:
     QImage m_drawing;
     bool m_isDrawn = false;
     std::vector<AcDbObjectId> m_highlighted;
+    /// The drawing as it was when the undrawable entities were counted.
+    struct Counted {
+        AcDbObjectId space;
+        std::uint64_t pictureVersion = 0;
+
+        bool operator==(const Counted&) const = default;
+    };
+    Counted m_counted;
     int m_undrawable = 0;
+    int m_renders = 0;
     std::optional<QPointF> m_mouse;
     std::optional<Snap> m_snap;
     std::optional<QPointF> m_panFrom;

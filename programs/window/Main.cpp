@@ -10,7 +10,9 @@
 #include "window/Window.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -57,6 +59,10 @@ startup::ExitStatus playScript(host::Host& host, window::Window& window, const s
 int run(int argc, char** argv, const startup::Arguments& arguments)
 try {
     QApplication application(argc, argv);
+    // Qt's own dialogs speak Japanese too, where its translations are installed, whatever the system's language.
+    QTranslator translator;
+    if (translator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
     window::Window window;
     host::Host host(window);
     startup::start(host, arguments);

@@ -2,6 +2,7 @@
 
 #include "database/Access.h"
 #include "editor/Drawing.h"
+#include "window/Hairlines.h"
 
 #include <host/Database.h>
 #include <host/SymbolRecords.h>
@@ -49,7 +50,40 @@ QPointF toScreen(const host::View& view, const AcGePoint3d& point)
     return {pixel.x, pixel.y};
 }
 
-Painter::Painter(QPainter& painter, const host::View& view) : m_painter(painter), m_view(view) {}
+Painter::Painter(QPainter& painter, const host::View& view, QImage* picture)
+    : m_painter(painter), m_view(view),
+      m_picture(picture && picture->devicePixelRatio() == 1 && picture->depth() == 32 ? picture : nullptr)
+{}
+
+Painter::~Painter()
+{
+    flush();
+}
+
+void Painter::overrideColour(std::optional<QColor> colour)
+{
+    flush();
+    m_override = colour;
+    m_look.reset();
+}
+
+void Painter::setDashed(bool dashed)
+{
+    flush();
+    m_dashed = dashed;
+    m_look.reset();
+}
+
+void Painter::flush()
+{
+    if (m_lines.isEmpty())
+        return;
+    if (m_picture && m_isHairline)
+        drawHairlines(*m_picture, m_lines, m_painter.pen().color().rgb());
+    else
+        m_painter.drawLines(m_lines);
+    m_lines.clear();
+}
 
 QColor Painter::colourOf(const host::Style& style) const
 {
@@ -60,6 +94,23 @@ QColor Painter::colourOf(const host::Style& style) const
                                 colour.colorIndex() >= AcCmColor::kByLayerIndex))
         return Qt::white;
     return {colour.red(), colour.green(), colour.blue()};
+}
+
+Painter::Look Painter::lookOf(const host::Style& style) const
+{
+    return {style.color, style.linetype.bits(), style.linetypeScale, style.lineWeight};
+}
+
+void Painter::use(const host::Style& style)
+{
+    const Look look = lookOf(style);
+    if (m_look == look)
+        return;
+    flush();
+    const QPen pen = penFor(style);
+    m_painter.setPen(pen);
+    m_isHairline = pen.style() == Qt::SolidLine && pen.widthF() <= 1 && pen.color().alpha() == 255;
+    m_look = look;
 }
 
 QVector<qreal> Painter::dashesOf(const host::Style& style)
@@ -105,16 +156,17 @@ QPen Painter::penFor(const host::Style& style)
 
 void Painter::stroke(const host::Stroke& stroke, const host::Style& style)
 {
-    m_painter.setPen(penFor(style));
+    use(style);
     if (stroke.isEndless()) {
         const auto [from, to] = reachOf(stroke, m_view);
-        m_painter.drawLine(toScreen(m_view, from), toScreen(m_view, to));
+        m_lines.push_back({toScreen(m_view, from), toScreen(m_view, to)});
         return;
     }
     if (stroke.kind == host::Stroke::Kind::Line) {
-        m_painter.drawLine(toScreen(m_view, stroke.pointAt(stroke.from)), toScreen(m_view, stroke.pointAt(stroke.to)));
+        m_lines.push_back({toScreen(m_view, stroke.pointAt(stroke.from)), toScreen(m_view, stroke.pointAt(stroke.to))});
         return;
     }
+    flush();
     QPolygonF points;
     for (const AcGePoint3d& point : stroke.flattened(kFlatness * m_view.unitsPerPixel()))
         points.push_back(toScreen(m_view, point));
@@ -123,6 +175,7 @@ void Painter::stroke(const host::Stroke& stroke, const host::Style& style)
 
 void Painter::fill(const host::Fill& fill, const host::Style& style)
 {
+    flush();
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     for (const auto& loop : fill.loops) {
@@ -147,6 +200,8 @@ void Painter::text(const host::TextRun& run, const host::Style& style)
         ++m_skipped;
         return;
     }
+    flush();
+    m_look.reset();
     const double em = font.pixelSize();
     // Font pixels (x right, y down from the baseline) onto the run's advance and up vectors.
     const QTransform transform(advance.x() / (ems * em), advance.y() / (ems * em), -up.x() / em, -up.y() / em,

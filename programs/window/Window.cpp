@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -97,6 +98,21 @@ Choice choiceOf(int button)
     }
 }
 
+// Qt names them in English unless its translations are installed.
+void nameButtons(QMessageBox& box)
+{
+    const std::pair<QMessageBox::StandardButton, QString> names[] = {
+        {QMessageBox::Ok, QStringLiteral("OK")},
+        {QMessageBox::Cancel, QStringLiteral("キャンセル")},
+        {QMessageBox::Yes, QStringLiteral("はい(&Y)")},
+        {QMessageBox::No, QStringLiteral("いいえ(&N)")},
+    };
+    for (const auto& [button, name] : names) {
+        if (QAbstractButton* const shown = box.button(button))
+            shown->setText(name);
+    }
+}
+
 Choice refusalOf(Buttons buttons)
 {
     if (buttons == Buttons::Ok)
@@ -130,6 +146,8 @@ Window::Window()
         .clicked = [this](const AcGePoint3d& point) { clicked(point); },
         .rightClicked = [this] { typed({}); },
         .keyPressed = [this](QKeyEvent* event) { m_commandLine->takeKey(event); },
+        .composed = [this](QInputMethodEvent* event) { m_commandLine->takeInput(event); },
+        .countedUndrawable = [this] { updateStatus(host::cursor()); },
     });
     m_commandLine->setHandlers({
         .answered = [this](const QString& text) { typed(text); },
@@ -364,10 +382,15 @@ void Window::runDialog(host::Dialog& dialog)
         view.reject();
     view.run();
     m_dialogs.pop_back();
-    // Typing goes on in the command line, and the menus' keys work again.
+    takeFocusBack();
+    m_view->invalidate();
+}
+
+// After a dialog, typing goes on in the command line, and the menus' keys work again.
+void Window::takeFocusBack()
+{
     activateWindow();
     m_view->setFocus();
-    m_view->invalidate();
 }
 
 host::MessageBox::Choice Window::showMessage(const host::MessageBox& box)
@@ -376,7 +399,10 @@ host::MessageBox::Choice Window::showMessage(const host::MessageBox& box)
     if (m_closing)
         return refusalOf(box.buttons);
     QMessageBox question(iconOf(box.icon), QStringLiteral("Quorvin"), qt(box.text), buttonsOf(box.buttons), this);
-    return choiceOf(question.exec());
+    nameButtons(question);
+    const Choice choice = choiceOf(question.exec());
+    takeFocusBack();
+    return choice;
 }
 
 std::optional<std::wstring> Window::chooseFile(const host::FileChoice& choice)
@@ -397,6 +423,7 @@ std::optional<std::wstring> Window::chooseFile(const host::FileChoice& choice)
         chosen = QFileDialog::getExistingDirectory(this, qt(choice.title), folder);
         break;
     }
+    takeFocusBack();
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.toStdWString();

@@ -54,6 +54,7 @@ private:
     void addModuleMenus();
     void updateStatus(const AcGePoint3d& cursor);
     void updateTitle();
+    void takeFocusBack();
 
     /// What the person does: each ends the waiting prompt, or is taken at the command prompt.
     void answer(host::Answer answer);

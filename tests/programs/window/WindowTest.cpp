@@ -1,6 +1,7 @@
 // The window as a person uses it: keys, clicks and dialogs, through the real module.
 #include "window/Window.h"
 #include "dialogs/Dialog.h"
+#include "dxf/UnknownObjects.h"
 #include "editor/Drawing.h"
 #include "editor/Host.h"
 #include "editor/Screen.h"
@@ -12,20 +13,32 @@
 #include "window/CommandLine.h"
 #include "window/DialogView.h"
 #include "window/DrawingView.h"
+#include "window/Painter.h"
 
 #include <host/Dialogs.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 
 namespace {
 
@@ -102,7 +115,11 @@ private:
         if (!m_actions.empty())
             ADD_FAILURE() << "the window never became ready for the next action";
         m_actions.clear();
-        if (QWidget* const modal = QApplication::activeModalWidget())
+        QWidget* const modal = QApplication::activeModalWidget();
+        auto* const box = qobject_cast<QMessageBox*>(modal);
+        if (box && box->button(QMessageBox::No)) // not to save, so that the window can close
+            box->button(QMessageBox::No)->click();
+        else if (modal)
             QMetaObject::invokeMethod(modal, "reject");
         else
             m_window.close();
@@ -147,6 +164,14 @@ struct Window : Test {
         return [this, kind] {
             return window.isWaiting() && person.hasNewPrompt() && window.prompt().kind == kind &&
                    !QApplication::activeModalWidget();
+        };
+    }
+    // Also when the prompt came before the last action had ended, as it does after a message.
+    std::function<bool()> atTheCommandPrompt()
+    {
+        return [this] {
+            return window.isWaiting() && window.prompt().kind == Kind::Command && !QApplication::activeModalWidget() &&
+                   QApplication::activeWindow() == &window; // for the keys of the menus
         };
     }
     std::function<bool()> dialog()
@@ -302,6 +327,274 @@ TEST_F(Window, ClosingInTheMiddleOfAPromptOrADialogEndsTheCommand)
     });
     person.play(host);
     EXPECT_EQ(window.topmostDialog(), nullptr);
+}
+
+// The room that a text takes in its control, from the font alone.
+int roomFor(const QWidget& widget)
+{
+    if (const auto* const label = qobject_cast<const QLabel*>(&widget))
+        return widget.fontMetrics().horizontalAdvance(label->text());
+    const auto* const button = qobject_cast<const QAbstractButton*>(&widget);
+    if (!button)
+        return 0;
+    const int text = widget.fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+    if (!qobject_cast<const QCheckBox*>(&widget) && !qobject_cast<const QRadioButton*>(&widget))
+        return text;
+    const QStyle& style = *widget.style();
+    return text + style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &widget) +
+           style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &widget);
+}
+
+void expectTextsWhole(const QWidget& dialog)
+{
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (widget->isVisible()) {
+            EXPECT_LE(roomFor(*widget), widget->width()) << widget->metaObject()->className();
+        }
+    }
+}
+
+// The wall's narrow offset box, and the version's icon, to which its template gives no size.
+TEST_F(Window, DialogsShowTheirTextsWholeAndTheirIconsAtTheirSize)
+{
+    for (const char* command : {"VORNADDWALL", "VORNADDCOLUMN"}) {
+        person.then(prompt(Kind::Command), [this, command] { type(QString::fromLatin1(command)); })
+            .then(dialog(), [this] {
+                auto* const tabs = window.topmostDialog()->findChild<QTabBar*>();
+                for (int page = 0; page < tabs->count(); ++page) {
+                    tabs->setCurrentIndex(page);
+                    expectTextsWhole(*window.topmostDialog());
+                }
+                clickInDialog(IDCANCEL);
+            });
+    }
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNVERSION")); })
+        .then(dialog(),
+              [this] {
+                  std::vector<QSize> pictures;
+                  for (const QLabel* label : window.topmostDialog()->findChildren<QLabel*>()) {
+                      if (!label->pixmap().isNull())
+                          pictures.push_back(label->size());
+                  }
+                  EXPECT_THAT(pictures, ElementsAre(QSize(32, 32)));
+                  clickInDialog(IDOK);
+              })
+        .then(prompt(Kind::Command), [this] { window.close(); });
+    person.play(host);
+}
+
+TEST_F(Window, AnInputMethodWritesInTheCommandLineFromTheDrawing)
+{
+    person.then(prompt(Kind::Command), [this] {
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("壁"));
+        QApplication::sendEvent(&window.drawingView(), &composed);
+        EXPECT_EQ(window.commandLine().input().text(), QStringLiteral("壁"));
+        window.commandLine().input().clear();
+        window.close();
+    });
+    person.play(host);
+}
+
+// A file that is no drawing, then a folder that does not exist.
+TEST_F(Window, AFailedOpenOrSaveSaysWhyAndKeepsTheDrawing)
+{
+    const std::string notADrawing = folder.path("notes.dxf");
+    std::ofstream(notADrawing) << "not a drawing\n";
+    const std::string nowhere = folder.path("missing/plan.dxf");
+    const auto choose = [](const std::string& path) {
+        return [path] {
+            auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            files->selectFile(QString::fromStdString(path));
+            QMetaObject::invokeMethod(files, "accept");
+        };
+    };
+    const auto saysWhy = [] {
+        auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_THAT(box->text().toStdString(), Not(IsEmpty()));
+        answerQuestion(QMessageBox::Ok);
+    };
+    drawAWall({0, 0, 0}, {3000, 0, 0})
+        .then(prompt(Kind::Command), [this] { key(Qt::Key_O, Qt::ControlModifier); })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); })
+        .then(modal<QFileDialog>(), choose(notADrawing))
+        .then(modal<QMessageBox>(), saysWhy)
+        .then(atTheCommandPrompt(), [this] { key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); })
+        .then(modal<QFileDialog>(), choose(nowhere))
+        .then(modal<QMessageBox>(), saysWhy)
+        .then(atTheCommandPrompt(),
+              [this] {
+                  EXPECT_THAT(lines(), IsSupersetOf(kWallOutline));
+                  EXPECT_TRUE(host::hasUnsavedChanges());
+                  window.close();
+              })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
+// A line picked at the command prompt is drawn again over itself in the highlight's colour.
+TEST_F(Window, APickedEntityIsHighlighted)
+{
+    add(Line{{0, 500}, {2000, 500}});
+    const auto highlightedPixels = [this] {
+        const QImage shown = window.drawingView().grab().toImage();
+        const QPoint from = pixelOf({0, 500, 0});
+        const QPoint to = pixelOf({2000, 500, 0});
+        int count = 0;
+        for (int x = from.x(); x <= to.x(); ++x)
+            count += shown.pixelColor(x, from.y()) == window::kHighlight;
+        return count;
+    };
+    person
+        .then(prompt(Kind::Command),
+              [&] {
+                  EXPECT_EQ(highlightedPixels(), 0);
+                  click({1000, 500, 0});
+                  EXPECT_THAT(host::overlay().selected, SizeIs(1));
+                  QTest::mouseMove(&window.drawingView(), pixelOf({1000, 1500, 0})); // so that the cursor hides nothing
+                  // Dashed: a good part of the line, not all of it.
+                  EXPECT_GT(highlightedPixels(), (pixelOf({2000, 500, 0}).x() - pixelOf({0, 500, 0}).x()) / 4);
+                  key(Qt::Key_Escape);
+                  EXPECT_EQ(highlightedPixels(), 0);
+                  window.close();
+              })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
+// The lower left corner of all that the drawing holds.
+AcGePoint3d lowestCorner()
+{
+    AcGePoint3d corner(std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0);
+    for (const AcDbObjectId id : entities()) {
+        const Box box = extentsOf(id);
+        corner.set(std::min(corner.x, box.left), std::min(corner.y, box.bottom), 0);
+    }
+    return corner;
+}
+
+// A new grid follows the cursor as a live image, without the drawing being drawn again, and lands where it is clicked.
+TEST_F(Window, AGridIsDraggedToItsPlace)
+{
+    const AcGePoint3d place(2000, 1000, 0);
+    std::vector<Line> atOrigin;
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNNEWDWG")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDTORI")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Point),
+              [&] {
+                  atOrigin = lines();
+                  ASSERT_THAT(atOrigin, Not(IsEmpty()));
+                  const AcGePoint3d corner = lowestCorner();
+                  const int renders = window.drawingView().renders();
+                  QTest::mouseMove(&window.drawingView(), pixelOf(place));
+                  const AcDbEntity* const image = host::overlay().preview.entity;
+                  ASSERT_NE(image, nullptr);
+                  AcDbExtents shown;
+                  image->getGeomExtents(shown);
+                  EXPECT_TRUE(shown.minPoint().isEqualTo(corner + place.asVector()));
+                  EXPECT_EQ(window.drawingView().renders(), renders);
+                  click(place);
+              })
+        .then(prompt(Kind::Command),
+              [&] {
+                  std::vector<Line> placed;
+                  for (const Line& line : atOrigin)
+                      placed.push_back(
+                          {{line.from.x + place.x, line.from.y + place.y}, {line.to.x + place.x, line.to.y + place.y}});
+                  EXPECT_THAT(lines(), UnorderedElementsAreArray(placed));
+                  window.close();
+              })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
+// The module's menus follow the window's own, and an item runs its command.
+TEST_F(Window, TheModulesMenusAreInTheMenuBar)
+{
+    person.then(prompt(Kind::Command), [this] {
+        QStringList titles;
+        QAction* item = nullptr;
+        for (QAction* menu : window.menuBar()->actions()) {
+            titles << menu->text();
+            for (QAction* action : menu->menu()->actions())
+                item = action->text() == QStringLiteral("壁...") ? action : item;
+        }
+        EXPECT_THAT(titles.mid(0, 3).join(QLatin1Char(' ')).toStdString(), StrEq("ファイル(&F) 編集(&E) 図面"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+    });
+    person.then(dialog(), [this] { clickInDialog(IDCANCEL); }).then(prompt(Kind::Command), [this] { window.close(); });
+    person.play(host);
+}
+
+TEST_F(Window, SaysHowManyEntitiesItKeepsButCannotDraw)
+{
+    add(Line{{0, 0}, {1000, 0}});
+    add(std::make_unique<host::dxf::UnknownEntity>(L"WIPEOUT"));
+    add(std::make_unique<host::dxf::UnknownEntity>(L"MESH"));
+    person
+        .then(prompt(Kind::Command),
+              [this] {
+                  window.drawingView().repaint();
+                  EXPECT_EQ(window.drawingView().undrawable(), 2);
+                  QStringList shown;
+                  for (const QLabel* label : window.statusBar()->findChildren<QLabel*>())
+                      shown << label->text();
+                  EXPECT_THAT(shown.join(QLatin1Char('|')).toStdString(), HasSubstr("表示できない図形 2 個"));
+                  window.close();
+              })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
+// Each wheel step zooms by a quarter and keeps the point under the cursor where it is; the middle button drags the
+// view.
+TEST_F(Window, TheWheelZoomsAtTheCursorAndTheMiddleButtonPans)
+{
+    person.then(prompt(Kind::Command), [this] {
+        window::DrawingView& view = window.drawingView();
+        const QPoint at = pixelOf({1000, 500, 0});
+        for (const auto& [steps, height] :
+             {std::pair{1, host::view().height / 1.25}, {-2, host::view().height * 1.25}}) {
+            QWheelEvent wheel(at, view.mapToGlobal(at), {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&view, &wheel);
+            EXPECT_NEAR(host::view().height, height, 1e-9);
+            EXPECT_TRUE(view.pointAt(at).isEqualTo({1000, 500, 0}));
+        }
+        const double unitsPerPixel = host::view().unitsPerPixel();
+        QTest::mousePress(&view, Qt::MiddleButton, {}, at);
+        QTest::mouseMove(&view, at + QPoint(40, -30));
+        QTest::mouseRelease(&view, Qt::MiddleButton, {}, at + QPoint(40, -30));
+        const AcGePoint3d moved(1000 - 40 * unitsPerPixel, 500 - 30 * unitsPerPixel, 0);
+        EXPECT_TRUE(view.pointAt(at).isEqualTo(moved));
+        window.close();
+    });
+    person.play(host);
+}
+
+// Enter, a space and the right button at the command prompt run the last command again.
+TEST_F(Window, TheLastCommandRunsAgain)
+{
+    int versions = 0;
+    const auto seeVersion = [&, this] {
+        ++versions;
+        clickInDialog(IDOK);
+    };
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNVERSION")); })
+        .then(dialog(), seeVersion)
+        .then(prompt(Kind::Command), [this] { QTest::keyClick(&window.commandLine().input(), Qt::Key_Return); })
+        .then(dialog(), seeVersion)
+        .then(prompt(Kind::Command), [this] { key(Qt::Key_Space); })
+        .then(dialog(), seeVersion)
+        .then(prompt(Kind::Command), [this] { click({}, Qt::RightButton); })
+        .then(dialog(), seeVersion)
+        .then(prompt(Kind::Command), [this] { window.close(); });
+    person.play(host);
+    EXPECT_EQ(versions, 4);
 }
 
 } // namespace
