@@ -1,5 +1,6 @@
 #include "tools/hatch/CcmdHAT.h"
 
+#include "common/drawing/PieceCount.h"
 #include "common/input/Picking.h"
 #include "settings/DialogSettings.h"
 #include "settings/ProgramFolders.h"
@@ -217,7 +218,7 @@ bool CcmdHAT::placePatternBlocks(const CString& pattern, const AcGePoint3d& star
         rotation += 2 * std::numbers::pi;
 
     const double step = unitLength * xScale;
-    if (!(std::abs(step) > kSameSize) || !(std::abs(yScale) > kSameSize))
+    if (!(std::abs(step) > kSameSize) || !(std::abs(yScale) > kSameSize) || !isFewEnoughPieces(length, step))
         return true;
     int count = static_cast<int>(length / step);
     if (std::abs(std::fmod(length, step)) > kSameSize)

@@ -126,6 +126,21 @@ TEST_F(BlockHatches, ABandOfNoWidthPlacesNothing)
     EXPECT_THAT(entitiesOf(AcDbBlockReference::desc()), IsEmpty());
 }
 
+TEST_F(BlockHatches, ASizeTinyBesideTheSpanIsRefused)
+{
+    struct Row {
+        double size;
+        Point to;
+    };
+    // Units 100 times the size long: a million of them, and ten thousand million.
+    for (const auto& [size, to] : {Row{0.01, {1e6, 0}}, Row{2, {2e12, 0}}}) {
+        newDrawing();
+        play("VORNADDHAT2PNT_JIMEN", BlockHatches::size(size), Point{0, 0}, to);
+        EXPECT_THAT(entities(), IsEmpty()) << size;
+        EXPECT_THAT(transcript(), HasSubstr("小さすぎる")) << size;
+    }
+}
+
 TEST_F(BlockHatches, EachKindKeepsItsOwnSize)
 {
     writeSetting("Ishi", "Size", "1.5");
