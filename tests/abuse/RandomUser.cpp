@@ -256,9 +256,8 @@ Answer RandomUser::keyword(const std::wstring& promptText)
     if (words.empty() || chance(15))
         return Answer::typed(oneOf(kWrongWords));
     std::wstring word = oneOf(words);
-    if (chance(20))
-        word = host::fromUtf8(std::string(1, static_cast<char>(std::tolower(host::toUtf8(word).front())))) +
-               word.substr(1);
+    if (chance(20) && word.front() >= L'A' && word.front() <= L'Z')
+        word.front() = static_cast<wchar_t>(word.front() - L'A' + L'a'); // keywords take any case
     return Answer::typed(word);
 }
 
