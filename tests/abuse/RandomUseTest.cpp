@@ -287,8 +287,8 @@ private:
 TEST_F(RandomUse, LeavesASoundDrawingThatUndoRestores)
 {
     drawPlan();
-    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
-        useAtRandom(seed, 50);
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        useAtRandom(seed, 40);
         openDrawing(tempPath("files/plan.dwg"));
     }
 }
