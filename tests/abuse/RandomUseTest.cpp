@@ -12,6 +12,7 @@
 #include "editor/CommandStack.h"
 #include "editor/Host.h"
 #include "support/ModuleTest.h"
+#include "support/Places.h"
 #include "system/Encoding.h"
 
 #include <host/Database.h>
@@ -118,9 +119,8 @@ class RandomUse : public ModuleTest {
 protected:
     RandomUse() { std::filesystem::create_directories(tempPath("files")); }
 
-    /// A one-room plan: a grid, walls, columns, a door, a room's text and its floor area, and lines on a locked
-    /// layer and on one that is off.
-    void drawPlan()
+    /// A grid, walls, columns, a door, a room's text and its floor area.
+    void drawRoom()
     {
         play("VORNOPENTEMPLATE", "VORNNEWDWG", ok);
         play("VORNADDTORI", ok, Point{0, 0});
@@ -130,6 +130,16 @@ protected:
              Point{1000, 300});
         play("VORNADDTXTM", Point{1820, 1365}, "居間");
         play("VORNDEFYUKAREC", Point{0, 0}, Point{3640, 0}, Point{3640, 2730}, enter);
+    }
+
+    /// The example house where the tree has it, else a small plan of one room; and a few shapes on a locked layer and
+    /// on one that is off, and files for the file dialogs.
+    void drawPlan()
+    {
+        if (const std::optional<std::string> house = readFile(places::sourceFolder() + "/examples/house.scr"))
+            play(*house);
+        else
+            drawRoom();
         addLayer("固定", LayerState::Locked);
         add(Line{{-1000, -1000}, {5000, -1000}}, "固定");
         add(Circle{{5000, 1000}, 455}, "固定");

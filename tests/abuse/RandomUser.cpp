@@ -81,6 +81,21 @@ std::wstring typedPoint(const AcGePoint3d& point)
     return host::fromUtf8(std::to_string(point.x) + "," + std::to_string(point.y));
 }
 
+/// Where most of the landmarks lie, with a margin: those far off, which absurd answers made, do not count.
+Area areaAround(std::vector<AcGePoint3d> points)
+{
+    constexpr double kMargin = 2000;
+    if (points.empty())
+        return {-kMargin, -kMargin, kMargin, kMargin};
+    auto at = [&](std::size_t share, double AcGePoint3d::* axis) {
+        const auto nth = points.begin() + static_cast<std::ptrdiff_t>((points.size() - 1) * share / 10);
+        std::ranges::nth_element(points.begin(), nth, points.end(), {}, axis);
+        return (*nth).*axis;
+    };
+    return {at(1, &AcGePoint3d::x) - kMargin, at(1, &AcGePoint3d::y) - kMargin, at(9, &AcGePoint3d::x) + kMargin,
+            at(9, &AcGePoint3d::y) + kMargin};
+}
+
 bool isUsable(const Control& control)
 {
     if (!control.visible || !control.enabled || control.id == -1)
@@ -108,6 +123,7 @@ void RandomUser::startCommand(std::wstring name, std::vector<AcGePoint3d> landma
 {
     m_command = std::move(name);
     m_landmarks = std::move(landmarks);
+    m_area = areaAround(m_landmarks);
     m_log.clear();
     m_answers = 0;
 }
@@ -203,8 +219,8 @@ AcGePoint3d RandomUser::somewhere()
     }
     case 3:
     case 4:
-        return {std::uniform_real_distribution<double>(-2000, 14000)(m_random),
-                std::uniform_real_distribution<double>(-2000, 12000)(m_random), 0};
+        return {std::uniform_real_distribution<double>(m_area.left, m_area.right)(m_random),
+                std::uniform_real_distribution<double>(m_area.bottom, m_area.top)(m_random), 0};
     default:
         if (m_landmarks.empty())
             return {};

@@ -14,6 +14,13 @@
 
 namespace abuse {
 
+struct Area {
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
+};
+
 class RandomUser : public host::Frontend {
 public:
     /// Files are chosen and saved in `folder`, a path of the system's own.
@@ -71,6 +78,7 @@ private:
     std::string m_folder;
     std::wstring m_command;
     std::vector<AcGePoint3d> m_landmarks;
+    Area m_area;
     AcGePoint3d m_lastPoint;
     std::string m_log;
     int m_answers = 0;
