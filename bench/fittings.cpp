@@ -1,15 +1,11 @@
 // 500 openings should cost the same among 100,000 other lines as alone (within half again), and a tally of 50,000
 // fitting symbols with 2,000 different keys should take under 2 s.
 //
-// A command in a large drawing has a fixed cost of its own, whatever it does; a run of one opening measures it, so
-// that the openings' own cost is the difference between the runs of 500 and of one.
+#include "ModuleBench.h"
 #include "resources/tategu/resource.h"
-#include "support/ModuleTest.h"
 #include "wrap/blocks/CVykBlock.h"
 
 #include <host/Table.h>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -18,7 +14,7 @@ using namespace support;
 constexpr const char* kWallLayer = "壁";
 constexpr const char* kSymbolLayer = "建具記号";
 
-struct Session : ModuleTest {
+struct Session : ModuleBench {
     Session()
     {
         setUpDrawing();
@@ -26,34 +22,15 @@ struct Session : ModuleTest {
         addLayer(kSymbolLayer);
         writeSetting("KabeSet", "CreateLayer", kWallLayer);
     }
-    void TestBody() override {}
-    using ModuleTest::play;
     using ModuleTest::run;
-
-    void time(benchmark::State& state, const Steps& steps)
-    {
-        state.ResumeTiming();
-        play(steps);
-        state.PauseTiming();
-    }
 };
-
-template <class Scenario>
-void inFreshSessions(benchmark::State& state, Scenario scenario)
-{
-    for ([[maybe_unused]] const auto round : state) {
-        state.PauseTiming();
-        scenario(*std::make_unique<Session>());
-        state.ResumeTiming();
-    }
-}
 
 // The arguments are the number of openings, and of other lines, which lie beside the walls.
 void openings(benchmark::State& state)
 {
     const auto openingCount = static_cast<int>(state.range(0));
     const auto others = static_cast<int>(state.range(1));
-    inFreshSessions(state, [&](Session& session) {
+    inFreshSessions<Session>(state, [&](Session& session) {
         Steps steps{"VORNADDTATEGU", tab(0), click(IDC_CHILDTATEGU_OPENING), set(IDC_CHILDTATEGU_WIDTH, 800), ok};
         for (int i = 0; i < openingCount; ++i) {
             const double y = i * 1000.0;
@@ -63,9 +40,8 @@ void openings(benchmark::State& state)
         }
         for (int i = 0; i < others; ++i)
             add(Line{{3000.0 + i % 1000 * 10, i / 1000 * 5000.0}, {3005.0 + i % 1000 * 10, i / 1000 * 5000.0 + 4000}});
-        session.time(state, {steps, enter});
-        if (entities(kWallLayer).size() != 6u * static_cast<std::size_t>(openingCount))
-            state.SkipWithError("the walls are not what they should be");
+        session.time(state, {steps, enter}, 6u * static_cast<std::size_t>(openingCount),
+                     [] { return entities(kWallLayer).size(); });
     });
 }
 
@@ -74,7 +50,7 @@ void tally(benchmark::State& state)
 {
     constexpr int kSymbols = 50'000;
     constexpr int kKeys = 2'000;
-    inFreshSessions(state, [&](Session& session) {
+    inFreshSessions<Session>(state, [&](Session& session) {
         session.play("VORNSETTATEGUKIGO", ok, Point{0, 0}, enter);
         session.run([] {
             for (int i = 1; i < kSymbols; ++i) {
@@ -91,9 +67,8 @@ void tally(benchmark::State& state)
                 symbol.setAttributeText(L"NUMBER_1", number);
             }
         });
-        session.time(state, {"VORNCALCTATEGUKIGO", enter, Point{0, -5000}});
-        if (tableCells().size() != 2u + kKeys + 1)
-            state.SkipWithError("the table is not what it should be");
+        session.time(state, {"VORNCALCTATEGUKIGO", enter, Point{0, -5000}}, 2u + kKeys + 1,
+                     [] { return tableCells().size(); });
     });
 }
 

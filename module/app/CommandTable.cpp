@@ -15,6 +15,14 @@
 #include "tools/block/CcmdBLK.h"
 #include "tools/dimension/CcmdDIM.h"
 #include "tools/dimension/CcmdDimTxt.h"
+#include "tools/edit/align/CcmdALI.h"
+#include "tools/edit/chamfer/CcmdCHAMFER.h"
+#include "tools/edit/copy/CcmdCopy.h"
+#include "tools/edit/cut/CcmdTrim.h"
+#include "tools/edit/groups/CcmdEXPLODE.h"
+#include "tools/edit/groups/CcmdGRP.h"
+#include "tools/edit/lines/CcmdLN.h"
+#include "tools/edit/offset/CcmdOFF.h"
 #include "tools/hatch/CcmdHAT.h"
 #include "tools/hatch/CcmdHATEx.h"
 #include "tools/import/CcmdImport.h"
@@ -42,6 +50,7 @@ struct ResidentCommands {
     CcmdCom polyArea;
     CcmdBLK block;
     CcmdHAT hatch;
+    CcmdOFF offset;
 };
 
 namespace {
@@ -99,22 +108,22 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNCALCTATEGUKIGO", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::TallySymbols)},
         {L"VORNADDHEYAKIGO", SetUpDrawing, fresh<CcmdRoomKigou>()},
         {L"VORNREGSYMBOL", Drawing, fresh<CcmdSymbol>(CcmdSymbol::Register)},
-        // VORNCHAMFER Drawing
-        // VORNEXPLODE Drawing
-        // VORNOFFSET1 Drawing
-        // VORNOFFSET2 Drawing
+        {L"VORNCHAMFER", Drawing, fresh<CcmdCHAMFER>(CcmdCHAMFER::WithDialog)},
+        {L"VORNEXPLODE", Drawing, fresh<CcmdEXPLODE>(CcmdEXPLODE::AllLevels)},
+        {L"VORNOFFSET1", Drawing, on(resident.offset, CcmdOFF::Repeated)},
+        {L"VORNOFFSET2", Drawing, on(resident.offset, CcmdOFF::Chain)},
         {L"VORNSETBLK", Drawing, on(resident.block, CcmdBLK::Settings)},
         {L"VORNADDBLK", Drawing, on(resident.block, CcmdBLK::AddBlock)},
-        // VORNCUTCOPY Drawing
-        // VORNDELINAREA Drawing
-        // VORNDELOUTAREA Drawing
+        {L"VORNCUTCOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::CutCopy)},
+        {L"VORNDELINAREA", Drawing, fresh<CcmdTrim>(CcmdTrim::DeleteInside)},
+        {L"VORNDELOUTAREA", Drawing, fresh<CcmdTrim>(CcmdTrim::DeleteOutside)},
         {L"VORNIMPORTPOLY", Drawing, fresh<CcmdImport>(CcmdImport::Import)},
-        // VORNFITOBJ Drawing
-        // VORNADDGROUP Drawing
-        // VORNADDOBJGROUP Drawing
-        // VORNDELOBJGROUP Drawing
-        // VORNEXPLODEGROUP Drawing
-        // VORNCHGGROUPNAME Drawing
+        {L"VORNFITOBJ", Drawing, fresh<CcmdALI>()},
+        {L"VORNADDGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::AddGroup)},
+        {L"VORNADDOBJGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::AddToGroups)},
+        {L"VORNDELOBJGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::RemoveFromGroups)},
+        {L"VORNEXPLODEGROUP", Drawing, fresh<CcmdGRP>(CcmdGRP::DissolveGroups)},
+        {L"VORNCHGGROUPNAME", Drawing, fresh<CcmdGRP>(CcmdGRP::RenameGroups)},
         {L"VORNADDTORI", SetUpDrawing, fresh<CcmdGrid>(CcmdGrid::AddGrid)},
         {L"VORNADDTORIKIGO", SetUpDrawing, fresh<CcmdGrid>(CcmdGrid::AddSymbols)},
         {L"VORNSETLISTSANSYA", SetUpDrawing, on(resident.triangles, CcmdSansya::TableSettings)},
@@ -158,7 +167,7 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNADDHATDBL", Drawing, on(resident.hatch, CcmdHAT::DoubleLines)},
         {L"VORNADDHATTRIPLE", Drawing, on(resident.hatch, CcmdHAT::TripleLines)},
         {L"VORNENVEWC", Drawing, fresh<CcmdEnve>(CcmdEnve::WallsColumns)},
-        // VORNCHAMFER0 Drawing
+        {L"VORNCHAMFER0", Drawing, [] { CcmdCHAMFER().chamferCorner(); }},
         {L"VORNSETTATEGULIST", SetUpDrawing, fresh<CcmdTategu>(CcmdTategu::EditTableSettings)},
         {L"VORNENVESET", Drawing, fresh<CcmdEnve>(CcmdEnve::Settings)},
         {L"VORNRESTORECOLUMN", Drawing, fresh<CcmdHashira>(CcmdHashira::RestoreColumn)},
@@ -168,28 +177,28 @@ std::vector<CommandEntry> commandEntries(ResidentCommands& resident)
         {L"VORNVERSION", Nothing, [] { dlgVersion().DoModal(); }},
         {L"VORNADDTORI2PNT", Drawing, fresh<CcmdGrid>(CcmdGrid::AddTwoPointLines)},
         {L"VORNDEFYUKATRI", SetUpDrawing, on(resident.floorArea, CcmdArea::DefineTriangle)},
-        // VORNLNEXTEND Drawing
-        // VORNLNJOINT Drawing
-        // VORNLNBREAK Drawing
+        {L"VORNLNEXTEND", Drawing, fresh<CcmdLN>(CcmdLN::Extend)},
+        {L"VORNLNJOINT", Drawing, fresh<CcmdLN>(CcmdLN::Join)},
+        {L"VORNLNBREAK", Drawing, fresh<CcmdLN>(CcmdLN::Break)},
         {L"VORNTXTFIT", Drawing, fresh<CcmdTXT>(CcmdTXT::FitText)},
         {L"VORNLAYOFF", Drawing, fresh<CcmdLAYEx>()},
         {L"VORNTXTCALC", Drawing, fresh<CcmdTXT>(CcmdTXT::SumTexts)},
         {L"VORNMVDIMTXT", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::OutwardThenFlip)},
         {L"VORNMVDIMTXTLR", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::Outward)},
         {L"VORNMVDIMTXTUD", Drawing, fresh<CcmdDimTxt>(CcmdDimTxt::Flip)},
-        // VORNVTRIM Drawing
+        {L"VORNVTRIM", Drawing, fresh<CcmdTrim>(CcmdTrim::VirtualTrim)},
         {L"VORNERECT", Drawing, fresh<CcmdEnveRect>(CcmdEnveRect::Window)},
-        // VORNROTCOPY Drawing
-        // VORNCGRP Drawing
+        {L"VORNROTCOPY", Drawing, fresh<CcmdRotCopy>()},
+        {L"VORNCGRP", Drawing, fresh<CcmdGRPEx>(CcmdGRPEx::CreateAnonymous)},
         {L"VORNADDHAT2PNT_DANNNETSUZAI", Drawing, fresh<CcmdHATEx>(CcmdHATEx::Insulation)},
         {L"VORNADDHAT2PNT_ISHI2", Drawing, fresh<CcmdHATEx>(CcmdHATEx::Stone)},
         {L"VORNHCRT", Drawing, fresh<CcmdCRT>(CcmdCRT::HSection)},
         {L"VORNANGLECRT", Drawing, fresh<CcmdCRT>(CcmdCRT::Angle)},
-        // VORNCUTSCOPECOPY Drawing
-        // VORNSCOPECOPY Drawing
+        {L"VORNCUTSCOPECOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::CutScopeCopy)},
+        {L"VORNSCOPECOPY", Drawing, fresh<CcmdTrim>(CcmdTrim::ScopeCopy)},
         {L"VORNENVECONTINUE", Drawing, fresh<CcmdEnveRect>(CcmdEnveRect::Continuous)},
-        // VORNLINEOFFSET Drawing
-        // VORNPITCHCOPY Drawing
+        {L"VORNLINEOFFSET", Drawing, fresh<CcmdLN>(CcmdLN::SpanOffset)},
+        {L"VORNPITCHCOPY", Drawing, fresh<CcmdCopy>(CcmdCopy::PitchCopy)},
         {L"VORNC3PLUS", Drawing, separators(resident.c3, CcmdC3::Insert)},
         {L"VORNC3MINUS", Drawing, separators(resident.c3, CcmdC3::Remove)},
         {L"VORNMAKELOOP", Drawing, on(resident.polyArea, CcmdCom::MakeLoop)},

@@ -8,6 +8,7 @@
 namespace host::commands {
 
 Task<> boundaryHatch();
+Task<> copy();
 Task<> dimAligned();
 Task<> dimBaseline();
 Task<> dimContinue();
@@ -16,16 +17,21 @@ Task<> editPolyline();
 Task<> erase();
 Task<> explode();
 Task<> grid();
+Task<> group();
+Task<> identify();
 Task<> insert();
 /// -INSERT once the block or the drawing is named: a name, or a path.
 Task<> insertNamed(std::wstring name);
 Task<> menuLoad();
 Task<> menuUnload();
 Task<> newDrawing();
+Task<> offset();
 Task<> open();
 Task<> purge();
 Task<> quit();
+Task<> rectangle();
 Task<> regen();
+Task<> rotate();
 Task<> save();
 Task<> saveAs();
 Task<> toolbar();

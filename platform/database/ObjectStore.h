@@ -66,6 +66,8 @@ public:
     void giveHandle(AcDbObjectId id, AcDbHandle handle);
     bool isLoading() const { return isLoading_; }
     void beginLoading() { isLoading_ = true; }
+    /// Makes room for handles of `count` more objects at once, rather than in many steps while a large file loads.
+    void expectHandles(std::size_t count) { indexOfHandle_.reserve(indexOfHandle_.size() + count); }
     void endLoading(AcDbHandle leastSeed);
 
     Acad::ErrorStatus open(AcDbObjectId id, AcDb::OpenMode mode, bool openErased);

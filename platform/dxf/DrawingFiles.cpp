@@ -1,5 +1,6 @@
 #include "database/DrawingFiles.h"
 
+#include "database/DatabaseParts.h"
 #include "dxf/Dxf.h"
 #include "system/Encoding.h"
 #include "system/FileIo.h"
@@ -12,6 +13,8 @@ namespace host {
 namespace {
 
 constexpr std::uint64_t kMemoryPerFileByte = 2;
+/// The shortest records, lines without colour or linetype, take about this much of a file.
+constexpr std::uint64_t kFileBytesPerObject = 160;
 
 FileResult failure(const std::string& file, const dxf::Fault& fault)
 {
@@ -36,6 +39,7 @@ FileResult readDrawingFile(const std::wstring& path, AcDbDatabase& database)
     const std::string file = nativePath(path);
     FileReader reader(file);
     expectHeapGrowth(kMemoryPerFileByte * reader.size());
+    database.parts().objects.expectHandles(reader.size() / kFileBytesPerObject);
     const std::optional<dxf::Fault> fault =
         dxf::read([&](std::uint64_t offset, std::span<char> room) { return reader.read(offset, room); }, database);
     if (reader.error())

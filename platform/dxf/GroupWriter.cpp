@@ -6,12 +6,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace host::dxf {
 namespace {
 
 constexpr std::size_t kStretch = 256 * 1024;
 constexpr std::size_t kCodeWidth = 3;
+constexpr int kLargestCode = 1071;
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 /// Between these a real is written without an exponent.
@@ -31,6 +34,14 @@ private:
     char characters_[32];
     const char* end_;
 };
+
+/// The line of a group code: right-aligned to three places, as most writers do.
+std::string codeLine(int code)
+{
+    const Digits digits(code);
+    const std::size_t width = digits.view().size();
+    return std::string(width < kCodeWidth ? kCodeWidth - width : 0, ' ').append(digits.view()) += '\n';
+}
 
 } // namespace
 
@@ -111,11 +122,17 @@ void GroupWriter::flush()
 
 void GroupWriter::beginGroup(int code)
 {
-    const Digits digits(code);
-    for (std::size_t width = digits.view().size(); width < kCodeWidth; ++width)
-        buffer_ += ' ';
-    buffer_ += digits.view();
-    buffer_ += '\n';
+    // Every record repeats the same few codes, so their lines are made once.
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> texts(kLargestCode + 1);
+        for (int code = 0; code <= kLargestCode; ++code)
+            texts[static_cast<std::size_t>(code)] = codeLine(code);
+        return texts;
+    }();
+    if (code >= 0 && code <= kLargestCode)
+        buffer_ += lines[static_cast<std::size_t>(code)];
+    else
+        buffer_ += codeLine(code);
 }
 
 void GroupWriter::endGroup()

@@ -14,101 +14,178 @@ constexpr int kLastText = 1;
 constexpr int kLeadingText = 3;
 /// A few programs write all x before all y. No record has more points than this to mix in that way.
 constexpr std::size_t kFarthestCoordinate = 8;
+/// Enough for the parser to stay ahead of the loader, and few enough that they take no memory to speak of.
+constexpr std::size_t kRecordsPerBatch = 512;
+constexpr std::size_t kBatches = 4;
 
 } // namespace
 
 RecordReader::RecordReader(const Input& file, Loader& loader) : loader_(loader), decoder_(file), scanner_(file)
 {
-    scanner_.advance();
-    if (scanner_.code() != code::kType)
-        scanner_.fail(L"this is no DXF file: it does not begin with a section");
+    parser_ = std::thread([this] { parse(); });
+}
+
+RecordReader::~RecordReader()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        isStopping_ = true;
+    }
+    changed_.notify_all();
+    parser_.join();
 }
 
 void RecordReader::advance()
 {
-    decoder_.decode(scanner_.word(), type_);
-    line_ = scanner_.line();
-    count_ = 0;
-    if (type_.empty())
-        scanner_.fail(L"a record has no type");
-    if (is(L"EOF"))
-        return;
-    for (scanner_.advance(); scanner_.code() != code::kType; scanner_.advance())
-        readGroup();
-    endLeadingText();
-    if (pointsWithoutY_ != 0)
-        throw Fault{line_, format(L"a point of this %s has no y coordinate", type_)};
+    if (!current_ || index_ + 1 >= current_->count)
+        takeNextBatch();
+    else
+        ++index_;
+    Record& record = current_->records[index_];
+    for (const std::size_t index : std::exchange(record.references, {})) {
+        Group& group = record.groups[index];
+        group.value = loader_.idOf(AcDbHandle(static_cast<std::uint64_t>(std::get<std::int64_t>(group.value))));
+    }
 }
 
-void RecordReader::readGroup()
+void RecordReader::takeNextBatch()
+{
+    if (current_ && current_->isLast) {
+        if (current_->failure)
+            std::rethrow_exception(current_->failure);
+        return; // the EOF record stays
+    }
+    std::unique_lock lock(mutex_);
+    if (current_)
+        spare_.push_back(std::move(current_));
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return !parsed_.empty(); });
+    current_ = std::move(parsed_.front());
+    parsed_.erase(parsed_.begin());
+    lock.unlock();
+    index_ = 0;
+    if (current_->count == 0)
+        std::rethrow_exception(current_->failure);
+}
+
+void RecordReader::parse()
+{
+    std::unique_ptr<Batch> batch;
+    try {
+        scanner_.advance();
+        if (scanner_.code() != code::kType)
+            scanner_.fail(L"this is no DXF file: it does not begin with a section");
+        for (;;) {
+            if (!batch && !(batch = emptyBatch()))
+                return;
+            if (batch->count == batch->records.size())
+                batch->records.emplace_back();
+            Record& record = batch->records[batch->count];
+            parseRecord(record);
+            ++batch->count;
+            if (record.type == L"EOF") {
+                batch->isLast = true;
+                return hand(std::move(batch));
+            }
+            if (batch->count == kRecordsPerBatch)
+                hand(std::move(batch));
+        }
+    } catch (...) {
+        if (batch || (batch = emptyBatch())) {
+            batch->failure = std::current_exception();
+            batch->isLast = true;
+            hand(std::move(batch));
+        }
+    }
+}
+
+void RecordReader::parseRecord(Record& record)
+{
+    decoder_.decode(scanner_.word(), record.type);
+    record.line = scanner_.line();
+    record.count = 0;
+    record.references.clear();
+    if (record.type.empty())
+        scanner_.fail(L"a record has no type");
+    if (record.type == L"EOF")
+        return;
+    for (scanner_.advance(); scanner_.code() != code::kType; scanner_.advance())
+        readGroup(record);
+    endLeadingText(record);
+    if (pointsWithoutY_ != 0)
+        throw Fault{record.line, format(L"a point of this %s has no y coordinate", record.type)};
+}
+
+void RecordReader::readGroup(Record& record)
 {
     const int code = scanner_.code();
     if (code != kLeadingText && code != kLastText)
-        endLeadingText();
+        endLeadingText(record);
     switch (kindOfCode(code)) {
     case ValueKind::Point:
-        append(code) = scanner_.real();
+        append(record, code) = scanner_.real();
         ++pointsWithoutY_;
         break;
     case ValueKind::Real:
-        readReal();
+        readReal(record);
         break;
     case ValueKind::Int16: // counts outgrow 16 bits in large drawings
     case ValueKind::Int32:
-        append(code) = scanner_.smallInteger();
+        append(record, code) = scanner_.smallInteger();
         break;
     case ValueKind::Int64:
-        append(code) = scanner_.integer();
+        append(record, code) = scanner_.integer();
         break;
     case ValueKind::Id:
-        append(code) = loader_.idOf(AcDbHandle(scanner_.handle()));
+        append(record, code) = static_cast<std::int64_t>(scanner_.handle());
+        record.references.push_back(record.count - 1);
         break;
     case ValueKind::Binary:
-        append(code) = scanner_.binary();
+        append(record, code) = scanner_.binary();
         break;
     case ValueKind::Text:
     case ValueKind::None:
-        readText();
+        readText(record);
         break;
     }
 }
 
 // An MTEXT's long text is cut by bytes, at times inside a character or an escape, so it is decoded as a whole.
-void RecordReader::readText()
+void RecordReader::readText(Record& record)
 {
-    if (scanner_.code() == kLeadingText && is(L"MTEXT"))
+    if (scanner_.code() == kLeadingText && record.type == L"MTEXT")
         leadingText_ += scanner_.text();
     else if (leadingText_.empty())
-        appendText(scanner_.code(), scanner_.text());
+        appendText(record, scanner_.code(), scanner_.text());
     else
-        appendText(kLastText, std::exchange(leadingText_, {}).append(scanner_.text()));
+        appendText(record, kLastText, std::exchange(leadingText_, {}).append(scanner_.text()));
 }
 
-void RecordReader::endLeadingText()
+void RecordReader::endLeadingText(Record& record)
 {
     if (!leadingText_.empty())
-        appendText(kLeadingText, std::exchange(leadingText_, {}));
+        appendText(record, kLeadingText, std::exchange(leadingText_, {}));
 }
 
-void RecordReader::appendText(int code, std::string_view bytes)
+void RecordReader::appendText(Record& record, int code, std::string_view bytes)
 {
-    Group::Value& value = append(code);
+    Group::Value& value = append(record, code);
     if (!std::holds_alternative<std::wstring>(value))
         value.emplace<std::wstring>();
     decoder_.decode(bytes, std::get<std::wstring>(value));
 }
 
-void RecordReader::readReal()
+void RecordReader::readReal(Record& record)
 {
     const double number = scanner_.real();
-    if (!completePoint(scanner_.code(), number))
-        append(scanner_.code()) = number;
+    if (!completePoint(record, scanner_.code(), number))
+        append(record, scanner_.code()) = number;
 }
 
-bool RecordReader::completePoint(int code, double coordinate)
+bool RecordReader::completePoint(Record& record, int code, double coordinate)
 {
-    for (std::size_t back = 1; back <= std::min(count_, kFarthestCoordinate); ++back) {
-        Group& group = groups_[count_ - back];
+    for (std::size_t back = 1; back <= std::min(record.count, kFarthestCoordinate); ++back) {
+        Group& group = record.groups[record.count - back];
         const double* x = std::get_if<double>(&group.value);
         if (x && code == group.code + kNextCoordinate && kindOfCode(group.code) == ValueKind::Point) {
             group.value = AcGePoint2d(*x, coordinate);
@@ -124,13 +201,42 @@ bool RecordReader::completePoint(int code, double coordinate)
     return false;
 }
 
-Group::Value& RecordReader::append(int code)
+Group::Value& RecordReader::append(Record& record, int code)
 {
-    if (count_ == groups_.size())
-        groups_.emplace_back();
-    Group& group = groups_[count_++];
+    if (record.count == record.groups.size())
+        record.groups.emplace_back();
+    Group& group = record.groups[record.count++];
     group.code = code;
     return group.value;
+}
+
+std::unique_ptr<RecordReader::Batch> RecordReader::emptyBatch()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return isStopping_ || !spare_.empty() || batchCount_ < kBatches; });
+    if (isStopping_)
+        return nullptr;
+    std::unique_ptr<Batch> batch;
+    if (spare_.empty()) {
+        ++batchCount_;
+        batch = std::make_unique<Batch>();
+    } else {
+        batch = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    batch->count = 0;
+    batch->failure = nullptr;
+    batch->isLast = false;
+    return batch;
+}
+
+void RecordReader::hand(std::unique_ptr<Batch> batch)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        parsed_.push_back(std::move(batch));
+    }
+    changed_.notify_all();
 }
 
 } // namespace host::dxf

@@ -163,6 +163,12 @@ void TextDecoder::decode(std::string_view bytes, std::wstring& text) const
 
 void appendEncoded(std::string& bytes, std::wstring_view text)
 {
+    if (std::all_of(text.begin(), text.end(), isPlain<wchar_t>)) {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + text.size());
+        std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(start));
+        return;
+    }
     for (const wchar_t character : text) {
         if (isPlain(character))
             bytes += static_cast<char>(character);

@@ -160,6 +160,11 @@ int acedGrVecs(const resbuf* vectors)
     return start ? RTERROR : RTNORM;
 }
 
+void acedUpdateDisplay()
+{
+    host::frontend().redraw();
+}
+
 int acedRedraw(const ads_name entity, int mode)
 {
     if (!entity) {

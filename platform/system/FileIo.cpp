@@ -14,6 +14,7 @@ namespace host {
 namespace {
 
 constexpr std::size_t kReadStep = 64 * 1024;
+constexpr std::uint64_t kWriteOutStretch = 4 * 1024 * 1024;
 
 std::error_code checked(int result)
 {
@@ -148,10 +149,18 @@ void FileReplacement::write(std::string_view bytes)
 {
     while (!m_error && !bytes.empty()) {
         const ssize_t count = ::write(m_file.get(), bytes.data(), bytes.size());
-        if (count >= 0)
+        if (count >= 0) {
             bytes.remove_prefix(static_cast<std::size_t>(count));
-        else if (errno != EINTR)
+            m_written += static_cast<std::uint64_t>(count);
+        } else if (errno != EINTR) {
             m_error = lastSystemError();
+        }
+    }
+    // Starts writing out what has come so far without waiting for it: the sync of a large file then costs little.
+    if (!m_temporary.empty() && m_written - m_flushed >= kWriteOutStretch) {
+        sync_file_range(m_file.get(), static_cast<off_t>(m_flushed), static_cast<off_t>(m_written - m_flushed),
+                        SYNC_FILE_RANGE_WRITE);
+        m_flushed = m_written;
     }
 }
 

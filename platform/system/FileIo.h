@@ -70,6 +70,9 @@ private:
     std::string m_temporary;
     FileDescriptor m_file;
     std::error_code m_error;
+    /// How far the system has been asked to write the temporary file out, so that the sync at the end waits less.
+    std::uint64_t m_written = 0;
+    std::uint64_t m_flushed = 0;
 };
 
 std::error_code replaceFile(const std::string& path, std::string_view bytes);

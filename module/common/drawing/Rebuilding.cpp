@@ -36,20 +36,54 @@ bool isNestedInAny(AcDbObjectId blockId, const AcDbObjectIdArray& ids)
     return false;
 }
 
-VykResultCode explodeOwnReferences(AcDbObjectId blockId, const AcDbObjectIdArray& ids, AcDbObjectIdArray& contents)
-{
-    for (AcDbObjectId id : ids) {
-        if (referencedBlock(id) != blockId) {
-            contents.append(id);
-            continue;
+// The block's own references among the ids, exploded in place, until the redefinition is kept.
+class OwnReferencesExploded {
+public:
+    OwnReferencesExploded(AcDbObjectId blockId, const AcDbObjectIdArray& ids)
+    {
+        for (AcDbObjectId id : ids) {
+            if (referencedBlock(id) != blockId) {
+                m_contents.append(id);
+                continue;
+            }
+            CVykBlock reference;
+            reference.attach(id);
+            AcDbObjectIdArray pieces;
+            m_result = reference.explode(pieces);
+            m_pieces.append(pieces);
+            m_contents.append(pieces);
+            if (failed(m_result))
+                return;
+            m_references.append(id);
         }
-        CVykBlock reference;
-        reference.attach(id);
-        if (const VykResultCode result = reference.explode(contents); failed(result))
-            return result;
     }
-    return VykResultCode::Ok;
-}
+    OwnReferencesExploded(const OwnReferencesExploded&) = delete;
+    OwnReferencesExploded& operator=(const OwnReferencesExploded&) = delete;
+
+    // A redefinition that fails leaves the references as they were.
+    ~OwnReferencesExploded()
+    {
+        if (m_kept)
+            return;
+        CVykSS(m_pieces).eraseAll();
+        for (AcDbObjectId id : m_references)
+            Opened<AcDbEntity>(id, AcDb::kForWrite, /*openErased=*/true).apply([](auto& entity) {
+                return entity.erase(false);
+            });
+    }
+
+    VykResultCode result() const { return m_result; }
+    // The given ids, with the block's own references replaced by their pieces.
+    const AcDbObjectIdArray& contents() const { return m_contents; }
+    void keep() { m_kept = true; }
+
+private:
+    AcDbObjectIdArray m_contents;
+    AcDbObjectIdArray m_pieces;
+    AcDbObjectIdArray m_references;
+    VykResultCode m_result = VykResultCode::Ok;
+    bool m_kept = false;
+};
 
 } // namespace
 
@@ -78,12 +112,14 @@ VykResultCode redefineBlock(const ACHAR* blockName, const AcGePoint3d& base, con
         return VykResultCode::Failed;
 
     // The old contents go last, so that a failed copy leaves the block as it was.
-    AcDbObjectIdArray newContents;
-    if (const VykResultCode result = explodeOwnReferences(blockId, ids, newContents); failed(result))
-        return result;
+    OwnReferencesExploded newContents(blockId, ids);
+    if (failed(newContents.result()))
+        return newContents.result();
     AcDbIdMapping mapping;
-    if (const VykResultCode result = toResult(pDb->deepCloneObjects(newContents, blockId, mapping)); failed(result))
+    if (const VykResultCode result = toResult(pDb->deepCloneObjects(newContents.contents(), blockId, mapping));
+        failed(result))
         return result;
+    newContents.keep();
     CVykSS(oldContents).eraseAll();
     return writeObject<AcDbBlockTableRecord>(blockId, [&](auto& block) { return block.setOrigin(base); });
 }

@@ -3,15 +3,22 @@
 #include "database/filing/RecordHead.h"
 #include "database/symbols/Spaces.h"
 
+#include <array>
+#include <span>
+#include <vector>
+
 namespace host {
 namespace {
 
 class GroupReader : public GroupFiler {
 public:
     GroupReader(GroupList groups, AcDbDatabase& database, Medium medium)
-        : GroupFiler(medium, &database, nullptr), groups_(groups), marks_(groups.size()),
+        : GroupFiler(medium, &database, nullptr), groups_(groups),
           bodyEnd_(findCode(0, groups.size(), code::kApplication))
     {
+        if (groups.size() > fewMarks_.size())
+            moreMarks_.resize(groups.size());
+        marks_ = moreMarks_.empty() ? std::span(fewMarks_).first(groups.size()) : std::span(moreMarks_);
         lookIn(0, findCode(0, bodyEnd_, code::kSubclass));
     }
 
@@ -152,7 +159,10 @@ private:
     }
 
     GroupList groups_;
-    std::vector<Mark> marks_;
+    // Most records are short: their marks need no memory of their own.
+    std::array<Mark, 64> fewMarks_{};
+    std::vector<Mark> moreMarks_;
+    std::span<Mark> marks_;
     std::size_t bodyEnd_; // where the extended data start
     std::size_t firstUntaken_ = 0;
     std::size_t end_ = 0;

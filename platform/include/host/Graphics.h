@@ -17,6 +17,9 @@ inline constexpr int kRedrawUnhighlight = 4;
 /// Without an entity it redraws everything, which clears the temporary vectors.
 int acedRedraw(const ads_name entity, int mode);
 
+/// Shows the drawing as it is now; the temporary vectors stay.
+void acedUpdateDisplay();
+
 struct AcEdPixel {
     int x = 0;
     int y = 0;

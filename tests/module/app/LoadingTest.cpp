@@ -2,6 +2,7 @@
 #include "support/ModuleTest.h"
 #include "wrap/CVykUtil.h"
 
+#include "editor/CommandLine.h"
 #include "editor/Host.h"
 #include <host/Menus.h>
 #include <host/Registry.h>
@@ -53,6 +54,11 @@ TEST_F(Loading, ACommandRunsByLayerAndRestoresTheCurrentProperties)
     CVykUtil::setSysVarString(L"CECOLOR", L"3");
     play("VORNNEWDWG", then([&] { EXPECT_EQ(currentColor(), L"BYLAYER"); }), ok);
     EXPECT_EQ(currentColor(), L"3");
+
+    // The host keeps what a failed command did, so only the command's own guard can put the colour back.
+    play("VORNNEWDWG", then([] { throw host::CommandFailure(L"interrupted"); }));
+    EXPECT_THAT(transcript(), HasSubstr("interrupted"));
+    EXPECT_EQ(currentColor(), L"3") << "after a command that threw";
 }
 
 TEST_F(Loading, HelpAndVersion)

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+using namespace std::string_literals;
+
 namespace {
 
 TEST(Numbers, MustFillTheWholeTextButAreStoredAnyway)
@@ -52,13 +56,21 @@ TEST(Paths, ComeApartAtTheLastSeparatorAndPoint)
     EXPECT_STREQ(applyTrailingBackslash(L"\\A\\", false), L"\\A");
 }
 
-TEST(TextFiles, AreReadInShiftJisTooAndToTheirLastLine)
+TEST(TextFiles, AreReadByTheirMarkOrElseAsUtf8OrShiftJisAndToTheirLastLine)
 {
     const support::UserFolder folder;
-    support::writeFile(folder.path("list.csv"), "\x95\x5c,1\r\n\r\nlast");
-    CStringArray lines{L"stale"};
-    EXPECT_TRUE(succeeded(readTextLines(host::fromUtf8(folder.path("list.csv")), lines)));
-    EXPECT_EQ(lines, (CStringArray{L"表,1", L"", L"last"}));
+    // Shift JIS, UTF-8 with and without its mark, and UTF-16 with its mark: "表,1", an empty line, "last".
+    for (const std::string& bytes :
+         {"\x95\x5c,1\r\n\r\nlast"s, "\xEF\xBB\xBF\xE8\xA1\xA8,1\r\n\r\nlast"s, "\xE8\xA1\xA8,1\n\nlast"s,
+          "\xFF\xFE\x68\x88,\x00"
+          "1\x00\r\x00\n\x00\r\x00\n\x00l\x00"
+          "a\x00s\x00t\x00"s}) {
+        support::writeFile(folder.path("list.csv"), bytes);
+        CStringArray lines{L"stale"};
+        EXPECT_TRUE(succeeded(readTextLines(host::fromUtf8(folder.path("list.csv")), lines)));
+        EXPECT_EQ(lines, (CStringArray{L"表,1", L"", L"last"})) << bytes;
+    }
+    CStringArray lines;
     EXPECT_TRUE(failed(readTextLines(host::fromUtf8(folder.path("missing.csv")), lines)));
 }
 

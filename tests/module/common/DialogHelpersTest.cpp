@@ -28,8 +28,11 @@ TEST_F(DialogHelpers, RoundingFollowsTheMode)
         int exponent;
         const wchar_t* text;
     };
+    // Half up adds half a unit before it scales, so 2.25 rounds up, and 1.005, stored just below itself, does not.
     for (const auto& [value, mode, exponent, text] : {Row{2.345, HalfUp, -2, L"2.35"},
                                                       {2.344, HalfUp, -2, L"2.34"},
+                                                      {2.25, HalfUp, -1, L"2.3"},
+                                                      {1.005, HalfUp, -2, L"1.00"},
                                                       {2.01, Up, -1, L"2.1"},
                                                       {2.75, Cut, -1, L"2.7"},
                                                       {-1.25, Cut, -1, L"-1.3"},

@@ -100,7 +100,10 @@ TEST_F(Rebuilding, ARefusedRedefinitionChangesNothing)
     CVykUtil::eraseId(erased);
 
     EXPECT_EQ(redefineBlock(L"B", {1, 2, 0}, {own, insert(L"Outer", {})}), Failed) << "a cycle";
+    const auto drawnBefore = entities();
     EXPECT_NE(redefineBlock(L"B", {1, 2, 0}, {erased}), Ok) << "the copy fails";
+    EXPECT_NE(redefineBlock(L"B", {1, 2, 0}, {own, erased}), Ok) << "the copy fails after the explosion";
+    EXPECT_EQ(entities(), drawnBefore);
     EXPECT_EQ(redefineBlock(L"missing", {}, {own}), Failed);
     EXPECT_EQ(redefineBlock(L"", {}, {own}), NullBlockName);
     EXPECT_THAT(contents(), ElementsAre(oldLine));

@@ -115,13 +115,19 @@ TEST_F(Settings, ProvisioningAddsWhatIsMissingAndKeepsWhatTheUserChanged)
     const char* const neverCopied[] = {"HELP/a.html", "ICON/a.bmp", "a.mnr", "DEF/a.lin", ".hidden"};
     for (const char* name : neverCopied)
         ship(name, "shipped");
+    const char* const copied[] = {"SYMBOL/deep/New.dwg", "DEF/Acad.LIN", "Icon/a.bmp"};
+    for (const char* name : copied)
+        ship(name, "shipped");
     ship("DEF/Mine.txt", "shipped");
-    ship("SYMBOL/deep/New.dwg", "shipped");
     writeFile(own("DEF/Mine.txt"), "mine");
+    const CString mine = modulePath("Brenlow/QVN26/Support/DEF/Mine.txt").c_str();
+    SetFileAttributesW(mine, FILE_ATTRIBUTE_READONLY);
 
     EXPECT_FALSE(dialogSettingsPath().IsEmpty());
     EXPECT_EQ(readFile(own("DEF/Mine.txt")), "mine");
-    EXPECT_EQ(readFile(own("SYMBOL/deep/New.dwg")), "shipped");
+    EXPECT_EQ(GetFileAttributesW(mine) & FILE_ATTRIBUTE_READONLY, 0u) << "made writable again";
+    for (const char* name : copied)
+        EXPECT_EQ(readFile(own(name)), "shipped") << name;
     for (const char* name : neverCopied)
         EXPECT_EQ(readFile(own(name)), std::nullopt) << name;
 }

@@ -3,10 +3,13 @@
 #include "support/ModuleTest.h"
 #include "wrap/CVykUtil.h"
 #include "wrap/annotation/CVykDimStyleDef.h"
+#include "wrap/database/CVykDatabase.h"
 #include "wrap/database/CVykLayout.h"
 #include "wrap/database/CVykTextStyle.h"
+#include "wrap/database/CVykXList.h"
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -90,6 +93,18 @@ TEST_F(DrawingSetup, ANewFrameReplacesTheOldOneOnlyWhenItCanBeRead)
     EXPECT_EQ(extentsOf(lastEntity()), (Box{0, 0, 42000, 29700}));
 }
 
+TEST_F(DrawingSetup, AFrameDrawingThatWasMovedIsFoundAgainInTheUsersFrameFolder)
+{
+    play("VORNNEWDWG", ok);
+    writeSetting("DrawSet", "BRNW_REC_WAKUTYPE", 4);
+    writeSetting("DrawSet", "BRNW_REC_PATH", "\\old\\place\\A3.dwg");
+    play("VORNNEWDWG", ok);
+    EXPECT_THAT(messages(), IsEmpty());
+    ASSERT_THAT(entityKinds("QVN_ZUWAKU"), ElementsAre("INSERT"));
+    EXPECT_EQ(extentsOf(lastEntity()), (Box{0, 0, 42000, 29700}));
+    EXPECT_THAT(setting("DrawSet", "BRNW_REC_PATH"), EndsWith("\\QVN26\\Support\\WAKU\\A3.dwg"));
+}
+
 TEST_F(DrawingSetup, InLayoutModeEachPaperLayoutGetsItsOwnFrame)
 {
     play("VORNNEWDWG", ok);
@@ -147,6 +162,49 @@ TEST_F(DrawingSetup, AFieldThatIsNotEditedKeepsItsDecimals)
     DrawingSetupRecord setup;
     ASSERT_TRUE(setup.readDrawingSetup());
     EXPECT_EQ(setup.getTextHeight(), 2.26);
+}
+
+TEST_F(DrawingSetup, ARecordOfTheWrongKindOrAMissingOneLeavesKnownValues)
+{
+    const DrawingSetupRecord fresh;
+    EXPECT_EQ(std::tuple(fresh.getScale(), fresh.getLtScale(), fresh.getPaperWidth(), fresh.getPaperHeight(),
+                         fresh.getTextHeight(), fresh.getLayerSetFlag(), static_cast<int>(fresh.getFrameType()),
+                         static_cast<int>(fresh.getLayoutMode())),
+              std::tuple(1, 1, 0, 0, 0, 0, 0, 0));
+
+    play("VORNNEWDWG", select(IDC_DRAWSET_PAPERS, "A3"), ok);
+    constexpr const wchar_t* kDictionary = L"BRNW_DICT_DWG_INF";
+    CVykXRecordList text, real;
+    text.addString(L"百");
+    real.addReal(2.5);
+    const CVykDatabase db;
+    ASSERT_EQ(db.writeRecord(kDictionary, L"BRNW_REC_SCALE", text), VykResultCode::Ok);
+    ASSERT_EQ(db.writeRecord(kDictionary, L"BRNW_REC_WAKUTYPE", real), VykResultCode::Ok);
+    ASSERT_EQ(db.removeRecord(kDictionary, L"BRNW_REC_LAYPATH"), VykResultCode::Ok);
+
+    EXPECT_TRUE(DrawingSetupRecord::hasDrawingSetup()) << "drawings of early versions lack the folder";
+    EXPECT_EQ(applyDrawingScale(3), 3);
+    DrawingSetupRecord setup;
+    EXPECT_FALSE(setup.readDrawingSetup());
+    EXPECT_STREQ(setup.getPaperName(), L"A3");
+    EXPECT_EQ(std::tuple(setup.getPaperWidth(), setup.getPaperHeight(), setup.getScale()), std::tuple(420, 297, 1));
+    EXPECT_EQ(static_cast<int>(setup.getFrameType()), 0);
+    EXPECT_STREQ(setup.getLayerSetName(), L"default.csv");
+    EXPECT_EQ(setup.getLayerSetFlag(), 0) << "read after the folder";
+}
+
+TEST_F(DrawingSetup, ALayerSetThatIsNotWantedIsNeitherLookedForNorCreated)
+{
+    writeFile(tempPath("gone.csv"), "A,1,CONTINUOUS");
+    play("VORNNEWDWG", click(IDC_DRAWSET_CHOOSE_LAYERSET), chooseFile(tempPath("gone.csv")),
+         then([&] { std::remove(tempPath("gone.csv").c_str()); }), click(IDC_DRAWSET_USE_LAYERSET), ok);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(layerNames(), ElementsAre("0"));
+
+    play(change);
+    EXPECT_FALSE(control(IDC_DRAWSET_USE_LAYERSET).checked);
+    EXPECT_FALSE(control(IDC_DRAWSET_LAYERSET_NAME).enabled);
+    EXPECT_FALSE(control(IDC_DRAWSET_CHOOSE_LAYERSET).enabled);
 }
 
 TEST_F(DrawingSetup, ALayerSetSkipsBadLinesAndLeavesExistingLayers)

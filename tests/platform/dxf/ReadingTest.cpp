@@ -4,9 +4,13 @@
 #include "database/GroupCodes.h"
 
 #include <host/Blocks.h>
+#include <host/Curves.h>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <numeric>
 #include <random>
 #include <set>
@@ -96,6 +100,47 @@ TEST(Reading, FaultsNameTheirLine)
     };
     for (const auto& [entities, fault] : cases)
         EXPECT_THAT(faultIn(fileOf(section("ENTITIES", entities))), StartsWith(fault));
+}
+
+// Thousands of records: far more than are ever parsed ahead of the loading.
+TEST(Reading, ALongFileKeepsItsOrderItsReferencesAndTheLineOfItsFault)
+{
+    constexpr int kLines = 5000;
+    constexpr int kFirstHandle = 0x100;
+    const auto handle = [](int line) {
+        char digits[16];
+        char* end = std::to_chars(std::begin(digits), std::end(digits), kFirstHandle + line, 16).ptr;
+        std::string text(digits, end);
+        std::transform(text.begin(), text.end(), text.begin(), [](char digit) { return std::toupper(digit); });
+        return text;
+    };
+    std::string entities;
+    for (int line = 0; line < kLines; ++line) {
+        // Each line refers to the one before it.
+        const std::string previous = line == 0 ? "0" : handle(line - 1);
+        const std::string x = std::to_string(line);
+        entities += "0|LINE|5|" + handle(line) + "|340|" + previous + "|10|" + x + "|20|0|11|" + x + "|21|1|";
+    }
+    entities.pop_back();
+    const auto drawing = drawingOf(section("ENTITIES", entities));
+
+    const auto ids = host::peek<AcDbBlockTableRecord>(drawing->modelSpaceId())->entityIds();
+    ASSERT_EQ(ids.size(), std::size_t{kLines});
+    for (int line = 0; line < kLines; ++line) {
+        ASSERT_EQ(host::peek<AcDbLine>(ids[line])->startPoint().x, line);
+        ASSERT_EQ(ids[line].handle().value(), std::uint64_t{kFirstHandle} + line);
+        if (line > 0) {
+            const host::Groups groups = host::groupsOf(*host::peek(ids[line]));
+            ASSERT_EQ(host::GroupList(groups).find(340)->id(), ids[line - 1]) << line;
+        }
+    }
+
+    // A record takes 14 lines after the 4 that open the section. The type of the one numbered 3999 is on the line
+    // 6 + 14 * 3999, and its end lacks a y.
+    std::string broken = fileOf(section("ENTITIES", entities));
+    const std::string end = "\n11\n3999\n21\n1\n";
+    broken.replace(broken.find(end), end.size(), "\n11\n3999\n");
+    EXPECT_THAT(faultIn(broken), StartsWith(std::to_string(6 + 14 * 3999) + ": a point of this LINE has no y"));
 }
 
 TEST(Reading, RefusesBlocksThatContainThemselves)

@@ -7,6 +7,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,41 @@ TEST(CString, TrimsIdeographicSpaces)
 {
     EXPECT_EQ(CString(L"\u3000 和 室\t\u3000\r\n").Trim(), L"和 室");
     EXPECT_EQ(CString(L"000").TrimRight(L'0'), L"");
+}
+
+TEST(StringArray, GrowsAtBothEndsAndRefusesBadIndices)
+{
+    CStringArray items{L"壁", L"柱"};
+    EXPECT_EQ(items.Append(items), 2); // doubles itself, not for ever
+    EXPECT_EQ(items, (CStringArray{L"壁", L"柱", L"壁", L"柱"}));
+    items.RemoveAt(1, 2);
+    items.InsertAt(4, L"芯"); // past the end: the gap is filled
+    EXPECT_EQ(items, (CStringArray{L"壁", L"柱", L"", L"", L"芯"}));
+    EXPECT_EQ(items.GetUpperBound(), 4);
+
+    EXPECT_THROW(items.GetAt(5), std::out_of_range);
+    EXPECT_THROW(items.InsertAt(-1, L""), std::out_of_range);
+    EXPECT_THROW(items.RemoveAt(3, 3), std::out_of_range);
+    EXPECT_EQ(items.GetSize(), 5);
+}
+
+TEST(StringMap, LooksUpExactKeysInOrder)
+{
+    CMapStringToString map;
+    map[L"b"] = L"2";
+    map.SetAt(L"a", L"1");
+    map.SetAt(L"a", L"one");
+    CString value = L"unchanged";
+    EXPECT_FALSE(map.Lookup(L"A", value)); // keys keep their case
+    EXPECT_EQ(value, L"unchanged");
+    EXPECT_TRUE(map.Lookup(L"a", value));
+    EXPECT_EQ(value, L"one");
+
+    std::vector<std::pair<CString, CString>> pairs(map.begin(), map.end());
+    EXPECT_EQ(pairs, (std::vector<std::pair<CString, CString>>{{L"a", L"one"}, {L"b", L"2"}}));
+    EXPECT_TRUE(map.RemoveKey(L"b"));
+    EXPECT_FALSE(map.RemoveKey(L"b"));
+    EXPECT_EQ(map.GetCount(), 1);
 }
 
 TEST(Numbers, IntegersSaturateAt32Bits)
