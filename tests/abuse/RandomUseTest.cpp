@@ -61,38 +61,49 @@ std::string firstNonFinite(const std::string& dxf)
     return {};
 }
 
-/// The first line where two texts differ, with its neighbours, for a message.
-std::string firstDifference(const std::string& expected, const std::string& actual)
+std::vector<std::string> linesOf(const std::string& text)
 {
-    const auto [left, right] = std::ranges::mismatch(expected, actual);
-    const std::size_t at = static_cast<std::size_t>(left - expected.begin());
-    const std::size_t from = expected.rfind("\n  0\n", at) == std::string::npos ? 0 : expected.rfind("\n  0\n", at);
-    return "expected ..." + expected.substr(from, 300) + "\nbut found ..." + actual.substr(from, 300);
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
 }
 
-/// Equal line by line, but for reals in the last place: an angle is saved in degrees, and not every angle has degrees
-/// that read back as its very radians.
-bool sameWithinRounding(const std::string& expected, const std::string& actual)
+/// Whether two lines hold the same, or reals that differ in the last place at most.
+bool isSameLine(const std::string& a, const std::string& b, bool withinRounding)
 {
     constexpr double kRounding = 1e-12;
-    std::istringstream left(expected);
-    std::istringstream right(actual);
-    std::string a;
-    std::string b;
-    while (std::getline(left, a)) {
-        if (!std::getline(right, b))
-            return false;
-        if (a == b)
-            continue;
-        char* endA = nullptr;
-        char* endB = nullptr;
-        const double x = std::strtod(a.c_str(), &endA);
-        const double y = std::strtod(b.c_str(), &endB);
-        if (*endA != '\0' || *endB != '\0' || endA == a.c_str() || endB == b.c_str() ||
-            !(std::abs(x - y) <= kRounding * std::max(1.0, std::abs(x))))
-            return false;
-    }
-    return !std::getline(right, b);
+    if (a == b)
+        return true;
+    char* endA = nullptr;
+    char* endB = nullptr;
+    const double x = std::strtod(a.c_str(), &endA);
+    const double y = std::strtod(b.c_str(), &endB);
+    return withinRounding && *endA == '\0' && *endB == '\0' && endA != a.c_str() && endB != b.c_str() &&
+           std::abs(x - y) <= kRounding * std::max(1.0, std::abs(x));
+}
+
+/// Where two drawings as saved differ, with the start of the record; empty when they do not. `withinRounding` lets
+/// reals differ in the last place: an angle is saved in degrees, and not every angle has degrees that read back as its
+/// very radians.
+std::string difference(const std::string& expected, const std::string& actual, bool withinRounding = false)
+{
+    const std::vector<std::string> left = linesOf(expected);
+    const std::vector<std::string> right = linesOf(actual);
+    std::size_t line = 0;
+    while (line < left.size() && line < right.size() && isSameLine(left[line], right[line], withinRounding))
+        ++line;
+    if (line == left.size() && line == right.size())
+        return {};
+    std::size_t start = std::min(line, left.size()) / 2 * 2; // codes are on the even lines
+    while (start >= 2 && (start >= left.size() || left[start] != "  0"))
+        start -= 2;
+    std::string shown = "line " + std::to_string(line + 1) + ":";
+    for (std::size_t index = start; index < line; ++index)
+        shown += " " + left[index];
+    auto at = [&line](const std::vector<std::string>& lines) { return line < lines.size() ? lines[line] : "(end)"; };
+    return shown + " ... expected " + at(left) + " but found " + at(right);
 }
 
 std::optional<int> fromEnvironment(const char* name)
@@ -256,9 +267,7 @@ protected:
             openDrawing(tempPath("files/plan.dwg"));
             return dump();
         }
-        EXPECT_TRUE(*undone == before) << "undo did not restore the drawing\n"
-                                       << firstDifference(before, *undone) << "\n"
-                                       << log;
+        EXPECT_EQ(difference(before, *undone), "") << "undo did not restore the drawing\n" << log;
         return *undone;
     }
 
@@ -286,13 +295,27 @@ protected:
         saveDrawing(tempPath("result.dxf"));
         openDrawing(tempPath("result.dxf"));
         const std::string reopened = dump();
-        EXPECT_TRUE(sameWithinRounding(drawing, reopened)) << "the drawing did not read back as saved\n"
-                                                           << firstDifference(drawing, reopened);
+        EXPECT_EQ(difference(drawing, reopened, true), "") << "the drawing did not read back as saved";
     }
 
 private:
     std::wstring m_failure;
 };
+
+TEST(SavedDrawings, DifferInAnyLineButReadBackWithinRounding)
+{
+    const std::string saved = "  0\nLINE\n  8\n0\n 10\n0.1\n 50\n262.00336516601106\n";
+    EXPECT_EQ(difference(saved, saved), "");
+    EXPECT_EQ(difference(saved, "  0\nLINE\n  8\n0\n 10\n0.1\n 50\n262.0033651660111\n", true), "");
+    EXPECT_EQ(difference(saved, "  0\nLINE\n  8\n0\n 10\n0.1\n 50\n262.0033651660111\n"),
+              "line 8:   0 LINE   8 0  10 0.1  50 ... expected 262.00336516601106 but found 262.0033651660111");
+    EXPECT_EQ(difference(saved, "  0\nLINE\n  8\n0\n 10\n0.10001\n", true),
+              "line 6:   0 LINE   8 0  10 ... expected 0.1 but found 0.10001");
+    EXPECT_EQ(difference(saved, "  0\nLINE\n  8\n0\n", true),
+              "line 5:   0 LINE   8 0 ... expected  10 but found (end)");
+    EXPECT_EQ(firstNonFinite(saved), "");
+    EXPECT_EQ(firstNonFinite("  0\nLINE\n 20\n-inf\n"), " 20 / -inf");
+}
 
 TEST_F(RandomUse, LeavesASoundDrawingThatUndoRestores)
 {

@@ -87,7 +87,7 @@ Area areaAround(std::vector<AcGePoint3d> points)
     constexpr double kMargin = 2000;
     if (points.empty())
         return {-kMargin, -kMargin, kMargin, kMargin};
-    auto at = [&](std::size_t share, double AcGePoint3d::* axis) {
+    auto at = [&](std::size_t share, double AcGePoint3d::*axis) {
         const auto nth = points.begin() + static_cast<std::ptrdiff_t>((points.size() - 1) * share / 10);
         std::ranges::nth_element(points.begin(), nth, points.end(), {}, axis);
         return (*nth).*axis;
