@@ -1,10 +1,11 @@
-// Every command of the module, started at random on a small plan and answered by a RandomUser. After each one nothing
-// is left open, every coordinate is finite, and undo brings back the drawing exactly; at the end the drawing saves and
-// reads back the same.
+// Every command of the module, started at random on the example house and answered by a RandomUser. After each one
+// nothing is left open, every coordinate is finite, and undo brings back the drawing exactly; at the end the drawing
+// saves and reads back the same.
 //
 // The normal run plays a few fixed seeds. QUORVIN_RANDOM_COMMANDS=N (and QUORVIN_RANDOM_SEED, 1 by default) plays N
-// commands in one drawing instead. QUORVIN_RANDOM_TRACE=1 prints each command's number and name as it starts, and
-// QUORVIN_RANDOM_FROM=K every question and answer from the K-th on, to follow one that crashes or hangs:
+// commands in one drawing instead. QUORVIN_RANDOM_TRACE=1 prints each command's number and name as it starts and its
+// time after, and QUORVIN_RANDOM_FROM=K every question and answer from the K-th on, to follow one that crashes or
+// hangs:
 //
 //     QUORVIN_RANDOM_COMMANDS=2000 QUORVIN_RANDOM_SEED=7 build/bin/abuse_tests --gtest_filter='*LongRun'
 #include "RandomUser.h"
@@ -30,7 +31,7 @@ using namespace support;
 
 /// More than this from one command can only come from a size too small for the drawing.
 constexpr std::size_t kMostNewEntities = 100000;
-/// A command that runs longer than this on a small plan hangs.
+/// A command that runs longer than this on a house hangs.
 constexpr auto kLongestCommand = std::chrono::seconds(20);
 /// The share of the commands that are undone at once, in percent; the others stay and build up the drawing.
 constexpr int kUndonePercent = 40;
@@ -289,7 +290,13 @@ protected:
             user.echo(count >= echoFrom);
             SCOPED_TRACE("seed " + std::to_string(seed) + ", command " + std::to_string(count) + ": " +
                          host::toUtf8(name));
+            const auto start = std::chrono::steady_clock::now();
             drawing = playCommand(user, name, drawing);
+            if (traced)
+                std::fprintf(stderr, "  %lld ms\n",
+                             static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::steady_clock::now() - start)
+                                                        .count()));
         }
 
         saveDrawing(tempPath("result.dxf"));
