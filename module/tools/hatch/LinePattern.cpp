@@ -8,7 +8,8 @@
 CString LinePattern::name() const
 {
     CString text;
-    text.Format(L"VORNCONC%d_%d_%d", lines, static_cast<int>(pitch * 10), static_cast<int>(groupPitch * 10));
+    // Whole tenths, which for a large spacing do not fit an int.
+    text.Format(L"VORNCONC%d_%.0f_%.0f", lines, std::trunc(pitch * 10), std::trunc(groupPitch * 10));
     return text;
 }
 

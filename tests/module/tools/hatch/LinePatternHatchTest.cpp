@@ -65,6 +65,14 @@ TEST_F(LinePatternHatches, TripleLinesNameTheirSpacingsToOneDecimal)
     EXPECT_EQ(setting("LineThree", "CreateType"), "3");
 }
 
+TEST_F(LinePatternHatches, ASpacingOfAnyLengthNamesItsPattern)
+{
+    play("VORNADDHATDBL", spacings(1e15, 100, IDC_LINE_AT_POINT), Point{100, 100});
+    const auto* hatch = host::peek<AcDbHatch>(entitiesOf(AcDbHatch::desc()).front());
+    EXPECT_EQ(std::wstring(hatch->patternName()), L"VORNCONC2_10000000000000000_1000");
+    EXPECT_THAT(patternFile("VORNCONC2_10000000000000000_1000"), StartsWith("*VORNCONC2_10000000000000000_1000\r\n"));
+}
+
 TEST_F(LinePatternHatches, GridLinesDoNotBoundTheHatch)
 {
     writeSetting("Grid", "GridLayerName", "通り芯");
