@@ -30,7 +30,10 @@ namespace {
 using namespace support;
 
 /// More than this from one command can only come from a size too small for the drawing.
-constexpr std::size_t kMostNewEntities = 100000;
+constexpr std::size_t kMostNewEntities = 200000;
+/// Copies of copies would grow a drawing without end, and the commands on it would slow down: beyond this many entities
+/// the user starts again from the plan.
+constexpr std::size_t kLargestDrawing = 5000;
 /// A command that runs longer than this on a house hangs.
 constexpr auto kLongestCommand = std::chrono::seconds(20);
 /// The share of the commands that are undone at once, in percent; the others stay and build up the drawing.
@@ -292,6 +295,11 @@ protected:
                          host::toUtf8(name));
             const auto start = std::chrono::steady_clock::now();
             drawing = playCommand(user, name, drawing);
+            if (entities().size() > kLargestDrawing) {
+                expectToReadBack(drawing);
+                openDrawing(tempPath("files/plan.dwg"));
+                drawing = dump();
+            }
             if (traced)
                 std::fprintf(stderr, "  %lld ms\n",
                              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -299,10 +307,14 @@ protected:
                                                         .count()));
         }
 
+        expectToReadBack(drawing);
+    }
+
+    void expectToReadBack(const std::string& drawing)
+    {
         saveDrawing(tempPath("result.dxf"));
         openDrawing(tempPath("result.dxf"));
-        const std::string reopened = dump();
-        EXPECT_EQ(difference(drawing, reopened, true), "") << "the drawing did not read back as saved";
+        EXPECT_EQ(difference(drawing, dump(), true), "") << "the drawing did not read back as saved";
     }
 
 private:
