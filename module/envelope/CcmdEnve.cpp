@@ -12,6 +12,7 @@
 
 namespace {
 
+// By pick kind.
 constexpr const ACHAR* kPickPrompts[] = {
     L"包絡を行うラインを2本選択(1組目)：",
     L"包絡を行うラインを2本選択(2組目)：",
@@ -55,9 +56,9 @@ bool CcmdEnve::envelopePair(int mode)
 {
     LinePair first{AcDbObjectId(), AcDbObjectId()}, second{AcDbObjectId(), AcDbObjectId()};
     if (CVykCurve a, b;
-        !selectEnvelopeLines(first[0], first[1], 1) || failed(a.attach(first[0])) || failed(b.attach(first[1])))
+        !selectEnvelopeLines(first[0], first[1], FirstPair) || failed(a.attach(first[0])) || failed(b.attach(first[1])))
         return false;
-    if (!selectEnvelopeLines(second[0], second[1], 2))
+    if (!selectEnvelopeLines(second[0], second[1], SecondPair))
         return false;
     if (sharesALine(first, second)) {
         AfxMessageBox(L"選択されたラインに同一のものが含まれています", MB_OK);
@@ -85,12 +86,12 @@ bool CcmdEnve::envelopePair(int mode)
 
 bool CcmdEnve::selectEnvelopeLines(AcDbObjectId& first, AcDbObjectId& second, int kind)
 {
-    if (kind < 1 || kind > 3)
+    if (kind < FirstPair || kind > WallPair)
         return false;
-    const ACHAR* prompt = kPickPrompts[kind - 1];
+    const ACHAR* prompt = kPickPrompts[kind - FirstPair];
     for (;;) {
         CVykSS set;
-        if (kind == 3) {
+        if (kind == WallPair) {
             if (!selectWallCurves(prompt, set))
                 return false;
         } else {

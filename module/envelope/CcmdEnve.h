@@ -13,7 +13,11 @@ public:
 
     bool execute(int mode) override;
 
-    // Two curves picked in one selection: kind 1 and 2 for the first and second wall, 3 for the pick of a wall.
+    // What a pick of two curves is for; each has its own prompt.
+    enum PickKind { FirstPair = 1, SecondPair = 2, WallPair = 3 };
+
+    // Two curves picked in one selection; a wall pair only on the wall layer, the others anywhere but on the layers
+    // that the settings exclude.
     static bool selectEnvelopeLines(AcDbObjectId& first, AcDbObjectId& second, int kind);
     // Appends the layers whose entities cannot be picked; false when none are stored.
     static bool readEnvelopeLayers(CStringArray& layers);

@@ -71,10 +71,6 @@ bool CcmdEnveRect::envelopeWindow()
     layerGuard.getCurrentName(current);
     layerGuard.isLocked(current, wasLocked);
     layerGuard.setLocked(current, false);
-    AcDbObjectIdArray inWindow;
-    for (const AcDbObjectIdArray& group : groups)
-        inWindow.append(group);
-    const CapCandidates caps(inWindow);
     for (const AcDbObjectIdArray& group : groups)
         envelopeGroup(pOutline.get(), group);
     layerGuard.setLocked(current, wasLocked);
@@ -102,6 +98,8 @@ bool envelopeGroup(const AcDbEntity* pOutline, AcDbObjectIdArray group)
     // Walls on a locked layer are left as they are drawn.
     if (std::any_of(group.begin(), group.end(), isOnLockedLayer))
         return false;
+    // Gathered again for each junction, since the one before may have cut lines into new pieces.
+    const CapCandidates caps;
 
     bool a1s = false, a1e = false, a2s = false, a2e = false, b1s = false, b1e = false, b2s = false, b2e = false;
     if (!getEndsInside(a[0], pOutline, a1s, a1e) || !getEndsInside(a[1], pOutline, a2s, a2e) ||

@@ -1,17 +1,22 @@
 #include "envelope/LinePairs.h"
 
 #include "base/Tolerance.h"
+#include "common/geometry/Directions.h"
 #include "walls/model/CurveQueries.h"
 #include "wrap/curves/CVykArc.h"
+#include "wrap/database/CVykDatabase.h"
 #include "wrap/editor/CVykUI.h"
 #include "wrap/geometry/CVykGeo.h"
+
+#include <host/Blocks.h>
+#include <host/Polylines.h>
 
 #include <cmath>
 #include <optional>
 
 namespace {
 
-const AcDbObjectIdArray* g_pCapCandidates = nullptr;
+const CapCandidates* g_pCapCandidates = nullptr;
 
 constexpr const ACHAR* kKeepSidePrompt = L"\n残す側を選択して下さい(ESC=キャンセル)";
 
@@ -253,16 +258,36 @@ CclsCurve wallOfPair(const LinePair& pair)
 {
     CclsCurve wall;
     wall.setCurves(pair, {}, /*requireApart=*/false);
-    if (const AcDbObjectIdArray* pCandidates = CapCandidates::current())
-        wall.findEndCurvesAmong(*pCandidates);
-    else
+    AcGePoint3d start1, start2, end1, end2;
+    if (const CapCandidates* pCandidates = CapCandidates::current();
+        pCandidates && wall.getCapSegments(start1, start2, end1, end2)) {
+        AcDbObjectIdArray candidateIds;
+        pCandidates->appendNear(start1, start2, candidateIds);
+        pCandidates->appendNear(end1, end2, candidateIds);
+        wall.findEndCurvesAmong(candidateIds);
+    } else {
         wall.findEndCurves();
+    }
     return wall;
 }
 
-CapCandidates::CapCandidates(const AcDbObjectIdArray& ids) : m_pPrevious(g_pCapCandidates)
+// Caps are lines and straight polylines; a line's box is that of its ends.
+CapCandidates::CapCandidates() : m_pPrevious(g_pCapCandidates)
 {
-    g_pCapCandidates = &ids;
+    AcDbObjectId modelSpaceId;
+    CVykDatabase().getBlockRecordId(ACDB_MODEL_SPACE, modelSpaceId);
+    if (const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId); pSpace) {
+        for (const AcDbObjectId id : pSpace->allEntityIds()) {
+            const Opened<AcDbCurve> pCurve(id);
+            Candidate candidate{id, {}};
+            if (const AcDbLine* pLine = pCurve ? AcDbLine::cast(pCurve.get()) : nullptr)
+                candidate.box.set(pLine->startPoint(), pLine->endPoint());
+            else if (!pCurve || !AcDbPolyline::cast(pCurve.get()) || pCurve->getGeomExtents(candidate.box) != Acad::eOk)
+                continue;
+            m_candidates.push_back(candidate);
+        }
+    }
+    g_pCapCandidates = this;
 }
 
 CapCandidates::~CapCandidates()
@@ -270,9 +295,19 @@ CapCandidates::~CapCandidates()
     g_pCapCandidates = m_pPrevious;
 }
 
-const AcDbObjectIdArray* CapCandidates::current()
+const CapCandidates* CapCandidates::current()
 {
     return g_pCapCandidates;
+}
+
+void CapCandidates::appendNear(const AcGePoint3d& one, const AcGePoint3d& other, AcDbObjectIdArray& ids) const
+{
+    AcDbExtents box;
+    box.set(one, other);
+    for (const Candidate& candidate : m_candidates) {
+        if (extentsOverlap(candidate.box, box, /*touching=*/true) && !ids.contains(candidate.id))
+            ids.append(candidate.id);
+    }
 }
 
 void extendPairTo(const LinePair& movers, const CclsCurve& moversWall, const CVykCurve& target)

@@ -75,20 +75,29 @@ bool bindPair(const LinePair& pair, CVykCurve& a, CVykCurve& b);
 // A wall of the two sides, with the cap curves that close it now.
 CclsCurve wallOfPair(const LinePair& pair);
 
-// While one lives, wallOfPair looks for caps among these curves alone: a window knows that every cap it can reach
-// lies in it. They nest.
+// While one lives, wallOfPair looks for a wall's caps only among the lines and polylines of model space that were
+// there when it was made, by their boxes, instead of going through the drawing for each wall. They nest.
 class CapCandidates {
 public:
-    explicit CapCandidates(const AcDbObjectIdArray& ids);
+    CapCandidates();
     ~CapCandidates();
     CapCandidates(const CapCandidates&) = delete;
     CapCandidates& operator=(const CapCandidates&) = delete;
 
-    static const AcDbObjectIdArray* current();
+    static const CapCandidates* current();
+    // Those whose boxes meet the box round the two points.
+    void appendNear(const AcGePoint3d& one, const AcGePoint3d& other, AcDbObjectIdArray& ids) const;
 
 private:
-    const AcDbObjectIdArray* m_pPrevious;
+    struct Candidate {
+        AcDbObjectId id;
+        AcDbExtents box;
+    };
+
+    std::vector<Candidate> m_candidates;
+    const CapCandidates* m_pPrevious;
 };
+
 // Each line of `movers` that meets `target` when both are extended is lengthened to it, and its wall loses the caps at
 // the end that moves. A line on which the point lies already is left alone.
 void extendPairTo(const LinePair& movers, const CclsCurve& moversWall, const CVykCurve& target);

@@ -5,6 +5,8 @@
 
 #include <host/Curves.h>
 
+#include <optional>
+
 namespace {
 
 constexpr double kOvershoot = 5.0;
@@ -50,6 +52,29 @@ bool moveStemLine(const CVykCurve& line, const CVykCurve& nearLine, const CVykCu
     return moveSideEnd(line, stem, point, toMove);
 }
 
+// At a corner where one line of each wall crosses one line of the other: the free line that, extended, reaches the
+// other wall's crossing line as it is drawn, and that crossing line.
+struct CornerLines {
+    bool extendsFirst; // the free line is the first wall's
+    const CVykCurve* pFree;
+    const CVykCurve* pCrossing;
+};
+
+std::optional<CornerLines> cornerLinesOf(const JunctionLines& j)
+{
+    if (!j.isOneCrossingCorner())
+        return std::nullopt;
+    const CVykCurve& crossingA = j.xa1.isEmpty() ? j.a2 : j.a1;
+    const CVykCurve& freeA = j.xa1.isEmpty() ? j.a1 : j.a2;
+    const CVykCurve& crossingB = j.xb1.isEmpty() ? j.b2 : j.b1;
+    const CVykCurve& freeB = j.xb1.isEmpty() ? j.b1 : j.b2;
+    if (!crossingsOf(freeA, crossingB, AcDb::kExtendThis).isEmpty())
+        return CornerLines{true, &freeA, &crossingB};
+    if (!crossingsOf(freeB, crossingA, AcDb::kExtendThis).isEmpty())
+        return CornerLines{false, &freeB, &crossingA};
+    return std::nullopt;
+}
+
 } // namespace
 
 bool extendStemToFarLine(const LinePair& through, const LinePair& stem)
@@ -76,38 +101,23 @@ bool extendStemToFarLine(const LinePair& through, const LinePair& stem)
 bool classifyCornerOverlap(const LinePair& first, const LinePair& second, bool& bExtendLine1)
 {
     JunctionLines j;
-    if (!j.bind(first, second) || j.xa1.length() + j.xa2.length() != 1 || j.xb1.length() + j.xb2.length() != 1)
+    const std::optional<CornerLines> corner = j.bind(first, second) ? cornerLinesOf(j) : std::nullopt;
+    if (!corner)
         return false;
-    const bool a1Crosses = !j.xa1.isEmpty(), b1Crosses = !j.xb1.isEmpty();
-    const CVykCurve& crossingA = a1Crosses ? j.a1 : j.a2;
-    const CVykCurve& freeA = a1Crosses ? j.a2 : j.a1;
-    const CVykCurve& crossingB = b1Crosses ? j.b1 : j.b2;
-    const CVykCurve& freeB = b1Crosses ? j.b2 : j.b1;
-    if (!crossingsOf(freeA, crossingB, AcDb::kExtendThis).isEmpty())
-        bExtendLine1 = true;
-    else if (!crossingsOf(freeB, crossingA, AcDb::kExtendThis).isEmpty())
-        bExtendLine1 = false;
-    else
-        return false;
+    bExtendLine1 = corner->extendsFirst;
     return true;
 }
 
 bool extendCornerLine(const LinePair& first, const LinePair& second)
 {
-    bool bExtendLine1 = true;
-    if (!classifyCornerOverlap(first, second, bExtendLine1))
-        return false;
     JunctionLines j;
-    j.bind(first, second);
-    const LinePair& movingPair = bExtendLine1 ? first : second;
-    const bool firstLineCrosses = bExtendLine1 ? !j.xa1.isEmpty() : !j.xb1.isEmpty();
-    const CVykCurve& freeLine = bExtendLine1 ? (firstLineCrosses ? j.a2 : j.a1) : (firstLineCrosses ? j.b2 : j.b1);
-    const CVykCurve& crossingLine = bExtendLine1 ? (j.xb1.isEmpty() ? j.b2 : j.b1) : (j.xa1.isEmpty() ? j.a2 : j.a1);
-
-    const CclsCurve wall = wallOfPair(movingPair);
+    const std::optional<CornerLines> corner = j.bind(first, second) ? cornerLinesOf(j) : std::nullopt;
+    if (!corner)
+        return false;
+    const CclsCurve wall = wallOfPair(corner->extendsFirst ? first : second);
     AcGePoint3d point;
     CurveEnd end = CurveEnd::End;
-    if (!findOvershootPoint(freeLine, crossingLine, kOvershoot, point, end))
+    if (!findOvershootPoint(*corner->pFree, *corner->pCrossing, kOvershoot, point, end))
         return true;
-    return moveSideEnd(freeLine, wall, point, end);
+    return moveSideEnd(*corner->pFree, wall, point, end);
 }

@@ -20,6 +20,9 @@ constexpr const ACHAR* kWallPrompt =
     L"\n壁を選択、もしくは壁のラインを2本選択して下さい(未選択でEnter=選択終了/ライン選択でEnter=実行)";
 constexpr const ACHAR* kNoColumn = L"\n柱が特定できません。";
 
+// A column's four edges, or a wall's two sides and two caps.
+constexpr int kLoopSize = 4;
+
 // Grows a closed chain of four curves from curve `first`, end to end; the ids of the chain, or none.
 AcDbObjectIdArray closedChainFrom(const AcDbObjectIdArray& ids, int first, const std::vector<bool>& used)
 {
@@ -31,7 +34,7 @@ AcDbObjectIdArray closedChainFrom(const AcDbObjectIdArray& ids, int first, const
             continue;
         const CVykCurve curve(ids[j]);
         const AcGePoint3d start = startOf(curve), end = endOf(curve);
-        if (chain.length() == 2) {
+        if (chain.length() == kLoopSize - 2) { // only a curve that closes the loop will do
             if ((same(start, a, false) && same(end, b, false)) || (same(start, b, false) && same(end, a, false))) {
                 chain.append(ids[j]);
                 break;
@@ -54,7 +57,7 @@ AcDbObjectIdArray closedChainFrom(const AcDbObjectIdArray& ids, int first, const
             j = first; // the scan starts again after the first curve
         }
     }
-    if (chain.length() != 3)
+    if (chain.length() != kLoopSize - 1)
         return {};
     chain.insertAt(0, ids[first]);
     return chain;
@@ -191,7 +194,7 @@ bool collectWalls(const AcDbObjectIdArray& ids, CclsCurve::Pieces& walls, AcDbOb
 bool splitLoopSides(const AcDbObjectIdArray& loopIds, AcDbObjectIdArray& sideIds, AcDbObjectIdArray& otherIds)
 {
     const std::vector<CVykCurve> curves = liveCurves(loopIds);
-    if (loopIds.length() != 4 || curves.size() != 4)
+    if (loopIds.length() != kLoopSize || curves.size() != kLoopSize)
         return false;
     AcDbObjectIdArray arcs, others;
     for (const CVykCurve& curve : curves)
@@ -289,67 +292,86 @@ bool pickOneColumn(CclsColumn& column, bool& bIsSelectEnd)
 bool pickWallPair(CclsCurve& wall)
 {
     AcDbObjectId first, second;
-    if (!CcmdEnve::selectEnvelopeLines(first, second, 3))
+    if (!CcmdEnve::selectEnvelopeLines(first, second, CcmdEnve::WallPair))
         return false;
     if (wall.setCurves({first, second}, {}, /*requireApart=*/false))
         wall.findEndCurves();
     return true;
 }
 
-bool envelopeWallsColumns(CcmdEnve& /*command*/)
-{
-    Columns columns;
-    std::vector<CclsColumn::OutlinePtr> columnLoops;
-    AcDbObjectIdArray selectedColumnIds;
-    const auto finish = [&] {
-        for (const CclsColumn& column : columns)
-            column.highlight(false);
-        return false;
-    };
+namespace {
 
-    for (bool bIsSelectEnd = false; !bIsSelectEnd;) {
-        const std::size_t known = columns.size();
-        if (!pickColumns(columns, selectedColumnIds, bIsSelectEnd))
-            return finish();
-        for (std::size_t i = known; i < columns.size();) {
-            if (CclsColumn::OutlinePtr pOutline = columns[i].createOutline()) {
-                columns[i].highlight(true);
-                columnLoops.push_back(std::move(pOutline));
-                ++i;
-            } else {
-                columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(i));
+// The columns that the user picks, highlighted, with their outlines and the boxes round them, in the same order.
+struct PickedColumns {
+    Columns columns;
+    std::vector<CclsColumn::OutlinePtr> loops;
+    std::vector<AcDbExtents> boxes;
+
+    // One selection after another, until an empty one; false on ESC.
+    bool pickAll()
+    {
+        AcDbObjectIdArray selectedColumnIds;
+        for (bool bIsSelectEnd = false; !bIsSelectEnd;) {
+            const std::size_t known = columns.size();
+            if (!pickColumns(columns, selectedColumnIds, bIsSelectEnd))
+                return false;
+            for (std::size_t i = known; i < columns.size();) {
+                if (CclsColumn::OutlinePtr pOutline = columns[i].createOutline()) {
+                    columns[i].highlight(true);
+                    pOutline->getGeomExtents(boxes.emplace_back());
+                    loops.push_back(std::move(pOutline));
+                    ++i;
+                } else {
+                    columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(i));
+                }
             }
+        }
+        return true;
+    }
+
+    // The wall loses what lies inside the columns near it, and they what lies inside it.
+    void cutAgainst(CclsCurve& wall)
+    {
+        const CclsCurve::OutlinePtr pWallPoly = wall.createOutline();
+        if (!pWallPoly)
+            return;
+        AcDbExtents wallBox;
+        pWallPoly->getGeomExtents(wallBox);
+        std::vector<std::size_t> near;
+        std::vector<const AcDbCurve*> boundaries;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (extentsOverlap(wallBox, boxes[i], /*touching=*/true)) {
+                near.push_back(i);
+                boundaries.push_back(loops[i].get());
+            }
+        }
+        wall.cutByBoundaries(boundaries);
+        for (const std::size_t i : near) {
+            columns[i].trimByBoundary(pWallPoly.get());
+            columns[i].highlight(true); // its pieces are new entities
         }
     }
 
-    std::vector<AcDbExtents> columnBoxes;
-    for (const auto& pLoop : columnLoops)
-        pLoop->getGeomExtents(columnBoxes.emplace_back());
+    ~PickedColumns()
+    {
+        for (const CclsColumn& column : columns)
+            column.highlight(false);
+    }
+};
+
+} // namespace
+
+bool envelopeWallsColumns(CcmdEnve& /*command*/)
+{
+    PickedColumns picked;
+    if (!picked.pickAll())
+        return false;
     for (;;) {
         CclsCurve::Pieces walls;
         AcDbObjectIdArray selectedIds;
         if (!pickWalls(walls, selectedIds))
-            return finish();
-        for (CclsCurve& wall : walls) {
-            const CclsCurve::OutlinePtr pWallPoly = wall.createOutline();
-            if (!pWallPoly)
-                continue;
-            // Only the columns near the wall can meet it.
-            AcDbExtents wallBox;
-            pWallPoly->getGeomExtents(wallBox);
-            std::vector<std::size_t> near;
-            std::vector<const AcDbCurve*> boundaries;
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                if (extentsOverlap(wallBox, columnBoxes[i], /*touching=*/true)) {
-                    near.push_back(i);
-                    boundaries.push_back(columnLoops[i].get());
-                }
-            }
-            wall.cutByBoundaries(boundaries);
-            for (const std::size_t i : near) {
-                columns[i].trimByBoundary(pWallPoly.get());
-                columns[i].highlight(true);
-            }
-        }
+            return false;
+        for (CclsCurve& wall : walls)
+            picked.cutAgainst(wall);
     }
 }

@@ -1,25 +1,23 @@
 #include "envelope/WindowGroups.h"
 
+#include "base/Tolerance.h"
 #include "common/geometry/Directions.h"
-#include "common/geometry/PointLists.h"
 #include "common/input/Selecting.h"
 #include "walls/model/CurveQueries.h"
-#include "wrap/ResbufChain.h"
 #include "wrap/curves/CVykArc.h"
-#include "wrap/editor/HostSelection.h"
 #include "wrap/geometry/CVykGeo.h"
 
 #include <host/Blocks.h>
 #include <host/Curves.h>
-#include <host/DxfCodes.h>
 #include <host/Polylines.h>
-#include <host/Selection.h>
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace {
+
+// The sides of the two walls that meet in a junction.
+constexpr int kJunctionLineCount = 4;
 
 AcDbExtents extentsOf(AcDbObjectId id)
 {
@@ -44,8 +42,9 @@ public:
             return;
         m_origin = all.minPoint();
         const double span = std::max(all.maxPoint().x - m_origin.x, all.maxPoint().y - m_origin.y);
-        m_columns = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(ids.length()))), 1, 512);
-        m_cell = std::max(span / m_columns, 1e-3);
+        // About one member a cell, and a cell no smaller than the tolerance.
+        m_columns = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(ids.length()))), 1, kMostColumns);
+        m_cell = std::max(span / m_columns, g_dTolerance);
         m_cells.resize(static_cast<std::size_t>(m_columns) * m_columns);
         for (int i = 0; i < ids.length(); ++i)
             forCellsOf(m_boxes[i], [&](std::vector<int>& cell) { cell.push_back(i); });
@@ -75,6 +74,9 @@ public:
     }
 
 private:
+    // So that the cells of a very large group stay few enough to hold.
+    static constexpr int kMostColumns = 512;
+
     template <class Visit>
     void forCellsOf(const AcDbExtents& box, Visit&& visit)
     {
@@ -254,7 +256,7 @@ bool makeWindowRectangle(const AcGePoint3d& corner, const AcGePoint3d& opposite,
 
 bool splitIntoWalls(AcDbObjectIdArray& group, LinePair& first, LinePair& second)
 {
-    if (group.length() < 4)
+    if (group.length() < kJunctionLineCount)
         return false;
     GroupIndex index(group);
     for (int i = 0; i < index.size(); ++i) {
@@ -267,7 +269,7 @@ bool splitIntoWalls(AcDbObjectIdArray& group, LinePair& first, LinePair& second)
             members.append(index.id(i));
     }
     group = members;
-    if (members.length() == 4)
+    if (members.length() == kJunctionLineCount)
         return pairWallLines(members, first, second, AcDb::kOnBothOperands) ||
                pairWallLines(members, first, second, AcDb::kExtendBoth);
 
@@ -278,13 +280,13 @@ bool splitIntoWalls(AcDbObjectIdArray& group, LinePair& first, LinePair& second)
             if (!candidates.contains(index.id(other)))
                 candidates.append(index.id(other));
         }
-        if (candidates.length() > 4)
+        if (candidates.length() > kJunctionLineCount)
             break; // too many to be two walls
     }
     if (pairWallLines(candidates, first, second, AcDb::kOnBothOperands))
         return true;
     candidates.removeAll();
-    for (int i = 0; i < index.size() && candidates.length() <= 4; ++i) {
+    for (int i = 0; i < index.size() && candidates.length() <= kJunctionLineCount; ++i) {
         if (crossings[i].size() >= 2)
             candidates.append(index.id(i));
     }
@@ -305,30 +307,31 @@ bool findCrossingLines(const AcDbObjectIdArray& ids, int index, AcDbObjectIdArra
 
 bool pairWallLines(const AcDbObjectIdArray& ids, LinePair& first, LinePair& second, AcDb::Intersect mode)
 {
-    if (ids.length() != 4)
+    if (ids.length() != kJunctionLineCount)
         return false;
-    AcDbObjectIdArray cross[4];
-    for (int i = 0; i < 4; ++i)
+    AcDbObjectIdArray cross[kJunctionLineCount];
+    for (int i = 0; i < kJunctionLineCount; ++i)
         findCrossingLines(ids, i, cross[i], mode);
-    const auto split = [&](int partner) {
-        first = {ids[0], ids[partner]};
-        second.removeAll();
-        for (int i = 1; i < 4; ++i) {
-            if (i != partner)
-                second.append(ids[i]);
-        }
+
+    // The first line's partner, and the two others.
+    struct Split {
+        int partner, rest1, rest2;
+    };
+    constexpr Split kSplits[] = {{1, 2, 3}, {2, 1, 3}, {3, 1, 2}};
+    const auto take = [&](const Split& split) {
+        first = {ids[0], ids[split.partner]};
+        second = {ids[split.rest1], ids[split.rest2]};
         return true;
     };
-    for (int partner = 1; partner < 4; ++partner) {
-        const int rest1 = partner == 1 ? 2 : 1, rest2 = partner == 3 ? 2 : 3;
-        if (isWallPair(ids[0], ids[partner]) && isWallPair(ids[rest1], ids[rest2]))
-            return split(partner);
+    for (const Split& split : kSplits) {
+        if (isWallPair(ids[0], ids[split.partner]) && isWallPair(ids[split.rest1], ids[split.rest2]))
+            return take(split);
     }
-    for (int partner = 1; partner < 4; ++partner) {
-        const int rest1 = partner == 1 ? 2 : 1, rest2 = partner == 3 ? 2 : 3;
-        if (isSameIdSet(cross[0], cross[partner]) && !isSameIdSet(cross[0], cross[rest1]) &&
-            !isSameIdSet(cross[0], cross[rest2]))
-            return split(partner);
+    // Failing that, the two lines that cross the same lines.
+    for (const Split& split : kSplits) {
+        if (isSameIdSet(cross[0], cross[split.partner]) && !isSameIdSet(cross[0], cross[split.rest1]) &&
+            !isSameIdSet(cross[0], cross[split.rest2]))
+            return take(split);
     }
     return false;
 }

@@ -12,9 +12,9 @@ public:
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
+    void OnOK() override;
 
 private:
-    void onOK();
     void onAddLayers();
     void onRemoveLayers();
 

@@ -3,6 +3,12 @@
 
 #include <host/Geometry.h>
 
+// The point dropped onto the XY plane.
+inline AcGePoint3d flat(const AcGePoint3d& point)
+{
+    return {point.x, point.y, 0};
+}
+
 // The unit vector to the left of the way from one point to the other, whose own angle goes to `pAngle`.
 AcGeVector3d getPerpendicularDirection(const AcGePoint3d& from, const AcGePoint3d& to, double* pAngle = nullptr);
 AcGeVector3d perpendicularDirection(const AcGePoint3d& from, const AcGePoint3d& to);

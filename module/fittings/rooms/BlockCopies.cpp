@@ -39,6 +39,8 @@ bool placeExplodedCopies(const CString& blockName, const AcDbObjectIdArray& ids,
         }
         preview.erase();
     }
-    acedCommand(RTSTR, L"_.PURGE", RTSTR, L"B", RTSTR, static_cast<const wchar_t*>(blockName), RTSTR, L"N", RTNONE);
+    // A block of that name that was there before is the drawing's own, and stays.
+    if (defined)
+        acedCommand(RTSTR, L"_.PURGE", RTSTR, L"B", RTSTR, static_cast<const wchar_t*>(blockName), RTSTR, L"N", RTNONE);
     return defined;
 }

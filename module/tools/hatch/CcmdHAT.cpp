@@ -1,6 +1,5 @@
 #include "tools/hatch/CcmdHAT.h"
 
-#include "common/drawing/PieceCount.h"
 #include "common/input/Picking.h"
 #include "settings/DialogSettings.h"
 #include "settings/ProgramFolders.h"
@@ -19,6 +18,7 @@
 #include <host/AdsPoints.h>
 #include <host/BlockReference.h>
 #include <host/Commands.h>
+#include <host/Input.h>
 #include <host/Texts.h>
 
 #include <cmath>
@@ -28,6 +28,8 @@
 namespace {
 
 constexpr double kSameSize = 1e-6;
+// So many units along one segment make no drawing, only a long wait: a unit that small is refused.
+constexpr int kMaxUnits = 10'000;
 
 DialogSettingsSection sectionOfPattern(const CString& pattern)
 {
@@ -218,12 +220,16 @@ bool CcmdHAT::placePatternBlocks(const CString& pattern, const AcGePoint3d& star
         rotation += 2 * std::numbers::pi;
 
     const double step = unitLength * xScale;
-    if (!(std::abs(step) > kSameSize) || !(std::abs(yScale) > kSameSize) || !isFewEnoughPieces(length, step))
+    if (!(std::abs(step) > kSameSize) || !(std::abs(yScale) > kSameSize))
         return true;
-    int count = static_cast<int>(length / step);
+    double wholeUnits = std::trunc(length / step);
     if (std::abs(std::fmod(length, step)) > kSameSize)
-        ++count;
-    count = std::max(count, 1);
+        ++wholeUnits;
+    if (wholeUnits > kMaxUnits) {
+        acutPrintf(L"\n配置する数が多すぎます。");
+        return true;
+    }
+    const int count = std::max(static_cast<int>(wholeUnits), 1);
 
     CVykSS placed;
     for (int i = 0; i < count; ++i) {

@@ -7,8 +7,9 @@
 
 CString LinePattern::name() const
 {
+    // The integer parts are written whole, also where they would overflow an int; a name too long for a file then
+    // fails when the file is written.
     CString text;
-    // Whole tenths, which for a large spacing do not fit an int.
     text.Format(L"VORNCONC%d_%.0f_%.0f", lines, std::trunc(pitch * 10), std::trunc(groupPitch * 10));
     return text;
 }

@@ -6,6 +6,7 @@
 
 #include <host/Files.h>
 
+#include <cmath>
 #include <cwchar>
 #include <optional>
 
@@ -43,7 +44,11 @@ std::optional<AcGePoint3d> vertexOn(const CString& rawLine, const PolylineImport
     if (pieces.IsEmpty() || c < 0 || pieces.GetSize() - c < settings.coordinateCount)
         return std::nullopt;
     const double z = settings.coordinateCount >= 3 ? numberIn(pieces[c + 2]) : settings.defaultZ;
-    return AcGePoint3d(numberIn(pieces[c]), numberIn(pieces[c + 1]), z);
+    const AcGePoint3d vertex(numberIn(pieces[c]), numberIn(pieces[c + 1]), z);
+    // "inf", "nan" or a number beyond the range of a double is no place in the drawing.
+    if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y) || !std::isfinite(vertex.z))
+        return std::nullopt;
+    return vertex;
 }
 
 AcDbObjectId createPolyline(const AcGePoint3dArray& vertices, const PolylineImportSettings& settings)

@@ -6,6 +6,10 @@
 #include "resources/import/resource.h"
 #include "settings/DialogSettings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 constexpr auto kSection = DialogSettingsSection::ImportPolyline;
@@ -27,6 +31,16 @@ constexpr SeparatorButton kSeparators[] = {
 
 constexpr int kEnablingButtons[] = {IDC_IMPORT_COMMA, IDC_IMPORT_TAB, IDC_IMPORT_SPACE, IDC_IMPORT_OTHER,
                                     IDC_IMPORT_NO_HEADING};
+
+// The fields' numbers are taken whole. No file has more lines or pieces than an int counts, so larger numbers are
+// taken as the largest int.
+int wholeNumberOf(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(value), kLowest, kHighest));
+}
 
 bool canRead(const CString& path)
 {
@@ -121,7 +135,7 @@ bool dlgImportPolyline::readFile()
 
 bool dlgImportPolyline::readRow()
 {
-    const int typed = static_cast<int>(getEditDistance(item(IDC_IMPORT_ROW)));
+    const int typed = wholeNumberOf(getEditDistance(item(IDC_IMPORT_ROW)));
     if (IsDlgButtonChecked(IDC_IMPORT_NO_HEADING)) {
         StartRow = 0;
         EditRow = typed;
@@ -130,7 +144,7 @@ bool dlgImportPolyline::readRow()
     double row = 0;
     if (!readNumber(IDC_IMPORT_ROW, InputCheckKind::RequiredPositive, kRowLabel, row))
         return false;
-    StartRow = EditRow = static_cast<int>(row);
+    StartRow = EditRow = wholeNumberOf(row);
     return true;
 }
 
@@ -144,7 +158,7 @@ bool dlgImportPolyline::readColumn()
         InputChecker().reportInvalid(kColumnLabel);
         return false;
     }
-    StartCol = static_cast<int>(column);
+    StartCol = wholeNumberOf(column);
     return true;
 }
 

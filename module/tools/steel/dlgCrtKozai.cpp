@@ -77,19 +77,15 @@ void dlgCrtKozai::fillList(const CString& wanted)
     list.SetCurSel(found >= 0 ? found : 0);
 }
 
-bool dlgCrtKozai::readSizes(bool stopAtFirstFailure)
+bool dlgCrtKozai::readSizes()
 {
-    bool allRead = true;
     for (std::size_t i = 0; i < m_sizes.size(); ++i) {
         CString label = GetDlgItemText(kFields[i].label);
         label.Remove(L'&');
-        if (!readNumber(kFields[i].edit, InputCheckKind::RequiredPositive, label, m_sizes[i])) {
-            allRead = false;
-            if (stopAtFirstFailure)
-                return false;
-        }
+        if (!readNumber(kFields[i].edit, InputCheckKind::RequiredPositive, label, m_sizes[i]))
+            return false;
     }
-    return allRead;
+    return true;
 }
 
 void dlgCrtKozai::onListChanged()
@@ -121,7 +117,7 @@ void dlgCrtKozai::onRegister()
         checker.reportInvalid(kRegisterLabel);
         return;
     }
-    if (!readSizes(/*stopAtFirstFailure=*/true))
+    if (!readSizes())
         return;
     const SteelSectionList list(storedSection());
     if (list.contains(name)) {
@@ -145,7 +141,7 @@ void dlgCrtKozai::onT1Changed()
 
 bool dlgCrtKozai::validateAndRead()
 {
-    if (!readSizes(/*stopAtFirstFailure=*/true))
+    if (!readSizes())
         return false;
     m_selectList = selectedText(IDC_CRTKOZAI_LIST);
     m_regString = GetDlgItemText(IDC_CRTKOZAI_NAME);

@@ -24,8 +24,9 @@ private:
     DialogSettingsSection storedSection() const;
     void fillList(const CString& wanted);
     void showSizes();
-    // The edits in the order W, H, t1, t2, R, each checked in turn; a failing one keeps its former value.
-    bool readSizes(bool stopAtFirstFailure);
+    // The edits in the order W, H, t1, t2, R, each checked in turn up to the first that fails, which keeps its former
+    // value.
+    bool readSizes();
 
     void onListChanged();
     void onDelete();

@@ -36,7 +36,7 @@ bool redefineFrom(const CString& name, const AcGePoint3d& base, const CVykSS& se
     return succeeded(definition.attachByName(name));
 }
 
-// It exists when it can be opened for writing without being made.
+// Then the write-block command asks before it replaces the file, and is answered yes.
 bool fileExists(const CString& path)
 {
     return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;

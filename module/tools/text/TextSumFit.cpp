@@ -110,35 +110,64 @@ bool CcmdTXT::sumTexts()
     return true;
 }
 
+namespace {
+
+enum class FitSpan { Given, Again, Ended };
+
+// The two ends of a fitted text, the left one first. Orthogonal mode is on while the second is asked for; a span of no
+// width is asked for again.
+FitSpan askFitSpan(AcGePoint3d& start, AcGePoint3d& end)
+{
+    if (CVykUI::getPoint(L"\n文字始点を指定：", start) != VykUiResult::Normal)
+        return FitSpan::Ended;
+    VykUiResult answer;
+    {
+        const SysVarGuard ortho(L"ORTHOMODE", 1);
+        answer = CVykUI::getPointWithBase(start, L"\n文字終点を指定：", end);
+    }
+    if (answer != VykUiResult::Normal)
+        return FitSpan::Ended;
+    if (std::abs(end.x - start.x) < 1e-6)
+        return FitSpan::Again;
+    if ((end - start).dotProduct(AcGeVector3d::kXAxis) <= -0.001)
+        std::swap(start, end);
+    return FitSpan::Given;
+}
+
+// The words of the text, asked for while a highlighted line shows the span.
+VykUiResult askFitWords(const AcGePoint3d& start, const AcGePoint3d& end, CString& words)
+{
+    CVykPolyline guide;
+    guide.setVertices({start, end});
+    constexpr bool kOpen = true;
+    if (succeeded(guide.createPolyline(kOpen)))
+        guide.highlight(true);
+    const VykUiResult answer = CVykUI::getString(L"\n文字を入力：", words);
+    guide.erase();
+    return answer;
+}
+
+// A text that takes no room keeps its width factor.
+void stretchToWidth(CVykText& text, double width, const AcGePoint3d& minPoint, const AcGePoint3d& maxPoint)
+{
+    if (const double measured = std::abs(maxPoint.x - minPoint.x); measured > 1e-9)
+        text.setWidthFactor(text.getWidthFactor() * width / measured);
+}
+
+} // namespace
+
 bool CcmdTXT::fitText()
 {
     const SysVarGuard orthoMode(L"ORTHOMODE");
     for (;;) {
         AcGePoint3d start, end;
-        if (CVykUI::getPoint(L"\n文字始点を指定：", start) != VykUiResult::Normal)
+        const FitSpan span = askFitSpan(start, end);
+        if (span == FitSpan::Ended)
             break;
-        VykUiResult answer;
-        {
-            const SysVarGuard ortho(L"ORTHOMODE", 1);
-            answer = CVykUI::getPointWithBase(start, L"\n文字終点を指定：", end);
-        }
-        if (answer != VykUiResult::Normal)
-            break;
-        const double width = std::abs(end.x - start.x);
-        if (width < 1e-6)
+        if (span == FitSpan::Again)
             continue;
-        if ((end - start).dotProduct(AcGeVector3d::kXAxis) <= -0.001)
-            std::swap(start, end);
-
-        CVykPolyline guide;
-        guide.setVertices({start, end});
-        constexpr bool kOpen = true;
-        if (succeeded(guide.createPolyline(kOpen)))
-            guide.highlight(true);
         CString words;
-        answer = CVykUI::getString(L"\n文字を入力：", words);
-        guide.erase();
-        if (answer != VykUiResult::Normal)
+        if (askFitWords(start, end, words) != VykUiResult::Normal)
             break;
         if (words.IsEmpty())
             continue;
@@ -166,9 +195,7 @@ bool CcmdTXT::fitText()
             text.erase();
             break;
         }
-        // A text that takes no room keeps its width.
-        if (const double measured = std::abs(maxPoint.x - minPoint.x); measured > 1e-9)
-            text.setWidthFactor(text.getWidthFactor() * width / measured);
+        stretchToWidth(text, std::abs(end.x - start.x), minPoint, maxPoint);
         if (framed) {
             TextToolSettings frameSettings;
             frameSettings.load(AddBottomLeft);

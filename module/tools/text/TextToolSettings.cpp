@@ -8,6 +8,7 @@
 #include "wrap/database/CVykXList.h"
 #include "wrap/editor/CVykSS.h"
 
+#include <cmath>
 #include <numbers>
 #include <unordered_set>
 
@@ -64,6 +65,8 @@ void TextToolSettings::useStyleOf(CVykText& text) const
 
 bool TextToolSettings::place(bool stamp)
 {
+    if (!std::isfinite(scaled(m_settings.TextHeight)))
+        return false;
     CVykText text;
     useStyleOf(text);
     text.setCachedHeight(scaled(m_settings.TextHeight));
@@ -107,7 +110,7 @@ void TextToolSettings::rotate(CVykText& text, AcDbObjectId frameId, const AcGePo
 bool TextToolSettings::applyToText(const CVykEntity& entity)
 {
     CVykText text;
-    if (failed(text.attach(entity.id())))
+    if (!std::isfinite(scaled(m_settings.TextHeight)) || failed(text.attach(entity.id())))
         return false;
     CVykTextStyle style;
     style.attachByName(m_settings.TextStyle);
@@ -139,6 +142,8 @@ bool TextToolSettings::makeFrame(const CVykText& text, AcDbObjectId& frameId) co
     if (failed(text.getExtentPoints(maxPoint, minPoint)))
         maxPoint = minPoint = text.getCachedPosition();
     const double m = scaled(m_settings.FrameOffset);
+    if (!std::isfinite(m))
+        return false;
     const AcGePoint3d corner(minPoint.x - m, minPoint.y - m, 0);
     const AcGePoint3d opposite(maxPoint.x + m, maxPoint.y + m, 0);
 

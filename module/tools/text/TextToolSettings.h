@@ -34,7 +34,7 @@ public:
     CString getLayerName() const { return m_settings.CreateLayer; }
 
     // Makes the text with its frame and angle. As a stamp, copies of them are placed where the user points instead;
-    // each copy's frame is linked to the copy's own text.
+    // each copy's frame is linked to the copy's own text. A size that overflows at the drawing's scale makes nothing.
     bool place(bool stamp);
     // Gives an existing single-line text the style, size, layer, angle and a new frame; its words and place stay.
     bool applyToText(const CVykEntity& entity);
@@ -46,7 +46,8 @@ private:
     void rotate(CVykText& text, AcDbObjectId frameId, const AcGePoint3d& center) const;
     double scaled(double paperSize) const { return paperSize * m_scale; }
 
-    TextPlacementSettings m_settings;
+    // A key that is missing leaves its value as it starts here: no frame, unlike the dialogs' first run.
+    TextPlacementSettings m_settings{.FrameFlag = false};
     AcGePoint3d m_position;
     CString m_text;
     int m_horizontalMode = AcDb::kTextAlign;

@@ -68,6 +68,31 @@ struct EnvelopeTest : ModuleTest {
         return wall;
     }
 
+    /// What two curved walls of one radius and thickness that end inside each other become, the first wall ending
+    /// and the second starting there: each side runs on to where it meets the same side of the other wall, the inner
+    /// ones too where they stopped short of each other. The two far caps stay.
+    static Strokes closedCorner(const Arc& first, const Arc& second, double thickness = 200)
+    {
+        constexpr double kDegree = 3.14159265358979323846 / 180;
+        // Of the two places where the circles meet, the one on the right of the way from the first centre.
+        const auto meeting = [&](double radius) {
+            const double dx = second.centre.x - first.centre.x, dy = second.centre.y - first.centre.y;
+            const double apart = std::hypot(dx, dy);
+            const double aside = std::sqrt(radius * radius - apart * apart / 4) / apart;
+            return Point{first.centre.x + dx / 2 + dy * aside, first.centre.y + dy / 2 - dx * aside};
+        };
+        const auto angleAbout = [](const Point& centre, const Point& point) {
+            return std::atan2(point.y - centre.y, point.x - centre.x) / kDegree;
+        };
+        Strokes corner{{curved(first, thickness).caps[0], curved(second, thickness).caps[1]}};
+        for (const double radius : {first.radius + thickness / 2, first.radius - thickness / 2}) {
+            const Point met = meeting(radius);
+            corner.arcs.push_back({first.centre, radius, first.startAngle, angleAbout(first.centre, met)});
+            corner.arcs.push_back({second.centre, radius, angleAbout(second.centre, met), second.endAngle});
+        }
+        return corner;
+    }
+
     /// Draws the wall in the frame: its sides first, as lines and arcs or as polylines of one segment, then its caps.
     std::vector<AcDbObjectId> draw(const Frame& frame, const Wall& wall, bool withCaps = true,
                                    const AnyText& layer = kLayer, bool sidesAsPolylines = false)

@@ -123,6 +123,29 @@ TEST_F(PairEnvelope, CurvedWallsAreJoinedToo)
     });
 }
 
+// The inner sides stop inside the other wall without meeting each other, so the corner is closed by extending them.
+TEST_F(PairEnvelope, CurvedWallsCloseTheirCorner)
+{
+    const Arc first{{0, 0}, 1100, 0, 93}, second{{-1100, 1100}, 1100, -3, 90};
+    const auto sidesAt = [](const Frame& frame, const Arc& centre, double angle) {
+        const Frame turned{centre.centre, angle};
+        return Steps{frame(turned(centre.radius + 100, 0)), frame(turned(centre.radius - 100, 0)), enter};
+    };
+    const Strokes closed = closedCorner(first, second);
+    inEveryFrame([&](const Frame& frame) {
+        for (const bool secondFirst : {false, true}) {
+            SCOPED_TRACE(secondFirst ? "second wall picked first" : "first wall picked first");
+            startAfresh();
+            draw(frame, curved(first));
+            draw(frame, curved(second));
+            const Steps pickFirst = sidesAt(frame, first, 30), pickSecond = sidesAt(frame, second, 40);
+            play("VORNENVEL", secondFirst ? pickSecond : pickFirst, secondFirst ? pickFirst : pickSecond);
+            EXPECT_THAT(frame.local(arcs()), UnorderedElementsAreArray(closed.arcs));
+            EXPECT_THAT(frame.local(lines()), LinesAre(closed.lines));
+        }
+    });
+}
+
 TEST_F(PairEnvelope, LJunctionsAreClosedOnThePickedSides)
 {
     const Wall horizontal = straight({0, 0}, {2000, 0});
@@ -140,6 +163,28 @@ TEST_F(PairEnvelope, LJunctionsAreClosedOnThePickedSides)
             SCOPED_TRACE(row.name);
             envelope("VORNENVEL", frame, row.first, row.second, frame(row.keepSidePicks));
             EXPECT_THAT(strokesIn(frame), OutlineOfUnion(row.result));
+        }
+    });
+}
+
+// The upright wall's outer line stops short of the other wall: it is first made to cross it, then the wall whose line
+// now sticks out is asked which side it keeps.
+TEST_F(PairEnvelope, APartlyOverlappingCornerIsClosedToo)
+{
+    const Wall horizontal = straight({0, 0}, {2000, 0});
+    const std::vector<Line> upright{
+        {{1850, 1000}, {1850, 20}}, {{1950, 1000}, {1950, 100}}, {{1850, 1000}, {1950, 1000}}};
+    inEveryFrame([&](const Frame& frame) {
+        for (const bool uprightFirst : {false, true}) {
+            SCOPED_TRACE(uprightFirst ? "upright picked first" : "horizontal picked first");
+            startAfresh();
+            draw(frame, horizontal);
+            add(frame(upright), kLayer);
+            const Steps pickHorizontal = pickSides(frame, horizontal);
+            const Steps pickUpright{frame(Point{1850, 600}), frame(Point{1950, 600}), enter};
+            play("VORNENVEL", uprightFirst ? pickUpright : pickHorizontal, uprightFirst ? pickHorizontal : pickUpright,
+                 frame(Point{400, 50}));
+            EXPECT_THAT(strokesIn(frame), OutlineOfUnion({Box{0, -50, 1950, 50}, Box{1850, -50, 1950, 1000}}));
         }
     });
 }

@@ -37,6 +37,7 @@ struct WindowEnvelope : EnvelopeTest {
     static std::vector<Area> areasOf(const std::vector<Wall>& walls)
     {
         std::vector<Area> areas;
+        areas.reserve(walls.size());
         for (const Wall& wall : walls)
             areas.push_back(wall.area);
         return areas;
@@ -92,6 +93,19 @@ TEST_F(WindowEnvelope, LCornersAreClosed)
             EXPECT_THAT(strokesIn(frame), OutlineOfUnion(row.result));
             envelope(frame, {row.walls[1], row.walls[0]}, row.window);
             EXPECT_THAT(strokesIn(frame), OutlineOfUnion(row.result));
+        }
+    });
+}
+
+TEST_F(WindowEnvelope, CurvedWallsCloseTheirCorner)
+{
+    const Arc first{{0, 0}, 1100, 0, 93}, second{{-1100, 1100}, 1100, -3, 90};
+    const Strokes closed = closedCorner(first, second);
+    inEveryFrame([&](const Frame& frame) {
+        for (const auto& walls : {std::vector{curved(first), curved(second)}, {curved(second), curved(first)}}) {
+            envelope(frame, walls, {-300, 800, 300, 1400});
+            EXPECT_THAT(frame.local(arcs()), UnorderedElementsAreArray(closed.arcs));
+            EXPECT_THAT(frame.local(lines()), LinesAre(closed.lines));
         }
     });
 }
@@ -158,6 +172,23 @@ TEST_F(WindowEnvelope, WallsWhollyInTheWindowAreCutToTheirCrossing)
         envelope(frame, {straight({0, 0}, {1000, 0}), straight({500, -500}, {500, 500})}, {-100, -600, 1100, 600},
                  /*withCaps=*/false);
         EXPECT_THAT(frame.local(lines()), OutlineOf(Box{450, -50, 550, 50}));
+    }
+}
+
+// A thin window along the slant from (900, -100) to (1150, 60) crosses all four sides but misses the stem's cap,
+// which lies inside the through wall all the same.
+TEST_F(WindowEnvelope, ACapOutsideTheWindowGoesWhenItLiesInTheOtherWall)
+{
+    const Wall through = straight({0, 0}, {2000, 0}), stem = straight({1000, -1000}, {1000, 20});
+    const double slant = std::atan2(160.0, 250.0) * 180 / 3.14159265358979323846;
+    for (const Frame& frame : {Frame{{0, 0}, -slant}, Frame{{-31415926.5, 98765432.1}, -slant}}) {
+        startAfresh();
+        draw(frame, through);
+        draw(frame, stem);
+        // Upright in the drawing, 20 wide.
+        const Point from = frame(Point{900, -100}), to = frame(Point{1150, 60});
+        play("VORNERECT", Point{from.x, from.y - 10}, Point{to.x, to.y + 10}, enter);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion({through.area, stem.area}));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/drawing/TemporaryMarks.h"
 #include "common/geometry/CurveEnds.h"
+#include "common/geometry/Directions.h"
 #include "common/input/Picking.h"
 #include "wrap/curves/CVykLine.h"
 #include "wrap/curves/CVykPolyline.h"
@@ -30,11 +31,6 @@ PieceKind kindOf(AcDbObjectId id)
     if (entity.isExactly<AcDbPolyline>())
         return PieceKind::Polyline;
     return PieceKind::Other;
-}
-
-AcGePoint3d flat(const AcGePoint3d& point)
-{
-    return {point.x, point.y, 0};
 }
 
 bool startIsAtCorner(const ChamferPiece& piece, const AcGePoint3d& corner, bool hasPick)

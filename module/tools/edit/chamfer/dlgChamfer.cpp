@@ -3,15 +3,27 @@
 #include "resources/edit/resource.h"
 #include "settings/DialogSettings.h"
 
+#include <host/MessageBox.h>
+
 namespace {
 
 constexpr auto kSection = DialogSettingsSection::Chamfer;
+// Beyond this a distance is no drafting value and its points lose all precision.
+constexpr double kLargestDistance = 1e15;
 
 double readNumberOrZero(const CString& key)
 {
     double value = 0;
     DialogSettings::readDouble(kSection, key, value);
     return value;
+}
+
+bool isWithinRange(double value, const CString& label)
+{
+    if (value <= kLargestDistance)
+        return true;
+    AfxMessageBox(label + L"には1E+15を超える値は入力できません");
+    return false;
 }
 
 } // namespace
@@ -45,17 +57,21 @@ void dlgChamfer::showMode(bool byDistances)
     m_settings.MenkiriFlag = byDistances;
 }
 
+bool dlgChamfer::readDistance(int id, const CString& label, double& value) const
+{
+    double read = 0;
+    if (!readNumber(id, InputCheckKind::RequiredNonNegative, label, read) || !isWithinRange(read, label))
+        return false;
+    value = read;
+    return true;
+}
+
 bool dlgChamfer::validateAndRead()
 {
-    constexpr auto kind = InputCheckKind::RequiredNonNegative;
-    if (IsDlgButtonChecked(IDC_CHAMFER_BY_DISTANCES)) {
-        if (!readNumber(IDC_CHAMFER_L1, kind, CString(L"面取り距離:L1"), m_settings.L1) ||
-            !readNumber(IDC_CHAMFER_L2, kind, CString(L"面取り距離:L2"), m_settings.L2))
-            return false;
-    } else if (!readNumber(IDC_CHAMFER_L, kind, CString(L"角切り距離:L"), m_settings.L)) {
-        return false;
-    }
-    return true;
+    if (IsDlgButtonChecked(IDC_CHAMFER_BY_DISTANCES))
+        return readDistance(IDC_CHAMFER_L1, L"面取り距離:L1", m_settings.L1) &&
+               readDistance(IDC_CHAMFER_L2, L"面取り距離:L2", m_settings.L2);
+    return readDistance(IDC_CHAMFER_L, L"角切り距離:L", m_settings.L);
 }
 
 void dlgChamfer::saveSettings()

@@ -19,6 +19,8 @@ private:
     void saveSettings() override;
 
     void showMode(bool byDistances);
+    // A number from 0 up to the largest distance; false, after a message naming the label, for anything else.
+    bool readDistance(int id, const CString& label, double& value) const;
 
     ChamferSettings m_settings;
 };

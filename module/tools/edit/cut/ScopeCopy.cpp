@@ -235,7 +235,7 @@ bool adjustCopySourceForScale(const AcDbObjectIdArray& ids, double scale, bool s
     for (const AcDbObjectId id : ids) {
         if (isText(id))
             giveTextScaledStyle(id, scale);
-        else if (CVykEntity(id).isA() && Opened<AcDbDimension>(id))
+        else if (Opened<AcDbDimension>(id))
             giveDimensionScaledStyle(id, scale);
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/SpanList.h"
+#include "common/geometry/Directions.h"
 #include "common/input/Picking.h"
 #include "common/input/Selecting.h"
 #include "settings/DialogSettings.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr double kNear = 1e-6;
 constexpr const ACHAR* kDraftLayer = L"QVN_DRAFT";
-
-AcGePoint3d flat(const AcGePoint3d& point)
-{
-    return {point.x, point.y, 0};
-}
 
 AcGePoint3d footOn(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& point)
 {

@@ -61,13 +61,12 @@ AcGePoint3d advancedAlongNormal(AcDbObjectId sourceId, const AcGePoint3d& place,
                                 const AcGeVector3d& fallback)
 {
     AcGePoint3d closest;
-    if (failed(CVykCurve(sourceId).getClosestPointTo(place, closest)))
-        return place + fallback * distance;
-    AcGeVector3d away = place - closest;
+    AcGeVector3d away = fallback;
+    if (succeeded(CVykCurve(sourceId).getClosestPointTo(place, closest)) && !(place - closest).isZeroLength())
+        away = place - closest;
     away.z = 0;
-    if (away.length() <= 1e-9)
-        return place + fallback * distance;
-    return place + away.normal() * distance;
+    // The direction given with "D" keeps its length; only its way counts here.
+    return away.isZeroLength() ? place : place + away.normal() * distance;
 }
 
 // The marks of the repeated offset: a cross at the place it goes towards, and the highlighted current object.
@@ -118,81 +117,124 @@ bool CcmdOFF::execute(int mode)
     }
 }
 
-bool CcmdOFF::offsetRepeated()
-{
+namespace {
+
+// What one run of VORNOFFSET1 has been told so far.
+struct RepeatedOffset {
     AcDbObjectId current;
     AcGePoint3d place, lastPick;
     AcGeVector3d along;
     bool directionSet = false, distanceSet = false;
-    double distance = m_settings.distance1;
+    double distance = 0;
     CString resultLayer, pickedLayer;
-    OffsetMarks marks;
+};
 
+// What the answer to the object prompt leads to.
+enum class NextStep { Ask, Offset, Done, Fail };
+
+NextStep onKeyword(const CString& keyword, RepeatedOffset& run)
+{
+    if (keyword == L"Q")
+        return NextStep::Done;
+    if (keyword == L"D") {
+        if (AcGePoint3d point; CVykUI::getPoint(kDirectionPrompt, point) == VykUiResult::Normal) {
+            run.place = point;
+            run.along = point - run.lastPick;
+        }
+        run.directionSet = true;
+        return NextStep::Ask;
+    }
+    if (keyword == L"O") {
+        askDistance(run.distance);
+        run.distanceSet = true;
+        return NextStep::Offset;
+    }
+    if (keyword == L"G") {
+        CString layer;
+        if (getTargetLayer(layer) == VykUiResult::Cancelled)
+            return NextStep::Fail;
+        run.resultLayer = layer.IsEmpty() ? run.pickedLayer : layer;
+        return NextStep::Ask;
+    }
+    return keyword == L"E" ? NextStep::Offset : NextStep::Ask;
+}
+
+NextStep onAnswer(VykUiResult answer, AcDbObjectId picked, const AcGePoint3d& pickPoint, const CString& typed,
+                  RepeatedOffset& run)
+{
+    switch (answer) {
+    case VykUiResult::Cancelled:
+        return NextStep::Fail;
+    case VykUiResult::Normal:
+        run.current = picked;
+        run.pickedLayer = layerOf(picked);
+        run.lastPick = pickPoint;
+        return NextStep::Offset;
+    case VykUiResult::Keyword:
+        return onKeyword(firstLetter(typed), run);
+    case VykUiResult::None:
+        return NextStep::Offset;
+    default:
+        return NextStep::Ask;
+    }
+}
+
+// The direction and the distance, where they have not been given yet; false when either is refused.
+bool completeOffset(RepeatedOffset& run)
+{
+    if (!run.directionSet) {
+        if (CVykUI::getPoint(kDirectionPrompt, run.place) != VykUiResult::Normal)
+            return false;
+        run.along = run.place - run.lastPick;
+        run.along.z = 0;
+        run.along = run.along.isZeroLength() ? AcGeVector3d() : run.along.normal();
+        run.directionSet = true;
+    }
+    if (!run.distanceSet) {
+        if (askDistance(run.distance) != VykUiResult::Normal)
+            return false;
+        run.distanceSet = true;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CcmdOFF::offsetRepeated()
+{
+    RepeatedOffset run;
+    run.distance = m_settings.distance1;
+    OffsetMarks marks;
     for (;;) {
-        marks.show(directionSet ? std::optional(place) : std::nullopt, current);
+        marks.show(run.directionSet ? std::optional(run.place) : std::nullopt, run.current);
         AcDbObjectId picked;
         AcGePoint3d pickPoint;
         CString typed;
         const VykUiResult answer = pickEntityWithKeywords(
             picked, CString(kPickPrompt) + L"[終了(Q)/方向(D)/距離(O)/画層(G)/オフセット(Enter)]<Enter>:", &pickPoint,
             /*allowEmpty=*/true, L"Q D O G Enter", &typed);
-        if (answer == VykUiResult::Cancelled)
+        switch (onAnswer(answer, picked, pickPoint, typed, run)) {
+        case NextStep::Done:
+            return true;
+        case NextStep::Fail:
             return false;
-        if (answer == VykUiResult::Normal) {
-            current = picked;
-            pickedLayer = layerOf(picked);
-            lastPick = pickPoint;
-        } else if (answer == VykUiResult::Keyword) {
-            const CString keyword = firstLetter(typed);
-            if (keyword == L"Q")
-                return true;
-            if (keyword == L"D") {
-                if (AcGePoint3d point; CVykUI::getPoint(kDirectionPrompt, point) == VykUiResult::Normal) {
-                    place = point;
-                    along = point - lastPick;
-                }
-                directionSet = true;
-                continue;
-            }
-            if (keyword == L"O") {
-                askDistance(distance);
-                distanceSet = true;
-            } else if (keyword == L"G") {
-                CString layer;
-                if (getTargetLayer(layer) == VykUiResult::Cancelled)
-                    return false;
-                resultLayer = layer.IsEmpty() ? pickedLayer : layer;
-                continue;
-            } else if (keyword != L"E") {
-                continue;
-            }
-        } else if (answer != VykUiResult::None) {
+        case NextStep::Ask:
             continue;
+        case NextStep::Offset:
+            break;
         }
-
-        if (!directionSet) {
-            if (CVykUI::getPoint(kDirectionPrompt, place) != VykUiResult::Normal)
-                return false;
-            along = place - lastPick;
-            along.z = 0;
-            along = along.isZeroLength() ? AcGeVector3d() : along.normal();
-            directionSet = true;
-        }
-        if (!distanceSet) {
-            if (askDistance(distance) != VykUiResult::Normal)
-                return false;
-            distanceSet = true;
-        }
-        if (current.isNull())
+        if (!completeOffset(run))
+            return false;
+        if (run.current.isNull())
             continue;
-        const AcDbObjectId made = offsetTowards(current, distance, place);
+        const AcDbObjectId made = offsetTowards(run.current, run.distance, run.place);
         if (made.isNull())
             continue;
-        place = advancedAlongNormal(current, place, distance, along);
-        current = made;
-        putOnLayer(made, resultLayer);
-        m_settings.distance1 = distance;
-        DialogSettings::writeDouble(DialogSettingsSection::ExtOffset1, L"Offset", distance);
+        run.place = advancedAlongNormal(run.current, run.place, run.distance, run.along);
+        run.current = made;
+        putOnLayer(made, run.resultLayer);
+        m_settings.distance1 = run.distance;
+        DialogSettings::writeDouble(DialogSettingsSection::ExtOffset1, L"Offset", run.distance);
     }
 }
 

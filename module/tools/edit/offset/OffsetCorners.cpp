@@ -1,5 +1,6 @@
 #include "common/drawing/EntityMarks.h"
 #include "common/geometry/CurveEnds.h"
+#include "common/geometry/Directions.h"
 #include "tools/edit/offset/CcmdOFF.h"
 #include "wrap/curves/CVykCurve.h"
 #include "wrap/editor/SysVarGuard.h"
@@ -9,11 +10,6 @@
 namespace {
 
 constexpr double kNear = 1e-6;
-
-AcGePoint3d flat(const AcGePoint3d& point)
-{
-    return {point.x, point.y, 0};
-}
 
 } // namespace
 

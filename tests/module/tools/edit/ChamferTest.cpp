@@ -111,10 +111,12 @@ TEST_F(Chamfer, TheCornerWithoutChamferBringsBothEndsToIt)
     EXPECT_THAT(polylines(), ElementsAre(Polyline{{{200, 0}, {400, 0}, {400, 150}}}));
 }
 
-TEST_F(Chamfer, TheDialogRefusesANegativeDistanceAndStaysOpen)
+TEST_F(Chamfer, TheDialogRefusesANegativeOrAnAbsurdDistanceAndStaysOpen)
 {
-    play("VORNCHAMFER", click(IDC_CHAMFER_BY_DISTANCES), set(IDC_CHAMFER_L1, -1), ok, cancel);
-    EXPECT_THAT(messages(), ElementsAre(HasSubstr("面取り距離:L1")));
+    play("VORNCHAMFER", click(IDC_CHAMFER_BY_DISTANCES), set(IDC_CHAMFER_L1, -1), ok, set(IDC_CHAMFER_L1, 10),
+         set(IDC_CHAMFER_L2, 1e16), ok, click(IDC_CHAMFER_BY_EDGE), set(IDC_CHAMFER_L, 2e15), ok, cancel);
+    EXPECT_THAT(messages(),
+                ElementsAre(HasSubstr("面取り距離:L1"), HasSubstr("面取り距離:L2"), HasSubstr("角切り距離:L")));
     EXPECT_THAT(setting("Chamfer", "L1"), Eq("100"));
 }
 

@@ -71,6 +71,7 @@ TEST_F(BlockHatches, UnitsRepeatFromTheFirstPointAndMayPassTheSecond)
         newDrawing();
         play("VORNADDHAT2PNT_JIMEN", size(2), Point{0, 0}, to);
         std::vector<Unit> expected;
+        expected.reserve(xs.size());
         for (const double x : xs)
             expected.push_back({{x, 0}, 2, 2, rotation});
         EXPECT_THAT(units(), ElementsAreArray(expected));
@@ -126,18 +127,21 @@ TEST_F(BlockHatches, ABandOfNoWidthPlacesNothing)
     EXPECT_THAT(entitiesOf(AcDbBlockReference::desc()), IsEmpty());
 }
 
-TEST_F(BlockHatches, ASizeTinyBesideTheSpanIsRefused)
+TEST_F(BlockHatches, SoManyUnitsThatTheyWouldMakeNoDrawingAreRefused)
 {
+    // Units 100 long at 1:0.01 are 1 apart: 20,000 along 20,000, 10,000 along 10,000.
     struct Row {
-        double size;
         Point to;
+        std::size_t units;
     };
-    // Units 100 times the size long: a million of them, and ten thousand million.
-    for (const auto& [size, to] : {Row{0.01, {1e6, 0}}, Row{2, {2e12, 0}}}) {
+    for (const auto& [to, count] : {Row{{20'000, 0}, 0}, Row{{10'000, 0}, 10'000}}) {
         newDrawing();
-        play("VORNADDHAT2PNT_JIMEN", BlockHatches::size(size), Point{0, 0}, to);
-        EXPECT_THAT(entities(), IsEmpty()) << size;
-        EXPECT_THAT(transcript(), HasSubstr("小さすぎる")) << size;
+        play("VORNADDHAT2PNT_JIMEN", size(0.01), Point{0, 0}, to);
+        EXPECT_THAT(entitiesOf(AcDbBlockReference::desc()), SizeIs(count == 0 ? 0 : 1));
+        if (count) {
+            EXPECT_THAT(units(), SizeIs(count));
+        }
+        EXPECT_EQ(transcript().find("配置する数が多すぎます。") != std::string::npos, count == 0) << to.x;
     }
 }
 

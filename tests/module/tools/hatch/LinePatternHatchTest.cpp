@@ -65,12 +65,13 @@ TEST_F(LinePatternHatches, TripleLinesNameTheirSpacingsToOneDecimal)
     EXPECT_EQ(setting("LineThree", "CreateType"), "3");
 }
 
-TEST_F(LinePatternHatches, ASpacingOfAnyLengthNamesItsPattern)
+TEST_F(LinePatternHatches, SpacingsBeyondTheRangeOfAnIntegerStillNameTheirPattern)
 {
-    play("VORNADDHATDBL", spacings(1e15, 100, IDC_LINE_AT_POINT), Point{100, 100});
-    const auto* hatch = host::peek<AcDbHatch>(entitiesOf(AcDbHatch::desc()).front());
-    EXPECT_EQ(std::wstring(hatch->patternName()), L"VORNCONC2_10000000000000000_1000");
-    EXPECT_THAT(patternFile("VORNCONC2_10000000000000000_1000"), StartsWith("*VORNCONC2_10000000000000000_1000\r\n"));
+    play("VORNADDHATDBL", spacings(1e10, 3e9, IDC_LINE_AT_POINT), Point{100, 100});
+    // 1e10 × 10 and 3e9 × 10, whole; the lines are 1e10·√2 apart along X and repeat 3e9·√2/2 across.
+    EXPECT_EQ(patternFile("VORNCONC2_100000000000_30000000000"),
+              "*VORNCONC2_100000000000_30000000000\r\n45,0.000000,0,0,2121320343.559643\r\n"
+              "45,14142135623.730951,0,0,2121320343.559643\r\n");
 }
 
 TEST_F(LinePatternHatches, GridLinesDoNotBoundTheHatch)

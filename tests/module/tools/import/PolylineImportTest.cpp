@@ -50,6 +50,7 @@ TEST_F(PolylineImport, LinesAreReadAsTheDialogSays)
          {check(IDC_IMPORT_NO_HEADING), click(IDC_IMPORT_OTHER), set(IDC_IMPORT_OTHER_TEXT, ";")},
          {{10, 20}, {30, 40}}},
         {"  10,20  \r\n\t30,40\r\n", check(IDC_IMPORT_NO_HEADING), {{10, 20}, {30, 40}}},
+        {"10,20\ninf,5\n5,nan\n1e999,5\n30,40\n", check(IDC_IMPORT_NO_HEADING), {{10, 20}, {30, 40}}},
     };
     for (const auto& [text, choices, expected] : rows) {
         newDrawing();
@@ -98,6 +99,16 @@ TEST_F(PolylineImport, TheDialogRefusesWhatCouldNotBeRead)
     }
     writeSetting("ImportPolyline", "FilePath", modulePath("missing.csv"));
     play("VORNIMPORTPOLY", ok, then([&] { EXPECT_THAT(messages(), SizeIs(1)); }), cancel);
+}
+
+TEST_F(PolylineImport, ARowOrAColumnBeyondAnyFileReadsNothing)
+{
+    writeFile("points.csv", "10,20\n30,40\n");
+    play("VORNIMPORTPOLY", set(IDC_IMPORT_ROW, 1e15), ok);
+    EXPECT_EQ(setting("ImportPolyline", "StartRow"), "2147483647");
+    play("VORNIMPORTPOLY", check(IDC_IMPORT_NO_HEADING), set(IDC_IMPORT_COLUMN, 1e15), ok);
+    EXPECT_EQ(setting("ImportPolyline", "StartCol"), "2147483647");
+    EXPECT_THAT(polylines(), IsEmpty());
 }
 
 TEST_F(PolylineImport, ExportWritesEachVertexAndClosesTheLoop)

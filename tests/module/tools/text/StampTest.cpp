@@ -2,6 +2,10 @@
 #include "resources/rooms/resource.h"
 #include "resources/text/resource.h"
 
+#include <host/Blocks.h>
+#include <host/Curves.h>
+#include <host/Database.h>
+
 namespace {
 
 using namespace support;
@@ -44,6 +48,17 @@ TEST_F(Stamp, NothingIsLeftWhenNoPointIsGiven)
     play("VORNSETSTAMP", ok, escape);
     EXPECT_THAT(entities(), IsEmpty());
     EXPECT_THAT(blockNames(), Not(Contains("VORNSTAMPBLK")));
+}
+
+TEST_F(Stamp, ABlockOfTheStampsOwnNameIsLeftAlone)
+{
+    AcDbDatabase unit;
+    host::appendEntity(unit.modelSpaceId(), std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
+    AcDbObjectId block;
+    ASSERT_EQ(acdbHostApplicationServices()->workingDatabase()->insert(block, L"VORNSTAMPBLK", &unit), Acad::eOk);
+    play("VORNSETSTAMP", ok, escape);
+    EXPECT_THAT(blockNames(), Contains("VORNSTAMPBLK"));
+    EXPECT_THAT(entities(), IsEmpty());
 }
 
 TEST_F(Stamp, TheAnglePickReopensTheSettingsAsTheyWereLeft)

@@ -55,6 +55,28 @@ TEST_F(TextPlacement, AFrameRunsRoundTheTextAtItsMarginAndNamesIt)
     }
 }
 
+TEST_F(TextPlacement, WithoutItsKeyATextGetsNoFrame)
+{
+    useTextSettings("SetTxt", true, 1);
+    removeSetting("SetTxt", "TxtOnWaku");
+    play("VORNADDTXTBL", Point{1000, 2000}, "ABC");
+    EXPECT_THAT(singleTexts(), SizeIs(1));
+    EXPECT_THAT(frames(), IsEmpty());
+}
+
+TEST_F(TextPlacement, ASizeThatOverflowsAtTheDrawingsScalePlacesNothing)
+{
+    // At 1/100 a height or a margin of 1e307 paper millimetres is beyond the largest number.
+    for (const char* key : {"TxtTxtHeight", "TxtWakuOffset"}) {
+        newDrawing();
+        setUpDrawing(100);
+        useTextSettings("SetTxt", true, 1);
+        writeSetting("SetTxt", key, "1e307");
+        play("VORNADDTXTBL", Point{1000, 2000}, "ABC");
+        EXPECT_THAT(entities(), IsEmpty()) << key;
+    }
+}
+
 TEST_F(TextPlacement, TextAndFrameTurnTogetherAboutTheInsertionPoint)
 {
     useTextSettings("SetTxt", true, 1);
