@@ -314,7 +314,10 @@ protected:
     {
         saveDrawing(tempPath("result.dxf"));
         openDrawing(tempPath("result.dxf"));
-        EXPECT_EQ(difference(drawing, dump(), true), "") << "the drawing did not read back as saved";
+        const std::string fault = difference(drawing, dump(), true);
+        EXPECT_EQ(fault, "") << "the drawing did not read back as saved";
+        if (const char* keep = std::getenv("QUORVIN_RANDOM_KEEP"); keep && !fault.empty())
+            std::filesystem::copy_file(tempPath("result.dxf"), keep, std::filesystem::copy_options::overwrite_existing);
     }
 
 private:
