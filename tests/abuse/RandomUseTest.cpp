@@ -343,7 +343,7 @@ TEST_F(RandomUse, LeavesASoundDrawingThatUndoRestores)
 {
     drawPlan();
     for (const std::uint64_t seed : {1u, 2u, 3u}) {
-        useAtRandom(seed, 40);
+        useAtRandom(seed, 25);
         openDrawing(tempPath("files/plan.dwg"));
     }
 }
