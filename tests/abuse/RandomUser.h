@@ -14,6 +14,7 @@
 
 namespace abuse {
 
+/// A rectangle of the drawing, in its units.
 struct Area {
     double left = 0;
     double bottom = 0;
