@@ -22,6 +22,14 @@ const Command* CommandStack::find(std::wstring_view name) const
     return found == m_commands.end() ? nullptr : &found->second;
 }
 
+std::vector<std::wstring> CommandStack::names() const
+{
+    std::vector<std::wstring> names;
+    for (const auto& entry : m_commands)
+        names.push_back(entry.first);
+    return names;
+}
+
 CommandStack& commandStack()
 {
     return perRun<CommandStack>();

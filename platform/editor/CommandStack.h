@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace host {
 
@@ -29,6 +30,8 @@ public:
     void remove(std::wstring_view name);
     /// In any case, with "." and "_" in front or not. Null for an unknown name.
     const Command* find(std::wstring_view name) const;
+    /// In upper case, sorted.
+    std::vector<std::wstring> names() const;
     std::size_t size() const { return m_commands.size(); }
 
 private:

@@ -52,9 +52,6 @@ Question& Question::tracking(std::function<void(const AcGePoint3d&)> follow)
 
 namespace {
 
-/// Products of larger numbers would overflow.
-constexpr double kLargestNumber = 1e100;
-
 Reply misfit(std::wstring reason)
 {
     return Reply(Reply::Kind::Misfit, std::move(reason));
@@ -85,12 +82,6 @@ std::wstring whatIsWanted(const Question& question)
     return L"文字を入力してください";
 }
 
-std::optional<double> parseNumber(std::wstring_view text)
-{
-    const auto number = parseReal(text);
-    return number && std::abs(*number) <= kLargestNumber ? number : std::nullopt;
-}
-
 /// "x,y", "x,y,z" or "length<degrees".
 std::optional<AcGeVector3d> parseCoordinates(std::wstring_view text)
 {
@@ -101,7 +92,7 @@ std::optional<AcGeVector3d> parseCoordinates(std::wstring_view text)
 
     AcGeVector3d values;
     for (std::size_t axis = 0; axis < pieces.size(); ++axis) {
-        const auto value = parseNumber(pieces[axis]);
+        const auto value = parseTypedNumber(pieces[axis]);
         if (!value)
             return std::nullopt;
         values[static_cast<int>(axis)] = *value;
@@ -171,7 +162,7 @@ std::optional<Reply> towardsCursor(const Question& question, double distance)
 
 std::optional<Reply> readNumber(const Question& question, std::wstring_view text)
 {
-    const auto number = parseNumber(text);
+    const auto number = parseTypedNumber(text);
     if (!number)
         return std::nullopt;
     switch (question.prompt.kind) {

@@ -11,7 +11,7 @@ using namespace host;
 
 int acdbDisToF(const ACHAR* text, int, double* value)
 {
-    const auto number = text ? parseReal(text) : std::nullopt;
+    const auto number = text ? parseTypedNumber(text) : std::nullopt;
     if (!number)
         return RTERROR;
     *value = *number;

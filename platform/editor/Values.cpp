@@ -1,6 +1,22 @@
 #include "editor/Values.h"
 
+#include "system/Text.h"
+
+#include <cmath>
+
 namespace host {
+namespace {
+
+/// A drawing in millimetres has no use for more, and what a command works out from a few such numbers stays finite.
+constexpr double kLargestNumber = 1e15;
+
+} // namespace
+
+std::optional<double> parseTypedNumber(std::wstring_view text)
+{
+    const auto number = parseReal(text);
+    return number && std::abs(*number) <= kLargestNumber ? number : std::nullopt;
+}
 
 AcGePoint3d toPoint(const ads_point point)
 {

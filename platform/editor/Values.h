@@ -23,4 +23,8 @@ std::optional<double> numberIn(const resbuf& value);
 std::optional<AcGePoint3d> pointIn(const resbuf& value);
 std::optional<std::wstring> textIn(const resbuf& value);
 
+/// A number as a user types it, at a prompt or into a field: no larger than a drawing can use, so that what is worked
+/// out from it stays finite. Nothing for any other text.
+std::optional<double> parseTypedNumber(std::wstring_view text);
+
 } // namespace host

@@ -11,6 +11,8 @@ namespace host {
 namespace {
 
 constexpr double kCellSize = 1e-5;
+/// Points further out share the outermost cells, which keeps the index in range; coincide() tells them apart.
+constexpr double kOutermostCell = 1e18;
 
 std::vector<Segment> boundedSegmentsOf(const std::vector<Chain>& curves)
 {
@@ -118,7 +120,9 @@ public:
 private:
     int vertexAt(const AcGePoint3d& point)
     {
-        const auto cell = [](double value) { return static_cast<long long>(std::floor(value / kCellSize)); };
+        const auto cell = [](double value) {
+            return static_cast<long long>(std::clamp(std::floor(value / kCellSize), -kOutermostCell, kOutermostCell));
+        };
         const long long cx = cell(point.x), cy = cell(point.y);
         for (long long dx = -1; dx <= 1; ++dx)
             for (long long dy = -1; dy <= 1; ++dy)

@@ -85,17 +85,18 @@ protected:
 
     host::Host& theHost() { return *m_host; }
 
-private:
+    /// What commands may open and must close or release.
     struct Holdings {
         std::size_t openObjects = 0;
         int selectionSets = 0;
         std::size_t resultBuffers = 0;
     };
-
-    std::string playSteps(const Steps& steps);
-    void expectToFit(const std::string& misfit) const;
     Holdings holdings() const;
     void expectNothingLeftSince(const Holdings& before, const std::string& culprit) const;
+
+private:
+    std::string playSteps(const Steps& steps);
+    void expectToFit(const std::string& misfit) const;
 
     UserFolder m_folder;
     std::unique_ptr<Recorder> m_recorder;

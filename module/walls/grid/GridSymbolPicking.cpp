@@ -9,7 +9,10 @@
 #include "wrap/curves/CVykPolyline.h"
 #include "wrap/geometry/CVykGeo.h"
 
+#include <host/Input.h>
+
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -19,6 +22,15 @@ struct CrossedLine {
 };
 
 // The end of the line nearer to the point; the start when they are about as near.
+// The symbols are numbered on from the start, so the last of them must still have a number.
+bool numbersAll(int start, int count)
+{
+    if (static_cast<long long>(start) + count <= static_cast<long long>(INT_MAX) + 1)
+        return true;
+    acutPrintf(L"\n開始番号が大きすぎます");
+    return false;
+}
+
 AcGePoint3d nearerEnd(const CVykLine& line, const AcGePoint3d& point)
 {
     return point.distanceTo(line.startPoint()) <= point.distanceTo(line.endPoint()) + g_dTolerance ? line.startPoint()
@@ -52,7 +64,7 @@ bool collectPickedGridSymbols(GridSymbolRecords& records, int start)
 {
     AcDbObjectIdArray ids;
     AcGePoint3dArray pickPoints;
-    if (!pickGridLines(ids, pickPoints))
+    if (!pickGridLines(ids, pickPoints) || !numbersAll(start, ids.length()))
         return false;
     for (int i = 0; i < ids.length(); ++i) {
         CVykLine line;
@@ -87,7 +99,7 @@ bool collectFenceGridSymbols(GridSymbolRecords& records, int start)
         crossed.push_back(std::move(candidate));
         crossings.append(points);
     }
-    if (crossings.isEmpty())
+    if (crossings.isEmpty() || !numbersAll(start, crossings.length()))
         return false;
     removeDuplicatePoints(crossings);
     sortPointsAlongCurve(*pFence, crossings, /*ascending=*/true);

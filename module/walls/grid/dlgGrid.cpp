@@ -10,6 +10,8 @@
 
 #include <host/Variables.h>
 
+#include <climits>
+
 namespace {
 
 struct SidePicture {
@@ -217,14 +219,18 @@ bool dlgGrid::readAngle()
     return true;
 }
 
+// The lines are numbered on from the start, so the last of them must still have a number.
 bool dlgGrid::readStarts()
 {
+    const auto numbersAll = [](int start, const AcGeDoubleArray& spans) {
+        return static_cast<long long>(start) + spans.length() <= INT_MAX;
+    };
     const CWnd& group = item(IDC_GRID_MARK_GROUP);
-    if (!m_startX.read(*this, m_symbols.labelStyleX, m_plan.startX)) {
+    if (!m_startX.read(*this, m_symbols.labelStyleX, m_plan.startX) || !numbersAll(m_plan.startX, m_plan.spansX)) {
         InputChecker().reportInvalidGroupLabel(group, L"X方向開始番号/記号");
         return false;
     }
-    if (!m_startY.read(*this, m_symbols.labelStyleY, m_plan.startY)) {
+    if (!m_startY.read(*this, m_symbols.labelStyleY, m_plan.startY) || !numbersAll(m_plan.startY, m_plan.spansY)) {
         InputChecker().reportInvalidGroupLabel(group, L"Y方向開始番号/記号");
         return false;
     }

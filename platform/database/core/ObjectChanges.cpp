@@ -64,6 +64,7 @@ void ObjectStore::addAt(AcDbObjectId id, AcDbObject* object, AcDbObjectId owner)
             markErased(id, true);
             slot(id).isUndone = true;
             noteChange(id);
+            slot(id).object->didErase(true); // what it made for itself after the step goes with it
         });
     }
     const auto* block = peek<AcDbBlockTableRecord>(owner, true);

@@ -118,6 +118,16 @@ TEST_F(TableEntities, UndoBringsTheOldLookBackEvenAfterTheNewOneWasDrawn)
     expectTheTablesPieces(id);
 }
 
+TEST_F(TableEntities, UndoingTheTableTakesTheBlockDrawnSinceWithIt)
+{
+    const std::vector<std::string> blocksBefore = blockNames();
+    AcDbObjectId id;
+    run([&] { id = addTable(); });
+    last<AcDbTable>().blockTableRecord(); // as saving does, outside any step
+    ASSERT_TRUE(drawing().parts().undo.undo());
+    EXPECT_EQ(blockNames(), blocksBefore);
+}
+
 TEST_F(TableEntities, OneOfAnotherProgramIsReadAndCanBeChanged)
 {
     if (!openSample("misc_acad_table_simple.dxf"))

@@ -5,6 +5,7 @@
 #include "support/Drawing.h"
 #include "support/HostTest.h"
 
+#include <algorithm>
 #include <host/Application.h>
 #include <host/Commands.h>
 
@@ -156,6 +157,15 @@ TEST_F(CommandLine, WhatIsNoModuleIsNotLoaded)
 {
     EXPECT_THROW(theHost().loadModule(L"/nowhere/absent.brx"), host::HostError);
     EXPECT_THROW(theHost().loadModule(L"libm.so.6"), host::HostError);
+}
+
+TEST_F(CommandLine, NamesTheCommandsInUpperCaseOnce)
+{
+    host::commandStack().add({L"chain", host::Command::Resumable(chain)});
+    const std::vector<std::wstring> names = host::commandStack().names();
+    EXPECT_EQ(std::ranges::count(names, L"CHAIN"), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(names));
+    EXPECT_EQ(names.size(), host::commandStack().size());
 }
 
 } // namespace

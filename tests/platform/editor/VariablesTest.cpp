@@ -83,8 +83,11 @@ TEST_F(Variables, FilesAreFoundAlongTheSearchPath)
 TEST_F(Variables, NumbersConvertFromAndToText)
 {
     double value = 0;
-    for (const ACHAR* text : {L"", L"12a", L"nan"})
+    // As at a prompt, nothing larger than a drawing can use: what is worked out from it might overflow.
+    for (const ACHAR* text : {L"", L"12a", L"nan", L"1e300", L"-1.1e15"})
         EXPECT_EQ(acdbDisToF(text, kDecimalUnits, &value), RTERROR) << text;
+    ASSERT_EQ(acdbDisToF(L"-1e15", kDecimalUnits, &value), RTNORM);
+    EXPECT_EQ(value, -1e15);
     ASSERT_EQ(acdbAngToF(L"-90", kCurrentUnits, &value), RTNORM);
     EXPECT_DOUBLE_EQ(value, 1.5 * host::kPi);
 

@@ -79,6 +79,18 @@ TEST(Boundary, IsTheSmallestOutlineRoundThePointLessItsIslands)
     });
 }
 
+TEST(Boundary, IsFoundAmongCurvesFarBeyondAnyPlan)
+{
+    // Points further out than about 1e14 share the outermost cells of the index.
+    for (const double far : {1e14, -1e16, 1e20, 1e300}) {
+        const auto boundary =
+            host::traceBoundary({box(0, 0, 2000, 1000), line({far, 0}, {far, far}), box(far, far, 2 * far, 2 * far)},
+                                AcGePoint3d(500, 500, 0));
+        ASSERT_TRUE(boundary) << far;
+        EXPECT_NEAR(boundary->outer.areaVector().z, 2000000, 1e-3) << far;
+    }
+}
+
 TEST(Boundary, IsNothingWhereNoOutlineIsClosed)
 {
     const std::pair<std::vector<Chain>, Point> cases[] = {

@@ -104,9 +104,9 @@ TEST_F(PolylineImport, TheDialogRefusesWhatCouldNotBeRead)
 TEST_F(PolylineImport, ARowOrAColumnBeyondAnyFileReadsNothing)
 {
     writeFile("points.csv", "10,20\n30,40\n");
-    play("VORNIMPORTPOLY", set(IDC_IMPORT_ROW, 1e20), ok);
+    play("VORNIMPORTPOLY", set(IDC_IMPORT_ROW, 1e15), ok);
     EXPECT_EQ(setting("ImportPolyline", "StartRow"), "2147483647");
-    play("VORNIMPORTPOLY", check(IDC_IMPORT_NO_HEADING), set(IDC_IMPORT_COLUMN, 1e20), ok);
+    play("VORNIMPORTPOLY", check(IDC_IMPORT_NO_HEADING), set(IDC_IMPORT_COLUMN, 1e15), ok);
     EXPECT_EQ(setting("ImportPolyline", "StartCol"), "2147483647");
     EXPECT_THAT(polylines(), IsEmpty());
 }

@@ -46,6 +46,9 @@ TEST_F(GridDialog, AWrongFieldIsNamedAndNothingIsSaved)
         {{select(IDC_GRID_MARK_TYPE_X, "A,B,C"), set(IDC_GRID_MARK_START_X, "A1")},
          "符号：X方向開始番号/記号の入力値が不正です"},
         {set(IDC_GRID_MARK_START_Y, ""), "符号：Y方向開始番号/記号の入力値が不正です"},
+        // The second line would have no number.
+        {set(IDC_GRID_MARK_START_X, "2147483647"), "符号：X方向開始番号/記号の入力値が不正です"},
+        {set(IDC_GRID_MARK_START_Y, "99999999999"), "符号：Y方向開始番号/記号の入力値が不正です"},
         {set(IDC_GRID_MARK_EXTEND, ""), "符号：通り芯からの距離が未入力です"},
         {set(IDC_GRID_MARK_HEIGHT, 0), "符号：文字高さには0以下は入力できません"},
     };

@@ -63,6 +63,19 @@ TEST_F(GridSymbols, AFenceNumbersTheLinesInTheOrderItCrossesThem)
                                                             {"6", {0, 3500}}})));
 }
 
+TEST_F(GridSymbols, AStartThatLeavesTheLastLineNoNumberDrawsNothing)
+{
+    addVerticalLines(2);
+    for (const Steps& lines :
+         {Steps{symbols(IDC_GRIDKIGOU_ONE_BY_ONE, "1,2,3", "2147483647"), Point{0, 2900}, Point{1000, 2900}, enter},
+          Steps{symbols(IDC_GRIDKIGOU_ALONG_FENCE, "1,2,3", "2147483647"), Point{-500, 2800}, Point{1500, 2800},
+                enter}}) {
+        play(lines);
+        EXPECT_THAT(texts(kMarkLayer), IsEmpty());
+        EXPECT_THAT(transcript(), HasSubstr("開始番号が大きすぎます"));
+    }
+}
+
 TEST_F(GridSymbols, ALineCrossedTwiceGetsASymbolAtEachEndItWasCrossedNear)
 {
     const std::pair<std::vector<Point>, std::vector<Text>> cases[] = {
