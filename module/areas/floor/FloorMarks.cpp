@@ -4,6 +4,7 @@
 #include "areas/shared/AreaTag.h"
 #include "areas/shared/FigureParts.h"
 #include "common/drawing/TextFitting.h"
+#include "common/geometry/Directions.h"
 #include "setup/DrawingSetupRecord.h"
 #include "wrap/annotation/CVykText.h"
 #include "wrap/curves/CVykPolyline.h"
@@ -181,7 +182,7 @@ bool CcmdArea::createDimensionText(const AcGePoint3d& p, const AcGePoint3d& q, S
         ny = -ny;
     }
     CVykText text;
-    text.setCachedText(angle ? formatAngle(*angle) : formatLength(distance2d(p.x, p.y, q.x, q.y)));
+    text.setCachedText(angle ? formatAngle(*angle) : formatLength(planDistance(p, q)));
     text.setCachedPosition({(p.x + q.x) / 2 + nx * h / 4, (p.y + q.y) / 2 + ny * h / 4, (p.z + q.z) / 2});
     text.setCachedModes(AcDb::kTextCenter, AcDb::kTextBottom);
     text.setCachedRotation(direction);

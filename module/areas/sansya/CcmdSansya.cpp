@@ -46,16 +46,6 @@ const AcDbDatabase* workingDrawing()
     return workingDatabase();
 }
 
-double distance(const AcGePoint3d& a, const AcGePoint3d& b)
-{
-    return distance2d(a.x, a.y, b.x, b.y);
-}
-
-double cross(const AcGeVector3d& a, const AcGeVector3d& b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-
 // A length written beside the way from one point to the other, a quarter of its height off it.
 AcDbObjectId appendLength(const CString& text, const AcGePoint3d& from, const AcGePoint3d& to, double height,
                           const CString& style, const CString& layer, AcDbObjectIdArray& made)
@@ -210,8 +200,8 @@ bool CcmdSansya::createTriangle(const AcGePoint3d& a, const AcGePoint3d& b, cons
                                 AcDbObjectIdArray* pIds, AcDbObjectId* pPolylineId, AcDbObjectId* pHeightLineId,
                                 const CString* pSymbol)
 {
-    if (distance(a, b) <= kTol || distance(b, v) <= kTol || distance(a, v) <= kTol ||
-        std::abs(cross(b - a, v - a)) <= kTol)
+    if (planDistance(a, b) <= kTol || planDistance(b, v) <= kTol || planDistance(a, v) <= kTol ||
+        std::abs(planCross(b - a, v - a)) <= kTol)
         return false;
 
     AcDbObjectIdArray made;
@@ -233,8 +223,8 @@ bool CcmdSansya::createTriangle(const AcGePoint3d& a, const AcGePoint3d& b, cons
         return giveUp();
 
     const double h = applyDrawingScale(m_triangle.textHeight);
-    appendLength(formatLength(distance(a, b)), a, b, h, m_triangle.textStyle, m_triangle.lineLayer, made);
-    appendLength(formatLength(distance(v, foot)), v, foot, h, m_triangle.textStyle, m_triangle.lineLayer, made);
+    appendLength(formatLength(planDistance(a, b)), a, b, h, m_triangle.textStyle, m_triangle.lineLayer, made);
+    appendLength(formatLength(planDistance(v, foot)), v, foot, h, m_triangle.textStyle, m_triangle.lineLayer, made);
 
     CString symbol = nextSymbolForDrawing();
     if (symbol.IsEmpty())
@@ -378,7 +368,7 @@ bool CcmdSansya::addTrianglesByEdges()
             choice.erase();
             if (answer != VykUiResult::Normal)
                 break;
-            if (cross(p2 - p1, apex - p1) * cross(p2 - p1, towards - p1) < -kTol)
+            if (planCross(p2 - p1, apex - p1) * planCross(p2 - p1, towards - p1) < -kTol)
                 apex = other;
         }
         if (!createTriangle(p1, p2, apex))
