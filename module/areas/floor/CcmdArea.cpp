@@ -9,6 +9,7 @@
 #include "common/geometry/PointLists.h"
 #include "common/geometry/Shapes.h"
 #include "common/geometry/Triangles.h"
+#include "common/input/Prompts.h"
 #include "common/jigs/ArcJigs.h"
 #include "wrap/editor/CVykUI.h"
 #include "wrap/editor/SysVarGuard.h"
@@ -22,16 +23,6 @@ constexpr const wchar_t* kAskFirst = L"\n1点目を指示して下さい(Enter=�
 constexpr const wchar_t* kAskSecond = L"\n2点目を指示して下さい(Enter=終了)";
 constexpr const wchar_t* kAskNext = L"\n次の点を指示して下さい(Enter=終了)";
 constexpr double kTol = 1e-6;
-
-bool askPoint(const wchar_t* prompt, AcGePoint3d& point)
-{
-    return CVykUI::getPoint(prompt, point) == VykUiResult::Normal;
-}
-
-bool askPointFrom(const AcGePoint3d& base, const wchar_t* prompt, AcGePoint3d& point)
-{
-    return CVykUI::getPointWithBase(base, prompt, point) == VykUiResult::Normal;
-}
 
 // With orthogonal mode on for this one answer, and then as the user had it.
 bool askOrthogonalFrom(const AcGePoint3d& base, const wchar_t* prompt, AcGePoint3d& point, bool userOrtho)
