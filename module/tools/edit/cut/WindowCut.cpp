@@ -6,6 +6,7 @@
 #include "wrap/ResbufChain.h"
 #include "wrap/curves/CVykCurve.h"
 #include "wrap/curves/CVykPolyline.h"
+#include "wrap/database/CVykDatabase.h"
 #include "wrap/database/CVykLayer.h"
 #include "wrap/database/Tables.h"
 #include "wrap/editor/CVykUI.h"
