@@ -10,7 +10,6 @@
 #include "wrap/curves/CVykPolyline.h"
 #include "wrap/editor/CVykUI.h"
 #include "wrap/geometry/CVykGeo.h"
-#include "wrap/geometry/PlaneGeometry.h"
 
 #include <host/Curves.h>
 
@@ -171,26 +170,9 @@ bool CcmdArea::createAngleText(const AreaShapeRecord& r, const ShapeArc& arc, Ma
 bool CcmdArea::createDimensionText(const AcGePoint3d& p, const AcGePoint3d& q, Side side, Made& made,
                                    std::optional<double> angle) const
 {
-    const double h = applyDrawingScale(m_settings.label.textHeight);
-    double direction = lineAngle2d(p.x, p.y, q.x, q.y);
-    double ux = 0, uy = 0, nx = 0, ny = 0;
-    unitVector2d(q.x - p.x, q.y - p.y, ux, uy);
-    perpendicular2d(ux, uy, nx, ny);
-    if (side == Side::Second) {
-        direction = normalizeAngle(direction + kHalfTurn);
-        nx = -nx;
-        ny = -ny;
-    }
-    CVykText text;
-    text.setCachedText(angle ? formatAngle(*angle) : formatLength(planDistance(p, q)));
-    text.setCachedPosition({(p.x + q.x) / 2 + nx * h / 4, (p.y + q.y) / 2 + ny * h / 4, (p.z + q.z) / 2});
-    text.setCachedModes(AcDb::kTextCenter, AcDb::kTextBottom);
-    text.setCachedRotation(direction);
-    text.setCachedHeight(h);
-    text.setCachedStyle(textStyleOrCurrent(m_settings.textStyle));
-    if (failed(text.create()))
-        return false;
-    text.setLayer(m_settings.symbolLayer);
-    made.append(text.id());
-    return true;
+    const CString text = angle ? formatAngle(*angle) : formatLength(planDistance(p, q));
+    const bool forwards = side == Side::First;
+    return !appendLengthLabel(text, forwards ? p : q, forwards ? q : p, applyDrawingScale(m_settings.label.textHeight),
+                              m_settings.textStyle, m_settings.symbolLayer, made)
+                .isNull();
 }

@@ -46,26 +46,6 @@ const AcDbDatabase* workingDrawing()
     return workingDatabase();
 }
 
-// A length written beside the way from one point to the other, a quarter of its height off it.
-AcDbObjectId appendLength(const CString& text, const AcGePoint3d& from, const AcGePoint3d& to, double height,
-                          const CString& style, const CString& layer, AcDbObjectIdArray& made)
-{
-    double angle = 0;
-    const AcGeVector3d left = getPerpendicularDirection(from, to, &angle);
-    CVykText label;
-    label.setCachedText(text);
-    label.setCachedPosition(CVykGeo::midPoint(from, to, /*flat=*/false) + left * (height / 4));
-    label.setCachedRotation(angle);
-    label.setCachedHeight(height);
-    label.setCachedModes(AcDb::kTextCenter, AcDb::kTextBottom);
-    label.setCachedStyle(textStyleOrCurrent(style));
-    if (failed(label.create()))
-        return {};
-    label.setLayer(layer);
-    made.append(label.id());
-    return label.id();
-}
-
 // Whether a vertex of the ring keeps the triangle from being cut off: one inside it or on a side does, one on a
 // corner does not.
 bool blocksEar(const AcGePoint3d& point, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c)
@@ -223,8 +203,9 @@ bool CcmdSansya::createTriangle(const AcGePoint3d& a, const AcGePoint3d& b, cons
         return giveUp();
 
     const double h = applyDrawingScale(m_triangle.textHeight);
-    appendLength(formatLength(planDistance(a, b)), a, b, h, m_triangle.textStyle, m_triangle.lineLayer, made);
-    appendLength(formatLength(planDistance(v, foot)), v, foot, h, m_triangle.textStyle, m_triangle.lineLayer, made);
+    appendLengthLabel(formatLength(planDistance(a, b)), a, b, h, m_triangle.textStyle, m_triangle.lineLayer, made);
+    appendLengthLabel(formatLength(planDistance(v, foot)), v, foot, h, m_triangle.textStyle, m_triangle.lineLayer,
+                      made);
 
     CString symbol = nextSymbolForDrawing();
     if (symbol.IsEmpty())

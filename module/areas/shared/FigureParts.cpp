@@ -1,6 +1,9 @@
 #include "areas/shared/FigureParts.h"
 
+#include "common/geometry/Directions.h"
+#include "wrap/annotation/CVykText.h"
 #include "wrap/entities/CVykEntity.h"
+#include "wrap/geometry/CVykGeo.h"
 
 CVykTextStyle textStyleOrCurrent(const CString& name)
 {
@@ -18,4 +21,23 @@ AcDbObjectId appendOnLayer(std::unique_ptr<AcDbEntity> pEntity, const CString& l
     if (pMade)
         pMade->append(entity.id());
     return entity.id();
+}
+
+AcDbObjectId appendLengthLabel(const CString& text, const AcGePoint3d& from, const AcGePoint3d& to, double height,
+                               const CString& style, const CString& layer, AcDbObjectIdArray& made)
+{
+    double angle = 0;
+    const AcGeVector3d left = getPerpendicularDirection(from, to, &angle);
+    CVykText label;
+    label.setCachedText(text);
+    label.setCachedPosition(CVykGeo::midPoint(from, to, /*flat=*/false) + left * (height / 4));
+    label.setCachedRotation(angle);
+    label.setCachedHeight(height);
+    label.setCachedModes(AcDb::kTextCenter, AcDb::kTextBottom);
+    label.setCachedStyle(textStyleOrCurrent(style));
+    if (failed(label.create()))
+        return {};
+    label.setLayer(layer);
+    made.append(label.id());
+    return label.id();
 }

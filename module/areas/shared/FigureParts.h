@@ -4,6 +4,7 @@
 #include "wrap/database/CVykTextStyle.h"
 
 #include <host/Entity.h>
+#include <host/Geometry.h>
 #include <host/ObjectId.h>
 
 #include <memory>
@@ -14,3 +15,8 @@ CVykTextStyle textStyleOrCurrent(const CString& name);
 // Null when the drawing refuses the entity; the id goes to `pMade` too.
 AcDbObjectId appendOnLayer(std::unique_ptr<AcDbEntity> pEntity, const CString& layer,
                            AcDbObjectIdArray* pMade = nullptr);
+
+// A text reading along the way from one point to the other, centred on it and a quarter of its height off it to the
+// left; the id goes to `made` too. Null when the drawing refuses the text.
+AcDbObjectId appendLengthLabel(const CString& text, const AcGePoint3d& from, const AcGePoint3d& to, double height,
+                               const CString& style, const CString& layer, AcDbObjectIdArray& made);
