@@ -3,7 +3,6 @@
 
 #include "areas/shared/AreaTag.h"
 #include "areas/shared/FigureParts.h"
-#include "common/drawing/TextFitting.h"
 #include "common/geometry/Directions.h"
 #include "setup/DrawingSetupRecord.h"
 #include "wrap/annotation/CVykText.h"
@@ -54,19 +53,8 @@ bool CcmdArea::placeAreaSymbol(AcDbObjectId figureId, CString& symbol) const
     symbol = answer.IsEmpty() ? proposed : answer;
 
     const AcGePoint3d at = labelPoint(figureId);
-    appendOnLayer(std::make_unique<AcDbCircle>(at, AcGeVector3d::kZAxis, applyDrawingScale(m_settings.symbolRadius)),
-                  m_settings.symbolLayer);
-    CVykText text;
-    text.setCachedText(symbol);
-    text.setCachedPosition(at);
-    text.setCachedHeight(applyDrawingScale(m_settings.textHeight));
-    text.setCachedRotation(0);
-    text.setCachedModes(AcDb::kTextCenter, AcDb::kTextVertMid);
-    text.setCachedStyle(textStyleOrCurrent(m_settings.textStyle));
-    if (succeeded(text.create())) {
-        text.setLayer(m_settings.symbolLayer);
-        setWidthFactorByLength(text);
-    }
+    appendCircledSymbol(symbol, at, applyDrawingScale(m_settings.textHeight),
+                        applyDrawingScale(m_settings.symbolRadius), m_settings.textStyle, m_settings.symbolLayer);
     writeAreaTag({kFloorAreaApp, symbol}, figureId);
     return true;
 }

@@ -5,7 +5,6 @@
 #include "areas/shared/FigureParts.h"
 #include "base/ModuleInstance.h"
 #include "common/drawing/TemporaryMarks.h"
-#include "common/drawing/TextFitting.h"
 #include "common/geometry/Directions.h"
 #include "common/geometry/PointLists.h"
 #include "common/geometry/Triangles.h"
@@ -218,21 +217,9 @@ bool CcmdSansya::createTriangle(const AcGePoint3d& a, const AcGePoint3d& b, cons
                 return giveUp();
         }
         const AcGePoint3d centre = CVykGeo::centroid({a, b, v}, /*flat=*/true);
-        CVykText text;
-        text.setCachedText(symbol);
-        text.setCachedPosition(centre);
-        text.setCachedHeight(h);
-        text.setCachedModes(AcDb::kTextCenter, AcDb::kTextVertMid);
-        text.setCachedStyle(textStyleOrCurrent(m_triangle.textStyle));
-        if (succeeded(text.create())) {
-            text.setLayer(m_triangle.symbolLayer);
-            setWidthFactorByLength(text);
-            made.append(text.id());
-        }
+        appendCircledSymbol(symbol, centre, h, applyDrawingScale(m_triangle.symbolRadius), m_triangle.textStyle,
+                            m_triangle.symbolLayer, &made);
         lastTriangleSymbolByDrawing()[workingDrawing()] = symbol;
-        appendOnLayer(
-            std::make_unique<AcDbCircle>(centre, AcGeVector3d::kZAxis, applyDrawingScale(m_triangle.symbolRadius)),
-            m_triangle.symbolLayer, &made);
     } else {
         symbol.Empty();
     }

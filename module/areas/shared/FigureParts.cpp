@@ -1,9 +1,12 @@
 #include "areas/shared/FigureParts.h"
 
+#include "common/drawing/TextFitting.h"
 #include "common/geometry/Directions.h"
 #include "wrap/annotation/CVykText.h"
 #include "wrap/entities/CVykEntity.h"
 #include "wrap/geometry/CVykGeo.h"
+
+#include <host/Curves.h>
 
 CVykTextStyle textStyleOrCurrent(const CString& name)
 {
@@ -40,4 +43,23 @@ AcDbObjectId appendLengthLabel(const CString& text, const AcGePoint3d& from, con
     label.setLayer(layer);
     made.append(label.id());
     return label.id();
+}
+
+void appendCircledSymbol(const CString& symbol, const AcGePoint3d& centre, double textHeight, double radius,
+                         const CString& style, const CString& layer, AcDbObjectIdArray* pMade)
+{
+    appendOnLayer(std::make_unique<AcDbCircle>(centre, AcGeVector3d::kZAxis, radius), layer, pMade);
+    CVykText text;
+    text.setCachedText(symbol);
+    text.setCachedPosition(centre);
+    text.setCachedHeight(textHeight);
+    text.setCachedRotation(0);
+    text.setCachedModes(AcDb::kTextCenter, AcDb::kTextVertMid);
+    text.setCachedStyle(textStyleOrCurrent(style));
+    if (failed(text.create()))
+        return;
+    text.setLayer(layer);
+    setWidthFactorByLength(text);
+    if (pMade)
+        pMade->append(text.id());
 }

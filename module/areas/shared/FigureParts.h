@@ -20,3 +20,7 @@ AcDbObjectId appendOnLayer(std::unique_ptr<AcDbEntity> pEntity, const CString& l
 // left; the id goes to `made` too. Null when the drawing refuses the text.
 AcDbObjectId appendLengthLabel(const CString& text, const AcGePoint3d& from, const AcGePoint3d& to, double height,
                                const CString& style, const CString& layer, AcDbObjectIdArray& made);
+
+// A symbol in a circle, its text centred on `centre` and made to fit; both go on `layer`, and to `pMade` too.
+void appendCircledSymbol(const CString& symbol, const AcGePoint3d& centre, double textHeight, double radius,
+                         const CString& style, const CString& layer, AcDbObjectIdArray* pMade = nullptr);
