@@ -134,9 +134,7 @@ void CcmdCom::placeLabel(AcDbObjectId id, const CString& contents) const
 {
     CVykMText text;
     text.setCachedContents(contents);
-    CVykTextStyle style;
-    style.attachByName(m_definition.textStyle);
-    text.setCachedStyle(style);
+    text.setCachedStyle(textStyleOrCurrent(m_definition.textStyle));
     text.setCachedRotation(0);
     text.setCachedAttachment(AcDbMText::kMiddleCenter);
     text.setCachedLocation(labelPlace(id));

@@ -8,13 +8,6 @@
 
 #include <host/Curves.h>
 
-CVykTextStyle textStyleOrCurrent(const CString& name)
-{
-    CVykTextStyle style;
-    style.attachByName(name);
-    return style;
-}
-
 AcDbObjectId appendOnLayer(std::unique_ptr<AcDbEntity> pEntity, const CString& layer, AcDbObjectIdArray* pMade)
 {
     CVykEntity entity;

@@ -9,9 +9,6 @@
 
 #include <memory>
 
-// The current style when the drawing has none of that name.
-CVykTextStyle textStyleOrCurrent(const CString& name);
-
 // Null when the drawing refuses the entity; the id goes to `pMade` too.
 AcDbObjectId appendOnLayer(std::unique_ptr<AcDbEntity> pEntity, const CString& layer,
                            AcDbObjectIdArray* pMade = nullptr);
