@@ -3,10 +3,15 @@
 
 #include <host/Geometry.h>
 
-// The point dropped onto the XY plane.
+// The point dropped onto the XY plane, and the vector seen in plan: their Z is left out.
 inline AcGePoint3d flat(const AcGePoint3d& point)
 {
     return {point.x, point.y, 0};
+}
+
+inline AcGeVector3d flat(const AcGeVector3d& v)
+{
+    return {v.x, v.y, 0};
 }
 
 // The length of the way between two points seen in plan; 0 when it is within the tolerance.
