@@ -274,9 +274,7 @@ CclsCurve wallOfPair(const LinePair& pair)
 // Caps are lines and straight polylines; a line's box is that of its ends.
 CapCandidates::CapCandidates() : m_pPrevious(g_pCapCandidates)
 {
-    AcDbObjectId modelSpaceId;
-    CVykDatabase().getBlockRecordId(ACDB_MODEL_SPACE, modelSpaceId);
-    if (const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId); pSpace) {
+    if (const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId()); pSpace) {
         for (const AcDbObjectId id : pSpace->allEntityIds()) {
             const Opened<AcDbCurve> pCurve(id);
             Candidate candidate{id, {}};

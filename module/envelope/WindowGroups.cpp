@@ -5,6 +5,7 @@
 #include "common/input/Selecting.h"
 #include "walls/model/CurveQueries.h"
 #include "wrap/curves/CVykArc.h"
+#include "wrap/database/CVykDatabase.h"
 #include "wrap/geometry/CVykGeo.h"
 
 #include <host/Blocks.h>
@@ -197,10 +198,8 @@ bool testOpenCurve(const AcDbEntity* pOutline, const AcDbCurve& curve, const AcD
 bool collectWindowEntities(AcGePoint3d corner, AcGePoint3d opposite, PropertyGroups& groups)
 {
     // Paper space is no plan: only model space is cleaned, in the order in which it was drawn.
-    AcDbObjectId modelSpaceId;
-    CVykDatabase().getBlockRecordId(ACDB_MODEL_SPACE, modelSpaceId);
     AcDbObjectIdArray ids;
-    if (const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId); pSpace) {
+    if (const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId()); pSpace) {
         for (const AcDbObjectId id : pSpace->allEntityIds())
             ids.append(id);
     }

@@ -1,5 +1,6 @@
 #include "areas/floor/AreaShapeRecord.h"
 
+#include "common/geometry/Directions.h"
 #include "common/geometry/PointLists.h"
 #include "wrap/database/CVykXList.h"
 #include "wrap/entities/CVykEntity.h"
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr double kTol = 1e-6;
-
-AcGePoint3d flat(const AcGePoint3d& point)
-{
-    return {point.x, point.y, 0};
-}
 
 bool coincide(const AcGePoint3d& a, const AcGePoint3d& b)
 {
@@ -52,7 +48,7 @@ bool AreaShapeRecord::arcCenter(AcGePoint3d& center) const
 {
     const AcGeVector3d a = flat(p2) - flat(p1);
     const AcGeVector3d b = flat(p3) - flat(p1);
-    const double cross = a.x * b.y - a.y * b.x;
+    const double cross = planCross(a, b);
     if (std::abs(cross) <= kTol)
         return false;
     const double aa = a.x * a.x + a.y * a.y;

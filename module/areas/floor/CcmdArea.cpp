@@ -5,9 +5,11 @@
 #include "base/ModuleInstance.h"
 #include "common/drawing/DrawingState.h"
 #include "common/drawing/Rebuilding.h"
+#include "common/geometry/Directions.h"
 #include "common/geometry/PointLists.h"
 #include "common/geometry/Shapes.h"
 #include "common/geometry/Triangles.h"
+#include "common/input/Prompts.h"
 #include "common/jigs/ArcJigs.h"
 #include "wrap/editor/CVykUI.h"
 #include "wrap/editor/SysVarGuard.h"
@@ -22,16 +24,6 @@ constexpr const wchar_t* kAskSecond = L"\n2点目を指示して下さい(Enter=
 constexpr const wchar_t* kAskNext = L"\n次の点を指示して下さい(Enter=終了)";
 constexpr double kTol = 1e-6;
 
-bool askPoint(const wchar_t* prompt, AcGePoint3d& point)
-{
-    return CVykUI::getPoint(prompt, point) == VykUiResult::Normal;
-}
-
-bool askPointFrom(const AcGePoint3d& base, const wchar_t* prompt, AcGePoint3d& point)
-{
-    return CVykUI::getPointWithBase(base, prompt, point) == VykUiResult::Normal;
-}
-
 // With orthogonal mode on for this one answer, and then as the user had it.
 bool askOrthogonalFrom(const AcGePoint3d& base, const wchar_t* prompt, AcGePoint3d& point, bool userOrtho)
 {
@@ -41,22 +33,12 @@ bool askOrthogonalFrom(const AcGePoint3d& base, const wchar_t* prompt, AcGePoint
     return answered;
 }
 
-double distance(const AcGePoint3d& a, const AcGePoint3d& b)
-{
-    return distance2d(a.x, a.y, b.x, b.y);
-}
-
 // distance2d from the point to the line, 0 when the line has no length.
 double distanceFromLine(const AcGePoint3d& point, const AcGePoint3d& a, const AcGePoint3d& b)
 {
     double d = 0;
     distanceToLine2d(point.x, point.y, a.x, a.y, b.x, b.y, d);
     return d;
-}
-
-double cross(const AcGeVector3d& a, const AcGeVector3d& b)
-{
-    return a.x * b.y - a.y * b.x;
 }
 
 // The points picked so far: an open polyline, highlighted, that goes when the pass ends.
@@ -191,12 +173,12 @@ bool CcmdArea::defineTrapezoidArea()
             break;
         band.erase();
         // The sine of the angle between the bases: the same for a plan of any size, in any place.
-        const double lengths = distance(p1, p2) * distance(p3, p4);
-        if (lengths > 0 && std::abs(cross(p2 - p1, p4 - p3)) > kTol * lengths) {
+        const double lengths = planDistance(p1, p2) * planDistance(p3, p4);
+        if (lengths > 0 && std::abs(planCross(p2 - p1, p4 - p3)) > kTol * lengths) {
             acutPrintf(L"\n上底と下底が平行ではありません");
             continue;
         }
-        if (distance(p1, p2) == 0 || distance(p3, p4) == 0 || distanceFromLine(p4, p1, p2) <= kTol) {
+        if (planDistance(p1, p2) == 0 || planDistance(p3, p4) == 0 || distanceFromLine(p4, p1, p2) <= kTol) {
             acutPrintf(L"\n台形が作成できません");
             continue;
         }
@@ -217,7 +199,7 @@ bool CcmdArea::defineTriangleArea()
         if (!askPointFrom(b1, L"\n底辺の二点目を指定して下さい", b2))
             break;
         band.erase();
-        if (distance(apex, b1) == 0 || distance(b1, b2) == 0 || distance(b2, apex) == 0 ||
+        if (planDistance(apex, b1) == 0 || planDistance(b1, b2) == 0 || planDistance(b2, apex) == 0 ||
             distanceFromLine(apex, b1, b2) <= kTol) {
             acutPrintf(L"\n三角形が作成できません");
             continue;
@@ -248,8 +230,8 @@ bool CcmdArea::defineArcArea(int mode)
         const AreaShapeRecord record = isCounterClockwise(start, through, end)
                                            ? AreaShapeRecord{mode, start, through, end, {}}
                                            : AreaShapeRecord{mode, end, through, start, {}};
-        if (distance(start, through) <= kTol || distance(through, end) <= kTol || distance(start, end) <= kTol ||
-            std::abs(cross(through - start, end - start)) <= kTol) {
+        if (planDistance(start, through) <= kTol || planDistance(through, end) <= kTol ||
+            planDistance(start, end) <= kTol || std::abs(planCross(through - start, end - start)) <= kTol) {
             acutPrintf(L"\n円弧が作成できません");
             continue;
         }

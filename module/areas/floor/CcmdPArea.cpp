@@ -95,9 +95,7 @@ bool CcmdPArea::labelAreas() const
 {
     CVykMText label;
     label.setCachedTextHeight(applyDrawingScale(m_settings.label.textHeight));
-    CVykTextStyle style;
-    style.attachByName(m_settings.label.textStyle);
-    label.setCachedStyle(style);
+    label.setCachedStyle(textStyleOrCurrent(m_settings.label.textStyle));
     label.setCachedRotation(0);
     label.setCachedAttachment(AcDbMText::kMiddleCenter);
 

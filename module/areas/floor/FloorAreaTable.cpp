@@ -7,7 +7,7 @@
 #include "areas/shared/AreaSelection.h"
 #include "areas/shared/AreaTag.h"
 #include "areas/shared/TableSheet.h"
-#include "wrap/geometry/PlaneGeometry.h"
+#include "common/geometry/Directions.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,14 +17,9 @@ namespace {
 constexpr const wchar_t* kPi = L"3.14";
 constexpr double kPiValue = 3.14;
 
-double distance(const AcGePoint3d& a, const AcGePoint3d& b)
-{
-    return distance2d(a.x, a.y, b.x, b.y);
-}
-
 double length(const ShapeLine& line)
 {
-    return distance(line.from, line.to);
+    return planDistance(line.from, line.to);
 }
 
 // A length or an angle as it is printed, and the number that it reads as.
@@ -56,7 +51,7 @@ bool CcmdArea::buildAreaFormula(AreaTableRow& row) const
 
     switch (r.type) {
     case kRectangle: {
-        const Printed s1 = len(distance(r.p1, r.p2)), s2 = len(distance(r.p2, r.p3));
+        const Printed s1 = len(planDistance(r.p1, r.p2)), s2 = len(planDistance(r.p2, r.p3));
         row.formula = format(L"%sx%s", {s1.text, s2.text});
         exact = decimalMultiply(s1.text, s2.text);
         floating = s1.value * s2.value;
@@ -66,7 +61,7 @@ bool CcmdArea::buildAreaFormula(AreaTableRow& row) const
         ShapeLine height;
         if (!r.getTrapezoidHeightLine(height))
             return false;
-        const Printed s1 = len(distance(r.p1, r.p2)), s2 = len(distance(r.p3, r.p4)), s3 = len(length(height));
+        const Printed s1 = len(planDistance(r.p1, r.p2)), s2 = len(planDistance(r.p3, r.p4)), s3 = len(length(height));
         row.formula = format(L"(%s+%s)x%sx0.5", {s1.text, s2.text, s3.text});
         exact = decimalMultiply(decimalMultiply(decimalAdd(s1.text, s2.text), s3.text), L"0.5");
         floating = (s1.value + s2.value) * s3.value * 0.5;
@@ -79,7 +74,7 @@ bool CcmdArea::buildAreaFormula(AreaTableRow& row) const
         if (sector ? !r.getAngleArc(1, lines.angleArc) : !r.getBowLines(1, lines))
             return false;
         const double degrees = lines.angleArc.sweepDegrees();
-        const Printed s1 = len(distance(r.p1, lines.angleArc.center)), s2 = Printed(formatAngle(degrees));
+        const Printed s1 = len(planDistance(r.p1, lines.angleArc.center)), s2 = Printed(formatAngle(degrees));
         const DecimalString sectorArea =
             decimalDivide(decimalMultiply(decimalMultiply(decimalMultiply(s1.text, s1.text), kPi), s2.text), L"360");
         const double sectorValue = s1.value * s1.value * kPiValue * s2.value / 360;
@@ -101,7 +96,7 @@ bool CcmdArea::buildAreaFormula(AreaTableRow& row) const
         break;
     }
     case kCircle: {
-        const Printed s1 = len(distance(r.p1, r.p2));
+        const Printed s1 = len(planDistance(r.p1, r.p2));
         row.formula = format(L"%sx%sx3.14", {s1.text, s1.text});
         exact = decimalMultiply(decimalMultiply(s1.text, s1.text), kPi);
         floating = s1.value * s1.value * kPiValue;
@@ -111,7 +106,7 @@ bool CcmdArea::buildAreaFormula(AreaTableRow& row) const
         ShapeLine height;
         if (!r.getTriangleHeightLine(height))
             return false;
-        const Printed s1 = len(distance(r.p2, r.p3)), s2 = len(length(height));
+        const Printed s1 = len(planDistance(r.p2, r.p3)), s2 = len(length(height));
         row.formula = format(L"%sx%sx0.5", {s1.text, s2.text});
         exact = decimalMultiply(decimalMultiply(s1.text, s2.text), L"0.5");
         floating = s1.value * s2.value * 0.5;

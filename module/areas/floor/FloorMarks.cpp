@@ -3,13 +3,12 @@
 
 #include "areas/shared/AreaTag.h"
 #include "areas/shared/FigureParts.h"
-#include "common/drawing/TextFitting.h"
+#include "common/geometry/Directions.h"
 #include "setup/DrawingSetupRecord.h"
 #include "wrap/annotation/CVykText.h"
 #include "wrap/curves/CVykPolyline.h"
 #include "wrap/editor/CVykUI.h"
 #include "wrap/geometry/CVykGeo.h"
-#include "wrap/geometry/PlaneGeometry.h"
 
 #include <host/Curves.h>
 
@@ -54,19 +53,8 @@ bool CcmdArea::placeAreaSymbol(AcDbObjectId figureId, CString& symbol) const
     symbol = answer.IsEmpty() ? proposed : answer;
 
     const AcGePoint3d at = labelPoint(figureId);
-    appendOnLayer(std::make_unique<AcDbCircle>(at, AcGeVector3d::kZAxis, applyDrawingScale(m_settings.symbolRadius)),
-                  m_settings.symbolLayer);
-    CVykText text;
-    text.setCachedText(symbol);
-    text.setCachedPosition(at);
-    text.setCachedHeight(applyDrawingScale(m_settings.textHeight));
-    text.setCachedRotation(0);
-    text.setCachedModes(AcDb::kTextCenter, AcDb::kTextVertMid);
-    text.setCachedStyle(textStyleOrCurrent(m_settings.textStyle));
-    if (succeeded(text.create())) {
-        text.setLayer(m_settings.symbolLayer);
-        setWidthFactorByLength(text);
-    }
+    appendCircledSymbol(symbol, at, applyDrawingScale(m_settings.textHeight),
+                        applyDrawingScale(m_settings.symbolRadius), m_settings.textStyle, m_settings.symbolLayer);
     writeAreaTag({kFloorAreaApp, symbol}, figureId);
     return true;
 }
@@ -170,26 +158,9 @@ bool CcmdArea::createAngleText(const AreaShapeRecord& r, const ShapeArc& arc, Ma
 bool CcmdArea::createDimensionText(const AcGePoint3d& p, const AcGePoint3d& q, Side side, Made& made,
                                    std::optional<double> angle) const
 {
-    const double h = applyDrawingScale(m_settings.label.textHeight);
-    double direction = lineAngle2d(p.x, p.y, q.x, q.y);
-    double ux = 0, uy = 0, nx = 0, ny = 0;
-    unitVector2d(q.x - p.x, q.y - p.y, ux, uy);
-    perpendicular2d(ux, uy, nx, ny);
-    if (side == Side::Second) {
-        direction = normalizeAngle(direction + kHalfTurn);
-        nx = -nx;
-        ny = -ny;
-    }
-    CVykText text;
-    text.setCachedText(angle ? formatAngle(*angle) : formatLength(distance2d(p.x, p.y, q.x, q.y)));
-    text.setCachedPosition({(p.x + q.x) / 2 + nx * h / 4, (p.y + q.y) / 2 + ny * h / 4, (p.z + q.z) / 2});
-    text.setCachedModes(AcDb::kTextCenter, AcDb::kTextBottom);
-    text.setCachedRotation(direction);
-    text.setCachedHeight(h);
-    text.setCachedStyle(textStyleOrCurrent(m_settings.textStyle));
-    if (failed(text.create()))
-        return false;
-    text.setLayer(m_settings.symbolLayer);
-    made.append(text.id());
-    return true;
+    const CString text = angle ? formatAngle(*angle) : formatLength(planDistance(p, q));
+    const bool forwards = side == Side::First;
+    return !appendLengthLabel(text, forwards ? p : q, forwards ? q : p, applyDrawingScale(m_settings.label.textHeight),
+                              m_settings.textStyle, m_settings.symbolLayer, made)
+                .isNull();
 }

@@ -5,6 +5,7 @@
 #include "areas/decimal/Rounding.h"
 #include "areas/poly/PolyAreaTag.h"
 #include "areas/poly/loop/LoopEntities.h"
+#include "common/geometry/Directions.h"
 #include "common/geometry/PointLists.h"
 #include "setup/DrawingSetupRecord.h"
 #include "wrap/annotation/CVykMText.h"
@@ -47,8 +48,7 @@ AcGePoint3d labelPlace(AcDbObjectId id)
     }
     AcDbExtents extents;
     CVykEntity(id).getExtents(extents);
-    const AcGePoint3d middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
-    return {middle.x, middle.y, 0};
+    return flat(extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2);
 }
 
 } // namespace
@@ -134,9 +134,7 @@ void CcmdCom::placeLabel(AcDbObjectId id, const CString& contents) const
 {
     CVykMText text;
     text.setCachedContents(contents);
-    CVykTextStyle style;
-    style.attachByName(m_definition.textStyle);
-    text.setCachedStyle(style);
+    text.setCachedStyle(textStyleOrCurrent(m_definition.textStyle));
     text.setCachedRotation(0);
     text.setCachedAttachment(AcDbMText::kMiddleCenter);
     text.setCachedLocation(labelPlace(id));

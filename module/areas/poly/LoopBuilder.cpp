@@ -72,11 +72,6 @@ StepResult refuse(const wchar_t* message)
     return StepResult::Refused;
 }
 
-PlanePoint middle(PlanePoint a, PlanePoint b)
-{
-    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-}
-
 // A straight segment through two points, as a long line; refused when the points coincide.
 StepResult lineThrough(PlanePoint from, PlanePoint to, PlanePoint reference, LoopSegment& segment)
 {
@@ -93,11 +88,6 @@ bool pickedElement(AcDbObjectId id, PlanePoint pickPoint, LoopSegment& element)
     element = found.front();
     element.reference = pickPoint;
     return true;
-}
-
-double distanceBetween(PlanePoint a, PlanePoint b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 } // namespace

@@ -48,11 +48,6 @@ Answer askNextPoint(const CString& prompt, PlanePoint last, PlanePoint& point)
     return Answer::Other;
 }
 
-bool coincide(PlanePoint a, PlanePoint b)
-{
-    return std::abs(a.x - b.x) <= g_dTolerance && std::abs(a.y - b.y) <= g_dTolerance;
-}
-
 // The open polyline that shows the corners so far; it replaces the one before.
 class Preview {
 public:

@@ -5,7 +5,6 @@
 #include "areas/shared/FigureParts.h"
 #include "base/ModuleInstance.h"
 #include "common/drawing/TemporaryMarks.h"
-#include "common/drawing/TextFitting.h"
 #include "common/geometry/Directions.h"
 #include "common/geometry/PointLists.h"
 #include "common/geometry/Triangles.h"
@@ -44,36 +43,6 @@ std::map<const AcDbDatabase*, CString>& lastTriangleSymbolByDrawing()
 const AcDbDatabase* workingDrawing()
 {
     return workingDatabase();
-}
-
-double distance(const AcGePoint3d& a, const AcGePoint3d& b)
-{
-    return distance2d(a.x, a.y, b.x, b.y);
-}
-
-double cross(const AcGeVector3d& a, const AcGeVector3d& b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-
-// A length written beside the way from one point to the other, a quarter of its height off it.
-AcDbObjectId appendLength(const CString& text, const AcGePoint3d& from, const AcGePoint3d& to, double height,
-                          const CString& style, const CString& layer, AcDbObjectIdArray& made)
-{
-    double angle = 0;
-    const AcGeVector3d left = getPerpendicularDirection(from, to, &angle);
-    CVykText label;
-    label.setCachedText(text);
-    label.setCachedPosition(CVykGeo::midPoint(from, to, /*flat=*/false) + left * (height / 4));
-    label.setCachedRotation(angle);
-    label.setCachedHeight(height);
-    label.setCachedModes(AcDb::kTextCenter, AcDb::kTextBottom);
-    label.setCachedStyle(textStyleOrCurrent(style));
-    if (failed(label.create()))
-        return {};
-    label.setLayer(layer);
-    made.append(label.id());
-    return label.id();
 }
 
 // Whether a vertex of the ring keeps the triangle from being cut off: one inside it or on a side does, one on a
@@ -210,8 +179,8 @@ bool CcmdSansya::createTriangle(const AcGePoint3d& a, const AcGePoint3d& b, cons
                                 AcDbObjectIdArray* pIds, AcDbObjectId* pPolylineId, AcDbObjectId* pHeightLineId,
                                 const CString* pSymbol)
 {
-    if (distance(a, b) <= kTol || distance(b, v) <= kTol || distance(a, v) <= kTol ||
-        std::abs(cross(b - a, v - a)) <= kTol)
+    if (planDistance(a, b) <= kTol || planDistance(b, v) <= kTol || planDistance(a, v) <= kTol ||
+        std::abs(planCross(b - a, v - a)) <= kTol)
         return false;
 
     AcDbObjectIdArray made;
@@ -233,8 +202,9 @@ bool CcmdSansya::createTriangle(const AcGePoint3d& a, const AcGePoint3d& b, cons
         return giveUp();
 
     const double h = applyDrawingScale(m_triangle.textHeight);
-    appendLength(formatLength(distance(a, b)), a, b, h, m_triangle.textStyle, m_triangle.lineLayer, made);
-    appendLength(formatLength(distance(v, foot)), v, foot, h, m_triangle.textStyle, m_triangle.lineLayer, made);
+    appendLengthLabel(formatLength(planDistance(a, b)), a, b, h, m_triangle.textStyle, m_triangle.lineLayer, made);
+    appendLengthLabel(formatLength(planDistance(v, foot)), v, foot, h, m_triangle.textStyle, m_triangle.lineLayer,
+                      made);
 
     CString symbol = nextSymbolForDrawing();
     if (symbol.IsEmpty())
@@ -247,21 +217,9 @@ bool CcmdSansya::createTriangle(const AcGePoint3d& a, const AcGePoint3d& b, cons
                 return giveUp();
         }
         const AcGePoint3d centre = CVykGeo::centroid({a, b, v}, /*flat=*/true);
-        CVykText text;
-        text.setCachedText(symbol);
-        text.setCachedPosition(centre);
-        text.setCachedHeight(h);
-        text.setCachedModes(AcDb::kTextCenter, AcDb::kTextVertMid);
-        text.setCachedStyle(textStyleOrCurrent(m_triangle.textStyle));
-        if (succeeded(text.create())) {
-            text.setLayer(m_triangle.symbolLayer);
-            setWidthFactorByLength(text);
-            made.append(text.id());
-        }
+        appendCircledSymbol(symbol, centre, h, applyDrawingScale(m_triangle.symbolRadius), m_triangle.textStyle,
+                            m_triangle.symbolLayer, &made);
         lastTriangleSymbolByDrawing()[workingDrawing()] = symbol;
-        appendOnLayer(
-            std::make_unique<AcDbCircle>(centre, AcGeVector3d::kZAxis, applyDrawingScale(m_triangle.symbolRadius)),
-            m_triangle.symbolLayer, &made);
     } else {
         symbol.Empty();
     }
@@ -378,7 +336,7 @@ bool CcmdSansya::addTrianglesByEdges()
             choice.erase();
             if (answer != VykUiResult::Normal)
                 break;
-            if (cross(p2 - p1, apex - p1) * cross(p2 - p1, towards - p1) < -kTol)
+            if (planCross(p2 - p1, apex - p1) * planCross(p2 - p1, towards - p1) < -kTol)
                 apex = other;
         }
         if (!createTriangle(p1, p2, apex))

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+double planDistance(const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    return distance2d(a.x, a.y, b.x, b.y);
+}
+
 AcGeVector3d getPerpendicularDirection(const AcGePoint3d& from, const AcGePoint3d& to, double* pAngle)
 {
     if (pAngle)

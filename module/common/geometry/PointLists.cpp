@@ -1,5 +1,6 @@
 #include "common/geometry/PointLists.h"
 
+#include "common/geometry/Directions.h"
 #include "wrap/curves/CVyk2dPolyline.h"
 #include "wrap/curves/CVyk3dPolyline.h"
 #include "wrap/curves/CVykPolyline.h"
@@ -94,7 +95,7 @@ void removeDuplicatePoints(AcGePoint3dArray& points)
 AcGePoint3dArray removeConsecutiveDuplicatePoints(const AcGePoint3dArray& points, bool use2d)
 {
     const auto distance = [use2d](const AcGePoint3d& a, const AcGePoint3d& b) {
-        return use2d ? distance2d(a.x, a.y, b.x, b.y) : a.distanceTo(b);
+        return use2d ? planDistance(a, b) : a.distanceTo(b);
     };
     AcGePoint3dArray kept;
     for (const AcGePoint3d& point : points) {

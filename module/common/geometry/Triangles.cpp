@@ -1,16 +1,8 @@
 #include "common/geometry/Triangles.h"
 
+#include "common/geometry/Directions.h"
 #include "common/geometry/PointLists.h"
 #include "wrap/geometry/PlaneGeometry.h"
-
-namespace {
-
-double sideLength(const AcGePoint3d& from, const AcGePoint3d& to)
-{
-    return distance2d(from.x, from.y, to.x, to.y);
-}
-
-} // namespace
 
 bool isCounterClockwise(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3)
 {
@@ -24,9 +16,9 @@ bool isPointInTriangle(const AcGePoint3d& point, const AcGePoint3d& t1, const Ac
 
 AcGePoint3dArray orderTriangleByLongestSide(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3)
 {
-    const double side12 = sideLength(p1, p2);
-    const double side23 = sideLength(p2, p3);
-    const double side31 = sideLength(p3, p1);
+    const double side12 = planDistance(p1, p2);
+    const double side23 = planDistance(p2, p3);
+    const double side31 = planDistance(p3, p1);
     if (side31 >= side12 && side31 >= side23)
         return {p3, p1, p2};
     if (side23 >= side12)
@@ -41,8 +33,8 @@ bool getTriangleBaseAndHeight(AcDbObjectId polylineId, double& base, double& hei
     if (v.length() < 3 ||
         perpendicularFoot2d(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y, foot.x, foot.y) != PlaneResult::Ok)
         return false;
-    base = sideLength(v[0], v[1]);
-    height = sideLength(v[2], foot);
+    base = planDistance(v[0], v[1]);
+    height = planDistance(v[2], foot);
     if (pVertices)
         *pVertices = v;
     return true;

@@ -17,6 +17,16 @@ VykUiResult chooseLayerFromList(CString& layer)
 
 } // namespace
 
+bool askPoint(const ACHAR* prompt, AcGePoint3d& point)
+{
+    return CVykUI::getPoint(prompt, point) == VykUiResult::Normal;
+}
+
+bool askPointFrom(const AcGePoint3d& base, const ACHAR* prompt, AcGePoint3d& point)
+{
+    return CVykUI::getPointWithBase(base, prompt, point) == VykUiResult::Normal;
+}
+
 VykUiResult getKeyword(const ACHAR* prompt, const ACHAR* keywords, CString& keyword)
 {
     return CVykUI::getKwordWithFlags(prompt, 0, keywords, keyword);

@@ -3,8 +3,13 @@
 
 #include "wrap/VykUiResult.h"
 
+#include <host/Geometry.h>
 #include <host/Status.h>
 #include <host/Strings.h>
+
+// True when a point is given: Enter, ESC and a keyword all say no. `askPointFrom` draws a rubber band from `base`.
+bool askPoint(const ACHAR* prompt, AcGePoint3d& point);
+bool askPointFrom(const AcGePoint3d& base, const ACHAR* prompt, AcGePoint3d& point);
 
 // One of the space-separated keywords; Enter is allowed and gives None. `keyword` is emptied first.
 VykUiResult getKeyword(const ACHAR* prompt, const ACHAR* keywords, CString& keyword);

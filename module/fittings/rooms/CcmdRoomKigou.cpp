@@ -122,12 +122,8 @@ AcDbObjectId CcmdRoomKigou::addFrame(const AcGePoint3dArray& corners)
 
 AcDbObjectId CcmdRoomKigou::addLine(const AcGePoint3d& from, const AcGePoint3d& to)
 {
-    CVykLine line;
-    line.setStartPoint(from);
-    line.setEndPoint(to);
-    if (failed(line.create()))
-        return {};
-    line.setLayer(m_settings.CreateLayer);
-    m_ids.append(line.id());
-    return line.id();
+    const AcDbObjectId id = createLineOnLayer(from, to, m_settings.CreateLayer);
+    if (!id.isNull())
+        m_ids.append(id);
+    return id;
 }

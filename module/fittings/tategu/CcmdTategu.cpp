@@ -2,6 +2,7 @@
 
 #include "base/ModuleInstance.h"
 #include "base/Tolerance.h"
+#include "common/input/Prompts.h"
 #include "common/input/Selecting.h"
 #include "fittings/tategu/dlgTategu.h"
 #include "fittings/tategu/dlgTateguListSet.h"
@@ -14,16 +15,6 @@ namespace {
 
 constexpr const wchar_t* kCannotPlace = L"\n建具配置位置が特定できません。";
 constexpr const wchar_t* kWrongWallLines = L"\n選択された壁ラインが不正です。";
-
-bool askPoint(const wchar_t* prompt, AcGePoint3d& point)
-{
-    return CVykUI::getPoint(prompt, point) == VykUiResult::Normal;
-}
-
-bool askPointFrom(const AcGePoint3d& base, const wchar_t* prompt, AcGePoint3d& point)
-{
-    return CVykUI::getPointWithBase(base, prompt, point) == VykUiResult::Normal;
-}
 
 bool isWithinTolerance(double value)
 {

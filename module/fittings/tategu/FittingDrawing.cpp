@@ -150,11 +150,7 @@ bool CcmdTategu::drawFixedPane(const AcGePoint3d& end1, const AcGePoint3d& end2)
 
 void CcmdTategu::addLine(const AcGePoint3d& from, const AcGePoint3d& to) const
 {
-    CVykLine line;
-    line.setStartPoint(from);
-    line.setEndPoint(to);
-    if (succeeded(line.create()))
-        line.setLayer(m_fittingLayer);
+    createLineOnLayer(from, to, m_fittingLayer);
 }
 
 // Three points in line make no arc, and nothing is drawn.

@@ -1,12 +1,9 @@
 // Vectors in the plan: their Z is left out.
 #pragma once
 
-#include <host/Geometry.h>
+#include "common/geometry/Directions.h"
 
-inline AcGeVector3d flat(const AcGeVector3d& v)
-{
-    return {v.x, v.y, 0};
-}
+#include <host/Geometry.h>
 
 // The zero vector stays zero.
 inline AcGeVector3d unit(const AcGeVector3d& v)

@@ -58,9 +58,7 @@ bool TextToolSettings::load(int mode)
 
 void TextToolSettings::useStyleOf(CVykText& text) const
 {
-    CVykTextStyle style;
-    style.attachByName(m_settings.TextStyle); // or else the current style, to which it is bound
-    text.setCachedStyle(style);
+    text.setCachedStyle(textStyleOrCurrent(m_settings.TextStyle));
 }
 
 bool TextToolSettings::place(bool stamp)
@@ -112,9 +110,7 @@ bool TextToolSettings::applyToText(const CVykEntity& entity)
     CVykText text;
     if (!std::isfinite(scaled(m_settings.TextHeight)) || failed(text.attach(entity.id())))
         return false;
-    CVykTextStyle style;
-    style.attachByName(m_settings.TextStyle);
-    text.setTextStyle(style);
+    text.setTextStyle(textStyleOrCurrent(m_settings.TextStyle));
     text.setHeight(scaled(m_settings.TextHeight));
     text.setWidthFactor(m_settings.TextWidth);
     text.setLayer(m_settings.CreateLayer);

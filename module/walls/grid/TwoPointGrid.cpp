@@ -104,11 +104,7 @@ private:
         CclsJigDir2Pnt jig(first, to - from, L"\n通り芯の二点目を指定して下さい");
         if (jig.start() != AcEdJig::kNormal)
             return false;
-        CVykLine line;
-        line.setStartPoint(first);
-        line.setEndPoint(jig.getPoint());
-        if (succeeded(line.create()))
-            line.setLayer(m_targetLayer.IsEmpty() ? sourceLayer : m_targetLayer);
+        createLineOnLayer(first, jig.getPoint(), m_targetLayer.IsEmpty() ? sourceLayer : m_targetLayer);
         return true;
     }
 

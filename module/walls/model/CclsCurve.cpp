@@ -3,6 +3,7 @@
 #include "common/input/Selecting.h"
 #include "walls/model/CurveQueries.h"
 #include "walls/model/WallShape.h"
+#include "wrap/database/CVykDatabase.h"
 
 #include <host/Blocks.h>
 
@@ -102,14 +103,13 @@ void CclsCurve::findEndCurvesAmong(const AcDbObjectIdArray& candidateIds)
     CString layer1, layer2;
     shape->side1.getLayer(layer1);
     shape->side2.getLayer(layer2);
-    AcDbObjectId modelSpaceId;
-    CVykDatabase().getBlockRecordId(ACDB_MODEL_SPACE, modelSpaceId);
+    const AcDbObjectId modelSpace = modelSpaceId();
     for (const AcDbObjectId id : candidateIds) {
         CString layer;
         if (sideIds.contains(id) || endIds.contains(id) || failed(CVykEntity(id).getLayer(layer)) ||
             (layer.CompareNoCase(layer1) != 0 && layer.CompareNoCase(layer2) != 0))
             continue;
-        const AcGePoint3dArray vertices = straightVertices(id, modelSpaceId);
+        const AcGePoint3dArray vertices = straightVertices(id, modelSpace);
         if (!vertices.isEmpty() && shape->isOnOneCap(vertices))
             endIds.append(id);
     }

@@ -1,6 +1,7 @@
 #include "walls/wall/ArcInput.h"
 
 #include "common/geometry/Shapes.h"
+#include "common/input/Prompts.h"
 #include "common/jigs/ArcJigs.h"
 #include "wrap/editor/CVykUI.h"
 #include "wrap/geometry/CVykGeo.h"
@@ -22,8 +23,7 @@ EnteredArc arcThrough(const AcGePoint3d& start, const AcGePoint3d& end, const Ac
 
 bool inputTwoPoints(const wchar_t* secondPrompt, AcGePoint3d& start, AcGePoint3d& second)
 {
-    return CVykUI::getPoint(L"\n円弧の始点を指定して下さい", start) == VykUiResult::Normal &&
-           CVykUI::getPointWithBase(start, secondPrompt, second) == VykUiResult::Normal;
+    return askPoint(L"\n円弧の始点を指定して下さい", start) && askPointFrom(start, secondPrompt, second);
 }
 
 bool inputArcEnds(AcGePoint3d& start, AcGePoint3d& end)

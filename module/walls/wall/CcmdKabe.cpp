@@ -1,6 +1,7 @@
 #include "walls/wall/CcmdKabe.h"
 
 #include "base/Tolerance.h"
+#include "common/input/Prompts.h"
 #include "common/input/Selecting.h"
 #include "walls/wall/ArcInput.h"
 #include "walls/wall/WallGeometry.h"
@@ -14,11 +15,6 @@ namespace {
 bool askFirstPoint(AcGePoint3d& point)
 {
     return CVykUI::getPoint(L"\n1点目を指示して下さい(Enter=終了)", point) == VykUiResult::Normal;
-}
-
-bool askPointFrom(const AcGePoint3d& base, const wchar_t* prompt, AcGePoint3d& point)
-{
-    return CVykUI::getPointWithBase(base, prompt, point) == VykUiResult::Normal;
 }
 
 } // namespace

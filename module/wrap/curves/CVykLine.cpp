@@ -4,6 +4,17 @@
 
 #include <host/Curves.h>
 
+AcDbObjectId createLineOnLayer(const AcGePoint3d& from, const AcGePoint3d& to, const CString& layer)
+{
+    CVykLine line;
+    line.setStartPoint(from);
+    line.setEndPoint(to);
+    if (failed(line.create()))
+        return {};
+    line.setLayer(layer);
+    return line.id();
+}
+
 void CVykLine::calcMidPoint(AcGePoint3d& point) const
 {
     point = CVykGeo::midPoint(m_start, m_end, false);

@@ -29,3 +29,7 @@ private:
     AcGePoint3d m_end;
     double m_thickness = 0;
 };
+
+// A new line with the drawing's current properties, then moved to `layer`; it stays on the current layer when the
+// drawing has no such layer. Null when the drawing refuses the line.
+AcDbObjectId createLineOnLayer(const AcGePoint3d& from, const AcGePoint3d& to, const CString& layer);

@@ -49,6 +49,12 @@ AcDbDatabase* workingDatabase()
     return acdbHostApplicationServices()->workingDatabase();
 }
 
+AcDbObjectId modelSpaceId()
+{
+    const AcDbDatabase* pDb = workingDatabase();
+    return pDb ? pDb->modelSpaceId() : AcDbObjectId();
+}
+
 AcDbDatabase* orWorkingDatabase(AcDbDatabase* pDb)
 {
     return pDb ? pDb : workingDatabase();

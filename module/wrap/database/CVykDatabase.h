@@ -12,6 +12,8 @@ class CVykXList;
 
 // The drawing that the current command works on.
 AcDbDatabase* workingDatabase();
+// The working drawing's model space; null without a drawing.
+AcDbObjectId modelSpaceId();
 // For optional arguments: `pDb`, or the working drawing when it is null.
 AcDbDatabase* orWorkingDatabase(AcDbDatabase* pDb);
 

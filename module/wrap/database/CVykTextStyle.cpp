@@ -98,6 +98,13 @@ VykResultCode CVykTextStyle::attachByName(const ACHAR* name)
     return failed(result) ? result : attach(id);
 }
 
+CVykTextStyle textStyleOrCurrent(const CString& name)
+{
+    CVykTextStyle style;
+    style.attachByName(name);
+    return style;
+}
+
 VykResultCode CVykTextStyle::getId(AcDbObjectId& id) const
 {
     id = m_id;

@@ -52,3 +52,6 @@ private:
     CString m_name;
     CVykDatabase m_db;
 };
+
+// The style of that name, or the current style when the drawing has none.
+CVykTextStyle textStyleOrCurrent(const CString& name);

@@ -80,6 +80,21 @@ std::vector<PlanePoint> intersectLineCircle(double a, double b, double c, double
 
 } // namespace
 
+PlanePoint middle(PlanePoint a, PlanePoint b)
+{
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+double distanceBetween(PlanePoint a, PlanePoint b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+bool coincide(PlanePoint a, PlanePoint b)
+{
+    return std::abs(a.x - b.x) <= g_dTolerance && std::abs(a.y - b.y) <= g_dTolerance;
+}
+
 double crossProduct2d(double ax, double ay, double bx, double by)
 {
     return ax * by - ay * bx;

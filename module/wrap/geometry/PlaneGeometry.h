@@ -18,6 +18,11 @@ struct PlanePoint {
     double x = 0, y = 0;
 };
 
+PlanePoint middle(PlanePoint a, PlanePoint b);
+/// The length itself, however short: no tolerance is applied.
+double distanceBetween(PlanePoint a, PlanePoint b);
+bool coincide(PlanePoint a, PlanePoint b);
+
 struct PlaneSegment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };

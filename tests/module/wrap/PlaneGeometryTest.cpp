@@ -22,6 +22,20 @@ TEST(PlaneGeometry, ShortLengthsCountAsZero)
     EXPECT_TRUE(isParallel2d(0, 0, 3, 0, 5, 1, 0, 1, kGeoTolerance));
 }
 
+// Points, unlike the plain-double functions, measure short lengths as they are.
+TEST(PlaneGeometry, PointsMeasureShortLengthsAndCoincideAxisByAxis)
+{
+    EXPECT_DOUBLE_EQ(distanceBetween({0, 0}, {0.03, 0}), 0.03);
+    EXPECT_DOUBLE_EQ(distanceBetween({1, 1}, {4, 5}), 5);
+    const PlanePoint m = middle({-2, 4}, {6, 0});
+    EXPECT_DOUBLE_EQ(m.x, 2);
+    EXPECT_DOUBLE_EQ(m.y, 2);
+
+    EXPECT_TRUE(coincide({5, 5}, {5.0009, 4.9991}));
+    EXPECT_FALSE(coincide({5, 5}, {5.002, 5}));
+    EXPECT_FALSE(coincide({5, 5}, {5, 4.998}));
+}
+
 TEST(PlaneGeometry, LinesMeetOrAreParallel)
 {
     struct Case {

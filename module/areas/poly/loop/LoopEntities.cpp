@@ -160,14 +160,7 @@ bool setDrawOrderTop(AcDbObjectId id, bool top)
     AcDbDatabase* pDb = workingDatabase();
     if (!lock || !pDb)
         return false;
-    AcDbBlockTable* pTable = nullptr;
-    if (pDb->getBlockTable(pTable, AcDb::kForRead) != Acad::eOk)
-        return false;
-    const Opened<AcDbBlockTable> table = Opened<AcDbBlockTable>::adopt(pTable);
-    AcDbObjectId modelSpaceId;
-    if (table->getAt(ACDB_MODEL_SPACE, modelSpaceId) != Acad::eOk)
-        return false;
-    Opened<AcDbBlockTableRecord> pModelSpace(modelSpaceId, AcDb::kForRead);
+    Opened<AcDbBlockTableRecord> pModelSpace(pDb->modelSpaceId(), AcDb::kForRead);
     AcDbSortentsTable* pSortTable = nullptr;
     if (!pModelSpace || pModelSpace->getSortentsTable(pSortTable, AcDb::kForWrite, true) != Acad::eOk)
         return false;

@@ -29,16 +29,6 @@ PlanePoint operator*(PlanePoint a, double factor)
     return {a.x * factor, a.y * factor};
 }
 
-PlanePoint middle(PlanePoint a, PlanePoint b)
-{
-    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-}
-
-double distance(PlanePoint a, PlanePoint b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 // The raw vector where it has no length.
 PlanePoint unitOrRaw(PlanePoint v)
 {
@@ -52,11 +42,6 @@ double angleAbout(PlanePoint centre, PlanePoint p)
     double angle = 0;
     vectorAngle2d(p.x - centre.x, p.y - centre.y, angle);
     return angle;
-}
-
-bool sameCentre(PlanePoint a, PlanePoint b)
-{
-    return std::abs(a.x - b.x) <= g_dTolerance && std::abs(a.y - b.y) <= g_dTolerance;
 }
 
 // Counter-clockwise from `from` to `to`, through 0 where `from` is the greater.
@@ -95,7 +80,7 @@ bool trimLineArc(LoopSegment& line, LoopSegment& arc)
     if (points.empty())
         return false;
     PlanePoint p = points.back();
-    if (points.size() == 2 && distance(points[0], line.reference) < distance(points[1], line.reference))
+    if (points.size() == 2 && distanceBetween(points[0], line.reference) < distanceBetween(points[1], line.reference))
         p = points[0];
     cutLineAt(line, p);
 
@@ -193,10 +178,10 @@ std::vector<PlanePoint> intersectLineWithCircle(PlanePoint a, PlanePoint b, Plan
     inBox = 0;
     std::vector<PlanePoint> points;
     PlanePoint foot;
-    if (std::abs(radius) <= g_dTolerance || sameCentre(a, b))
+    if (std::abs(radius) <= g_dTolerance || coincide(a, b))
         return points;
     projectPointOnLine(centre, a, b, foot);
-    const double d = distance(centre, foot);
+    const double d = distanceBetween(centre, foot);
     if (d - radius > g_dTolerance)
         return points;
     if (std::abs(radius - d) <= g_dTolerance) {
@@ -250,7 +235,7 @@ VykUiResult centreLineOf(const LoopSegment& a, const LoopSegment& b, LoopSegment
         centre.extend();
         return VykUiResult::Normal;
     }
-    if (!sameCentre(a.centre, b.centre))
+    if (!coincide(a.centre, b.centre))
         return refuse(L"同じ中心点を持つ２つの円弧を選択して下さい");
     centre = LoopSegment::arc(a.centre, (a.radius + b.radius) / 2, a.startAngle, a.endAngle, centre.reference);
     return VykUiResult::Normal;
@@ -304,7 +289,7 @@ bool pickFarthestLines(std::span<const LoopSegment> lines, LoopSegment& first, L
         [](const LoopSegment& j, const LoopSegment& k) {
             PlanePoint foot;
             projectPointOnLine(j.start, k.start, k.end, foot);
-            return distance(j.start, foot);
+            return distanceBetween(j.start, foot);
         },
         first, second);
     return true;
@@ -313,7 +298,7 @@ bool pickFarthestLines(std::span<const LoopSegment> lines, LoopSegment& first, L
 bool pickFarthestArcs(std::span<const LoopSegment> arcs, LoopSegment& first, LoopSegment& second)
 {
     if (std::any_of(arcs.begin(), arcs.end(),
-                    [&](const LoopSegment& arc) { return !sameCentre(arcs[0].centre, arc.centre); }))
+                    [&](const LoopSegment& arc) { return !coincide(arcs[0].centre, arc.centre); }))
         return false;
     pickFarthestPair(
         arcs, [](const LoopSegment& j, const LoopSegment& k) { return std::abs(j.radius - k.radius); }, first, second);

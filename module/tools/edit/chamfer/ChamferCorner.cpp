@@ -218,14 +218,11 @@ bool applyChamfer(const ChamferPiece& piece1, double distance1, const ChamferPie
         return false;
     if (*cut == LineNeeded::No)
         return true;
-    CVykLine line;
-    line.setStartPoint(point1);
-    line.setEndPoint(point2);
-    if (failed(line.create()))
+    const AcDbObjectId lineId = createLineOnLayer(point1, point2, layer);
+    if (lineId.isNull())
         return false;
-    line.setLayer(layer);
     if (pLineId)
-        *pLineId = line.id();
+        *pLineId = lineId;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "tools/edit/cut/WindowCut.h"
 #include "wrap/CVykUtil.h"
 #include "wrap/blocks/CVykBlockDef.h"
+#include "wrap/database/CVykDatabase.h"
 #include "wrap/database/CVykXList.h"
 #include "wrap/database/Tables.h"
 #include "wrap/entities/CVykEntity.h"

@@ -1,18 +1,9 @@
 #include "tools/edit/cut/CutCopy.h"
 
-#include "wrap/database/Tables.h"
 #include "wrap/editor/SysVarGuard.h"
-#include "wrap/entities/CVykEntity.h"
 
 #include <host/Commands.h>
 #include <host/EntityLists.h>
-
-AcDbObjectId modelSpaceId()
-{
-    const Opened<AcDbBlockTableRecord> pModelSpace =
-        openEntry<AcDbBlockTableRecord>(workingDatabase()->blockTableId(), ACDB_MODEL_SPACE);
-    return pModelSpace ? pModelSpace->objectId() : AcDbObjectId();
-}
 
 int insertCutCopy()
 {

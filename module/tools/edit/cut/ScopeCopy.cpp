@@ -7,6 +7,7 @@
 #include "wrap/annotation/CVykDimStyleDef.h"
 #include "wrap/annotation/CVykDimension.h"
 #include "wrap/curves/CVykPolyline.h"
+#include "wrap/database/CVykDatabase.h"
 #include "wrap/database/CVykTextStyle.h"
 #include "wrap/database/Tables.h"
 #include "wrap/editor/CVykSS.h"

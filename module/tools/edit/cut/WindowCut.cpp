@@ -2,10 +2,12 @@
 
 #include "common/drawing/EntityMarks.h"
 #include "common/geometry/BoundarySplit.h"
+#include "common/geometry/Directions.h"
 #include "tools/edit/cut/CutCopy.h"
 #include "wrap/ResbufChain.h"
 #include "wrap/curves/CVykCurve.h"
 #include "wrap/curves/CVykPolyline.h"
+#include "wrap/database/CVykDatabase.h"
 #include "wrap/database/CVykLayer.h"
 #include "wrap/database/Tables.h"
 #include "wrap/editor/CVykUI.h"
@@ -36,7 +38,7 @@ bool isOnEdge(const AcGePoint3d& from, const AcGePoint3d& to, const AcGePoint3d&
     const AcGeLineSeg3d edge(from, to);
     AcGeTol tolerance;
     tolerance.setEqualPoint(kOnOutline);
-    return edge.isOn(AcGePoint3d(point.x, point.y, 0), tolerance);
+    return edge.isOn(flat(point), tolerance);
 }
 
 // Texts crossing the outline are never cut.

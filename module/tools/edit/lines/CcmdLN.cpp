@@ -191,17 +191,6 @@ struct BaseLine {
     AcGePoint3d end;
 };
 
-AcDbObjectId drawDraftLine(const AcGePoint3d& from, const AcGePoint3d& to)
-{
-    CVykLine line;
-    line.setStartPoint(from);
-    line.setEndPoint(to);
-    if (failed(line.create()))
-        return {};
-    line.setLayer(kDraftLayer);
-    return line.id();
-}
-
 } // namespace
 
 bool parseLineSpans(const CString& text, AcGeDoubleArray& spans)
@@ -287,7 +276,7 @@ bool CcmdLN::offsetBySpans()
         AcDbObjectId last;
         for (const double span : spans) {
             sum += span;
-            last = drawDraftLine(a + away * sum, b + away * sum);
+            last = createLineOnLayer(a + away * sum, b + away * sum, kDraftLayer);
         }
         if (!last.isNull()) {
             const CVykLine drawn = lineOf(last);
