@@ -56,13 +56,3 @@ double _wtof(const wchar_t* text)
 {
     return _tcstod(text, nullptr);
 }
-
-int _wcsicmp(const wchar_t* a, const wchar_t* b)
-{
-    return host::compareNoCase(a, b);
-}
-
-int _wcsnicmp(const wchar_t* a, const wchar_t* b, std::size_t count)
-{
-    return host::compareNoCase({a, wcsnlen(a, count)}, {b, wcsnlen(b, count)});
-}
