@@ -19,8 +19,6 @@ void InitAcUiDLL();
 class CAdUiBaseDialog : public CDialog {
 public:
     using CDialog::CDialog;
-
-    void SetDialogIcon(HICON icon) { SetIcon(icon); }
 };
 
 class CAdUiDialog : public CAdUiBaseDialog {
