@@ -14,10 +14,8 @@ public:
     const ACHAR* tag() const { return tag_.c_str(); }
     Acad::ErrorStatus setTag(const ACHAR* tag);
     bool isInvisible() const { return (flags_ & kInvisible) != 0; }
-    Acad::ErrorStatus setInvisible(bool invisible) { return setFlag(kInvisible, invisible); }
     bool isConstant() const { return (flags_ & kConstant) != 0; }
     Acad::ErrorStatus setConstant(bool constant) { return setFlag(kConstant, constant); }
-    int fieldLength() const { return fieldLength_; }
     Acad::ErrorStatus setFieldLength(int length) { return assign(fieldLength_, length); }
 
 protected:
@@ -91,10 +89,6 @@ class AcDbBlockReference : public AcDbEntity {
     Acad::ErrorStatus appendAttribute(AcDbAttribute* attribute);
     // The live ones, in order; none while the reference is in no drawing.
     std::vector<AcDbObjectId> attributeIds() const;
-    Acad::ErrorStatus openAttribute(AcDbAttribute*& attribute, AcDbObjectId id, AcDb::OpenMode mode) const
-    {
-        return acdbOpenObject(attribute, id, mode);
-    }
 
     // Copies of the definition's entities, attribute definitions among them; the attributes' values are lost.
     // eCannotExplodeEntity, and no pieces, when one of them cannot be transformed.
