@@ -3,6 +3,7 @@
 #include "dialogs/CurrentResources.h"
 #include "editor/CommandStack.h"
 
+#include <array>
 #include <vector>
 
 using namespace host;
@@ -57,17 +58,15 @@ AcRxCommandEntry::~AcRxCommandEntry()
 
 AcRx::AppRetCode AcRxDbxApp::dispatch(AcRx::AppMsgCode message, void* packet)
 {
-    switch (message) {
-    case AcRx::kInitAppMsg:
-        return On_kInitAppMsg(packet);
-    case AcRx::kUnloadAppMsg:
-        return On_kUnloadAppMsg(packet);
-    case AcRx::kLoadDwgMsg:
-        return On_kLoadDwgMsg(packet);
-    case AcRx::kUnloadDwgMsg:
-        return On_kUnloadDwgMsg(packet);
-    }
-    return AcRx::kRetOK;
+    using App = AcRxDbxApp;
+    static constexpr std::array kHandlersByCode{
+        &App::On_kNullMsg,         &App::On_kInitAppMsg,  &App::On_kUnloadAppMsg,  &App::On_kLoadDwgMsg,
+        &App::On_kUnloadDwgMsg,    &App::On_kInvkSubrMsg, &App::On_kCfgMsg,        &App::On_kEndMsg,
+        &App::On_kQuitMsg,         &App::On_kSaveMsg,     &App::On_kDependencyMsg, &App::On_kNoDependencyMsg,
+        &App::On_kOleUnloadAppMsg, &App::On_kPreQuitMsg,  &App::On_kInitDialogMsg, &App::On_kEndDialogMsg,
+        &App::On_kSuspendMsg};
+    const auto code = static_cast<std::size_t>(message);
+    return code < kHandlersByCode.size() ? (this->*kHandlersByCode[code])(packet) : AcRx::kRetOK;
 }
 
 AcRx::AppRetCode AcRxDbxApp::On_kInitAppMsg(void*)

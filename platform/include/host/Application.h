@@ -13,10 +13,23 @@
 namespace AcRx {
 
 enum AppMsgCode : int {
+    kNullMsg = 0,
     kInitAppMsg = 1,
     kUnloadAppMsg = 2,
     kLoadDwgMsg = 3,
     kUnloadDwgMsg = 4,
+    kInvkSubrMsg = 5,
+    kCfgMsg = 6,
+    kEndMsg = 7,
+    kQuitMsg = 8,
+    kSaveMsg = 9,
+    kDependencyMsg = 10,
+    kNoDependencyMsg = 11,
+    kOleUnloadAppMsg = 12,
+    kPreQuitMsg = 13,
+    kInitDialogMsg = 14,
+    kEndDialogMsg = 15,
+    kSuspendMsg = 16,
 };
 
 enum AppRetCode { kRetOK = 0, kRetError = 3 };
@@ -96,8 +109,21 @@ public:
     /// Calls RegisterServerComponents.
     virtual AcRx::AppRetCode On_kInitAppMsg(void* packet);
     virtual AcRx::AppRetCode On_kUnloadAppMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kNullMsg(void*) { return AcRx::kRetOK; }
     virtual AcRx::AppRetCode On_kLoadDwgMsg(void*) { return AcRx::kRetOK; }
     virtual AcRx::AppRetCode On_kUnloadDwgMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kInvkSubrMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kCfgMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kEndMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kQuitMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kSaveMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kDependencyMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kNoDependencyMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kOleUnloadAppMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kPreQuitMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kInitDialogMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kEndDialogMsg(void*) { return AcRx::kRetOK; }
+    virtual AcRx::AppRetCode On_kSuspendMsg(void*) { return AcRx::kRetOK; }
     virtual void RegisterServerComponents() = 0;
 
 private:
