@@ -89,6 +89,33 @@ ErrorStatus AcDbPolyline::getWidthsAt(int index, double& startWidth, double& end
     return Acad::eOk;
 }
 
+ErrorStatus AcDbPolyline::getArcSegAt(int index, AcGeCircArc2d& arc) const
+{
+    host::Segment segment;
+    const ErrorStatus status = getArc(index, AcGeVector3d::kZAxis, segment);
+    if (status == Acad::eOk)
+        arc = AcGeCircArc2d(segment);
+    return status;
+}
+
+ErrorStatus AcDbPolyline::getArcSegAt(int index, AcGeCircArc3d& arc) const
+{
+    host::Segment segment;
+    const ErrorStatus status = getArc(index, normal(), segment);
+    if (status == Acad::eOk)
+        arc = AcGeCircArc3d(segment);
+    return status;
+}
+
+ErrorStatus AcDbPolyline::getArc(int index, const AcGeVector3d& normal, host::Segment& arc) const
+{
+    if (!hasVertex(index) || (!path_.closed && index == numVerts() - 1))
+        return Acad::eInvalidIndex;
+    const host::FlatPath ends{{path_.vertices[index], path_.vertices[(index + 1) % numVerts()]}, path_.elevation};
+    arc = host::chainOf(ends, normal).segments.front();
+    return arc.isLine() ? Acad::eInvalidInput : Acad::eOk;
+}
+
 ErrorStatus AcDbPolyline::setPointAt(int index, const AcGePoint2d& point)
 {
     return hasVertex(index) ? assign(path_.vertices[index].point, point) : Acad::eInvalidIndex;

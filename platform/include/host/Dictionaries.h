@@ -15,6 +15,26 @@ struct DictionaryEntry {
 };
 } // namespace host
 
+// Walks the entries that were there when it was made.
+class AcDbDictionaryIterator {
+public:
+    explicit AcDbDictionaryIterator(std::vector<host::DictionaryEntry> entries) : entries_(std::move(entries)) {}
+
+    bool done() const { return position_ >= entries_.size(); }
+    void next() { ++position_; }
+    const ACHAR* name() const { return entries_.at(position_).name.c_str(); }
+    AcDbObjectId objectId() const { return entries_.at(position_).id; }
+    template <class T>
+    Acad::ErrorStatus getObject(T*& object, AcDb::OpenMode mode = AcDb::kForRead) const
+    {
+        return acdbOpenObject(object, objectId(), mode);
+    }
+
+private:
+    std::vector<host::DictionaryEntry> entries_;
+    std::size_t position_ = 0;
+};
+
 // Keys ignore case and are walked in sorted order. An erased object is no entry. A missing key is eKeyNotFound.
 class AcDbDictionary : public AcDbObject {
     HOST_CLASS(AcDbDictionary)
@@ -35,6 +55,8 @@ class AcDbDictionary : public AcDbObject {
     Acad::ErrorStatus nameAt(AcDbObjectId id, const ACHAR*& key) const;
     int numEntries() const;
     std::vector<host::DictionaryEntry> entries() const;
+    // The caller deletes it.
+    AcDbDictionaryIterator* newIterator() const { return new AcDbDictionaryIterator(entries()); }
 
     // Adds a new object to the drawing, leaving it open for write, and erases what was under the key. The key "*"
     // stands for a fresh one such as "*A3". eInvalidKey for an empty key; eDuplicateKey for a group's that is taken.

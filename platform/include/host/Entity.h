@@ -112,3 +112,9 @@ private:
 class AcDbSequenceEnd : public AcDbEntity {
     HOST_CLASS(AcDbSequenceEnd)
 };
+
+inline Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
+                                            bool openErased = false)
+{
+    return acdbOpenObject(entity, id, mode, openErased);
+}

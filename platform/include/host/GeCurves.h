@@ -104,3 +104,22 @@ private:
     double radius_ = 0;
     double sweep_ = 0;
 };
+
+class AcGeCircArc2d {
+public:
+    AcGeCircArc2d() = default;
+    // Three points on a line give an arc of radius 0 at the start.
+    AcGeCircArc2d(const AcGePoint2d& start, const AcGePoint2d& via, const AcGePoint2d& end)
+        : arc_(AcGePoint3d(start), AcGePoint3d(via), AcGePoint3d(end))
+    {}
+    explicit AcGeCircArc2d(const host::Segment& arc) : arc_(arc) {}
+
+    AcGePoint2d center() const { return arc_.center().convert2d(); }
+    double radius() const { return arc_.radius(); }
+    bool isClockWise() const { return arc_.normal().z < 0; }
+    AcGePoint2d startPoint() const { return arc_.startPoint().convert2d(); }
+    AcGePoint2d endPoint() const { return arc_.endPoint().convert2d(); }
+
+private:
+    AcGeCircArc3d arc_;
+};

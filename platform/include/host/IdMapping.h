@@ -28,3 +28,22 @@ public:
 private:
     std::vector<AcDbIdPair> pairs_;
 };
+
+class AcDbIdMappingIter {
+public:
+    explicit AcDbIdMappingIter(const AcDbIdMapping& mapping) : pairs_(mapping.pairs()) {}
+
+    void start() { position_ = 0; }
+    bool done() const { return position_ >= pairs_.size(); }
+    void next() { ++position_; }
+    bool getMap(AcDbIdPair& pair) const
+    {
+        if (!done())
+            pair = pairs_[position_];
+        return !done();
+    }
+
+private:
+    const std::vector<AcDbIdPair>& pairs_;
+    std::size_t position_ = 0;
+};

@@ -72,6 +72,9 @@ class AcDbPolyline : public AcDbFlatPolyline {
     Acad::ErrorStatus getPointAt(int index, AcGePoint3d& point) const;
     Acad::ErrorStatus getBulgeAt(int index, double& bulge) const;
     Acad::ErrorStatus getWidthsAt(int index, double& startWidth, double& endWidth) const;
+    // eInvalidInput for a straight segment.
+    Acad::ErrorStatus getArcSegAt(int index, AcGeCircArc2d& arc) const;
+    Acad::ErrorStatus getArcSegAt(int index, AcGeCircArc3d& arc) const;
 
     Acad::ErrorStatus setPointAt(int index, const AcGePoint2d& point);
     Acad::ErrorStatus setBulgeAt(int index, double bulge);
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<AcDbFlatPolyline> createSibling() const override { return std::make_unique<AcDbPolyline>(); }
     Acad::ErrorStatus applyTransform(const AcGeMatrix3d& matrix) override { return transformPath(path_, matrix); }
     bool hasVertex(int index) const { return index >= 0 && index < numVerts(); }
+    Acad::ErrorStatus getArc(int index, const AcGeVector3d& normal, host::Segment& arc) const;
 
     host::FlatPath path_;
     bool continuousLinetype_ = false;

@@ -74,6 +74,8 @@ TEST(GeCurves, AnArcThroughThreePointsKnowsItsWayRound)
         EXPECT_NEAR(clockwise.endAng(), 3 * kHalfPi, 1e-9);
         EXPECT_NEAR(clockwise.paramOf(at(-500, 0)), kPi, 1e-9);
     });
+    EXPECT_FALSE(AcGeCircArc2d({1, 0}, {0, 1}, {-1, 0}).isClockWise());
+    EXPECT_EQ(AcGeCircArc2d({0, 0}, {1, 0}, {2, 0}).radius(), 0);
 }
 
 TEST(GeCurves, LinesMeetUnlessParallelSkewOrShort)

@@ -107,7 +107,7 @@ TEST_F(Objects, HandingOverKeepsTheIdTheHandleAndTheGroup)
     const AcDbObjectId group = addGroup(L"G", {id});
 
     AcDbEntity* line = nullptr;
-    ASSERT_EQ(acdbOpenObject(line, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbEntity(line, id, AcDb::kForWrite), Acad::eOk);
     auto* circle = new AcDbCircle({1, 2, 0}, AcGeVector3d::kZAxis, 3);
     ASSERT_EQ(line->handOverTo(circle), Acad::eOk);
     delete line;

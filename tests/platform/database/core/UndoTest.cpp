@@ -73,7 +73,7 @@ TEST_F(Undo, EveryKindOfChangeIsTakenBackExactly)
         },
         [&] {
             AcDbEntity* old = nullptr;
-            acdbOpenObject(old, line, AcDb::kForWrite);
+            acdbOpenAcDbEntity(old, line, AcDb::kForWrite);
             auto* circle = new AcDbCircle({}, AcGeVector3d::kZAxis, 1);
             old->handOverTo(circle);
             delete old;
