@@ -56,3 +56,8 @@ double _wtof(const wchar_t* text)
 {
     return _tcstod(text, nullptr);
 }
+
+int _wcsicmp(const wchar_t* a, const wchar_t* b)
+{
+    return host::compareNoCase(a, b);
+}

@@ -89,6 +89,10 @@ class AcDbBlockReference : public AcDbEntity {
     Acad::ErrorStatus appendAttribute(AcDbAttribute* attribute);
     // The live ones, in order; none while the reference is in no drawing.
     std::vector<AcDbObjectId> attributeIds() const;
+    Acad::ErrorStatus openAttribute(AcDbAttribute*& attribute, AcDbObjectId id, AcDb::OpenMode mode) const
+    {
+        return acdbOpenObject(attribute, id, mode);
+    }
 
     // Copies of the definition's entities, attribute definitions among them; the attributes' values are lost.
     // eCannotExplodeEntity, and no pieces, when one of them cannot be transformed.

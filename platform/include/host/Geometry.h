@@ -245,6 +245,11 @@ public:
     static AcGeMatrix3d worldToPlane(const AcGeVector3d& normal);
 
     AcGeMatrix3d& setToIdentity() { return *this = {}; }
+    AcGeMatrix3d& setToTranslation(const AcGeVector3d& offset) { return *this = translation(offset); }
+    AcGeMatrix3d& setToRotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre = {})
+    {
+        return *this = rotation(angle, axis, centre);
+    }
 
     // The images of the origin and of the three axes.
     AcGeMatrix3d& setCoordSystem(const AcGePoint3d& origin, const AcGeVector3d& xAxis, const AcGeVector3d& yAxis,

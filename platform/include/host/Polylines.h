@@ -184,6 +184,10 @@ class AcDb2dPolyline : public AcDbFlatPolyline {
     double elevation() const { return elevation_; }
     // The vertices have ids only while the polyline is in a drawing.
     AcDbObjectIterator* vertexIterator() const;
+    Acad::ErrorStatus openVertex(AcDb2dVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode) const
+    {
+        return acdbOpenObject(vertex, id, mode);
+    }
 
     host::FlatPath path() const override;
     Acad::ErrorStatus setPath(host::FlatPath path) override;
@@ -215,6 +219,10 @@ class AcDb3dPolyline : public AcDbCurve {
     bool isClosed() const override;
     // The vertices have ids only while the polyline is in a drawing.
     AcDbObjectIterator* vertexIterator() const;
+    Acad::ErrorStatus openVertex(AcDb3dPolylineVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode) const
+    {
+        return acdbOpenObject(vertex, id, mode);
+    }
 
     Acad::ErrorStatus getOffsetCurves(double, AcDbVoidPtrArray&) const override { return Acad::eNotApplicable; }
     Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;

@@ -181,3 +181,6 @@ double _wtof(const wchar_t* text);
 /// ERANGE on overflow. Use these: the standard ones follow the process's locale and have a 64-bit long.
 double _tcstod(const wchar_t* text, wchar_t** end);
 LONG _tcstol(const wchar_t* text, wchar_t** end, int base);
+
+/// Compare without regard to the case of ASCII letters.
+int _wcsicmp(const wchar_t* a, const wchar_t* b);

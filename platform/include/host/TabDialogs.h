@@ -19,6 +19,8 @@ void InitAcUiDLL();
 class CAdUiBaseDialog : public CDialog {
 public:
     using CDialog::CDialog;
+
+    void SetDialogIcon(HICON icon) { SetIcon(icon); }
 };
 
 class CAdUiDialog : public CAdUiBaseDialog {
