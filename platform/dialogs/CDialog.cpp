@@ -217,19 +217,3 @@ void DDX_Control(CDataExchange* exchange, int id, CWnd& member)
         throwNoSuchControl(id);
     member.attach(control, exchange->m_pDlgWnd);
 }
-
-void DDX_Text(CDataExchange* exchange, int id, CString& text)
-{
-    if (exchange->m_bSaveAndValidate)
-        text = exchange->m_pDlgWnd->GetDlgItemText(id);
-    else
-        exchange->m_pDlgWnd->SetDlgItemText(id, text);
-}
-
-void DDX_Check(CDataExchange* exchange, int id, bool& checked)
-{
-    if (exchange->m_bSaveAndValidate)
-        checked = exchange->m_pDlgWnd->IsDlgButtonChecked(id);
-    else
-        exchange->m_pDlgWnd->CheckDlgButton(id, checked);
-}

@@ -75,20 +75,10 @@ void CWnd::EnableWindow(BOOL enable)
     announce(window());
 }
 
-BOOL CWnd::IsWindowEnabled() const
-{
-    return window().enabled;
-}
-
 void CWnd::ShowWindow(int command)
 {
     window().visible = command != SW_HIDE;
     announce(window());
-}
-
-BOOL CWnd::IsWindowVisible() const
-{
-    return window().visible;
 }
 
 void CWnd::SendCommand(UINT) {}
@@ -128,11 +118,6 @@ void CButton::SetState(BOOL pressed)
 {
     control().pressed = pressed != FALSE;
     announce(control());
-}
-
-BOOL CButton::GetState() const
-{
-    return control().pressed;
 }
 
 void CButton::SetBitmap(const CBitmap& bitmap)
@@ -228,14 +213,6 @@ int CItemList::SetCurSel(int index)
 std::vector<int> CListBox::GetSelItems() const
 {
     return control().selectedIndices();
-}
-
-void CListBox::SetSel(int index, BOOL select)
-{
-    if (!control().allowsMultipleSelection() || !control().hasItem(index))
-        return;
-    control().items[index].selected = select != FALSE;
-    announce(control());
 }
 
 void CComboBox::SetWindowText(LPCTSTR text)

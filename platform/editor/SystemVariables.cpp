@@ -131,11 +131,6 @@ int acedSetVar(const ACHAR* name, const resbuf* value)
     return next && setVariable(name, *next) ? RTNORM : RTERROR;
 }
 
-int acedGetEnv(const ACHAR* name, ACHAR* value, std::size_t size)
-{
-    return name ? copyText(acdbHostApplicationServices()->getEnv(name), value, size) : RTERROR;
-}
-
 int acedSetEnv(const ACHAR* name, const ACHAR* value)
 {
     if (!name || !value)

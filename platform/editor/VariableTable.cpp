@@ -175,7 +175,6 @@ struct Table {
         {L"FILEDIA", setting(1, upTo(1))},
         {L"GRIDMODE", setting(0, upTo(1))},
         {L"GRIDUNIT", setting(AcGePoint3d(10, 10, 0))},
-        {L"LASTPOINT", {[] { return lastPoint(); }}},
         {L"LIMMAX", saved<AcGePoint3d>(L"LIMMAX")},
         {L"LIMMIN", saved<AcGePoint3d>(L"LIMMIN")},
         {L"LTSCALE", saved<double>(L"LTSCALE", positive)},
@@ -199,7 +198,6 @@ struct Table {
         {L"TEXTSTYLE", currentRecord(&Db::textStyleTableId, &Db::textstyle, &Db::setTextstyle)},
         {L"VSMAX", {[] { return view().toWorld(AcGePoint2d(view().pixelsWide, 0)); }}},
         {L"VSMIN", {[] { return view().toWorld(AcGePoint2d(0, view().pixelsHigh)); }}},
-        {L"WSCURRENT", setting(std::wstring(L"2D"))},
     };
 };
 

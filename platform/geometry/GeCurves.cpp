@@ -4,11 +4,6 @@
 
 using host::Segment;
 
-AcGePoint3d AcGeCurve3d::closestPointTo(const AcGePoint3d& point) const
-{
-    return segment().closestPoint(point);
-}
-
 bool AcGeCurve3d::isOn(const AcGePoint3d& point, const AcGeTol& tol) const
 {
     return segment().distanceTo(point) <= tol.equalPoint() + host::roundingAt(point);

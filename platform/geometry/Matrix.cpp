@@ -95,15 +95,6 @@ AcGeMatrix3d& AcGeMatrix3d::setCoordSystem(const AcGePoint3d& origin, const AcGe
     return *this;
 }
 
-void AcGeMatrix3d::getCoordSystem(AcGePoint3d& origin, AcGeVector3d& xAxis, AcGeVector3d& yAxis,
-                                  AcGeVector3d& zAxis) const
-{
-    origin = AcGePoint3d::kOrigin + column(*this, kOriginColumn);
-    xAxis = column(*this, 0);
-    yAxis = column(*this, 1);
-    zAxis = column(*this, 2);
-}
-
 AcGeMatrix3d AcGeMatrix3d::operator*(const AcGeMatrix3d& first) const
 {
     const auto [x, y, z] = axesOf(first);

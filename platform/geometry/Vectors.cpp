@@ -113,19 +113,9 @@ bool AcGeVector3d::isCodirectionalTo(const AcGeVector3d& v, const AcGeTol& tol) 
     return isParallelTo(v, tol) && dotProduct(v) > 0;
 }
 
-bool AcGeVector3d::isPerpendicularTo(const AcGeVector3d& v, const AcGeTol& tol) const
-{
-    return !isZeroLength() && !v.isZeroLength() && std::abs(normal().dotProduct(v.normal())) <= tol.equalVector();
-}
-
 AcGePoint3d& AcGePoint3d::rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre)
 {
     return *this = centre + (*this - centre).rotateBy(angle, axis);
-}
-
-AcGePoint3d& AcGePoint3d::scaleBy(double factor, const AcGePoint3d& centre)
-{
-    return *this = centre + (*this - centre) * factor;
 }
 
 AcGePoint3d& AcGePoint3d::transformBy(const AcGeMatrix3d& matrix)

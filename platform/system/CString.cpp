@@ -45,17 +45,6 @@ void CString::SetAt(int index, wchar_t character)
         m_text[atLeastZero(index)] = character;
 }
 
-wchar_t* CString::GetBuffer(int minimumLength)
-{
-    m_text.resize(std::max(m_text.size(), atLeastZero(minimumLength)));
-    return m_text.data();
-}
-
-void CString::ReleaseBuffer(int newLength)
-{
-    m_text.resize(std::min(m_text.size(), newLength < 0 ? m_text.find(L'\0') : atLeastZero(newLength)));
-}
-
 CString& CString::operator+=(const CString& text)
 {
     m_text += text.m_text;
@@ -143,16 +132,6 @@ CString CString::Mid(int first) const
 CString CString::Mid(int first, int count) const
 {
     return m_text.substr(std::min(atLeastZero(first), m_text.size()), atLeastZero(count));
-}
-
-CString CString::SpanIncluding(const wchar_t* set) const
-{
-    return m_text.substr(0, m_text.find_first_not_of(viewOf(set)));
-}
-
-CString CString::SpanExcluding(const wchar_t* set) const
-{
-    return m_text.substr(0, m_text.find_first_of(viewOf(set)));
 }
 
 CString CString::Tokenize(const wchar_t* delimiters, int& position) const
@@ -244,12 +223,6 @@ CString& CString::MakeUpper()
 CString& CString::MakeLower()
 {
     return *this = host::lowerCase(m_text);
-}
-
-CString& CString::MakeReverse()
-{
-    std::reverse(m_text.begin(), m_text.end());
-    return *this;
 }
 
 int CString::Compare(const wchar_t* other) const

@@ -61,8 +61,3 @@ int _wcsicmp(const wchar_t* a, const wchar_t* b)
 {
     return host::compareNoCase(a, b);
 }
-
-int _wcsnicmp(const wchar_t* a, const wchar_t* b, std::size_t count)
-{
-    return host::compareNoCase({a, wcsnlen(a, count)}, {b, wcsnlen(b, count)});
-}

@@ -76,14 +76,6 @@ Acad::ErrorStatus AcDbObject::upgradeOpen()
     return status;
 }
 
-Acad::ErrorStatus AcDbObject::downgradeOpen()
-{
-    if (id_.isNull() || !ObjectStore::slotOf(id_)->isWriting)
-        return Acad::eNotOpenForWrite;
-    close();
-    return ObjectStore::of(id_)->open(id_, AcDb::kForRead, true);
-}
-
 bool AcDbObject::isWriteEnabled() const
 {
     const host::Slot* slot = ObjectStore::slotOf(id_);

@@ -31,12 +31,6 @@ void makeCurrentPaperSpace(AcDbDatabase& database, AcDbObjectId space)
 
 } // namespace
 
-Acad::ErrorStatus AcDbLayout::getLayoutName(const ACHAR*& name) const
-{
-    name = name_.c_str();
-    return Acad::eOk;
-}
-
 void AcDbLayout::describe(host::GroupFiler& filer)
 {
     filer.subclass(L"AcDbPlotSettings");

@@ -246,21 +246,6 @@ bool AcDbDatabase::tilemode() const
     return parts_->header.integer(L"TILEMODE", 1) != 0;
 }
 
-bool AcDbDatabase::orthomode() const
-{
-    return parts_->header.integer(L"ORTHOMODE") != 0;
-}
-
-int AcDbDatabase::luprec() const
-{
-    return static_cast<int>(parts_->header.integer(L"LUPREC"));
-}
-
-int AcDbDatabase::aunits() const
-{
-    return static_cast<int>(parts_->header.integer(L"AUNITS"));
-}
-
 double AcDbDatabase::ltscale() const
 {
     return parts_->header.real(L"LTSCALE");

@@ -36,11 +36,6 @@ bool AcDbHatch::isSolidFill() const
     return content_->isSolid;
 }
 
-int AcDbHatch::numLoops() const
-{
-    return static_cast<int>(content_->loops.size());
-}
-
 Acad::ErrorStatus AcDbHatch::getGeomExtents(AcDbExtents& extents) const
 {
     extents = {};

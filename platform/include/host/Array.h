@@ -66,7 +66,6 @@ public:
         return *this;
     }
 
-    AcArray& removeFirst() { return removeAt(0); }
     AcArray& removeLast() { return removeAt(length() - 1); }
     AcArray& removeAll() { return setLogicalLength(0); }
 

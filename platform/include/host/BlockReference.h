@@ -14,10 +14,8 @@ public:
     const ACHAR* tag() const { return tag_.c_str(); }
     Acad::ErrorStatus setTag(const ACHAR* tag);
     bool isInvisible() const { return (flags_ & kInvisible) != 0; }
-    Acad::ErrorStatus setInvisible(bool invisible) { return setFlag(kInvisible, invisible); }
     bool isConstant() const { return (flags_ & kConstant) != 0; }
     Acad::ErrorStatus setConstant(bool constant) { return setFlag(kConstant, constant); }
-    int fieldLength() const { return fieldLength_; }
     Acad::ErrorStatus setFieldLength(int length) { return assign(fieldLength_, length); }
 
 protected:

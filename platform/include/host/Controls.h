@@ -38,9 +38,7 @@ public:
     virtual void SetWindowText(LPCTSTR text);
 
     void EnableWindow(BOOL enable = TRUE);
-    BOOL IsWindowEnabled() const;
     void ShowWindow(int command);
-    BOOL IsWindowVisible() const;
 
     /// The dialog that holds a control; the main dialog of a tab page; what was given to a dialog's constructor.
     CWnd* GetParent() const { return m_parent; }
@@ -83,7 +81,6 @@ public:
 
     /// Shows the button held down, or not, until the next call.
     void SetState(BOOL pressed);
-    BOOL GetState() const;
 
     void SetBitmap(const CBitmap& bitmap);
     void SetBitmap(UINT resourceId);
@@ -122,12 +119,8 @@ public:
 
 class CListBox : public CItemList {
 public:
-    void GetText(int index, CString& text) const { text = GetItemText(index); }
-
     /// The indices of the selected items, rising.
     std::vector<int> GetSelItems() const;
-    /// Adds an item to a multiple selection, or takes it out.
-    void SetSel(int index, BOOL select = TRUE);
 };
 
 /// Its window text is the selected item's, or what was typed; it is already up to date when a notification comes.

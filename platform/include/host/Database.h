@@ -103,9 +103,6 @@ public:
     AcDb::LineWeight celweight() const;
     Acad::ErrorStatus setCelweight(AcDb::LineWeight weight);
     bool tilemode() const;
-    bool orthomode() const;
-    int luprec() const;
-    int aunits() const;
     double ltscale() const;
     double textsize() const;
     AcGePoint3d insbase() const;

@@ -93,5 +93,3 @@ private:
 
 /// Binds a member to a control.
 void DDX_Control(CDataExchange* exchange, int id, CWnd& member);
-void DDX_Text(CDataExchange* exchange, int id, CString& text);
-void DDX_Check(CDataExchange* exchange, int id, bool& checked);

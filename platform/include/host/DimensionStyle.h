@@ -63,9 +63,6 @@ public:
     double dimscale() const { return real(DimVar::Scale); }
     double dimlfac() const { return real(DimVar::Lfac); }
     double dimtxt() const { return real(DimVar::Txt); }
-    double dimasz() const { return real(DimVar::Asz); }
-    double dimexo() const { return real(DimVar::Exo); }
-    double dimdli() const { return real(DimVar::Dli); }
     int dimdec() const { return integer(DimVar::Dec); }
     int dimtmove() const { return integer(DimVar::Tmove); }
     AcDbObjectId dimtxsty() const { return record(DimVar::Txsty); }

@@ -22,7 +22,6 @@ public:
     virtual AcGePoint3d evalPoint(double param) const = 0;
     // Of the closest point.
     virtual double paramOf(const AcGePoint3d& point) const = 0;
-    AcGePoint3d closestPointTo(const AcGePoint3d& point) const;
     // Within the equal-point tolerance, or within the rounding of coordinates that are too large for it.
     bool isOn(const AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const;
 
@@ -31,7 +30,6 @@ public:
 
 class AcGeLinearEnt3d : public AcGeCurve3d {
 public:
-    AcGePoint3d pointOnLine() const { return first_; }
     // A unit vector.
     AcGeVector3d direction() const { return (second_ - first_).normal(); }
 
@@ -88,8 +86,6 @@ public:
 
     AcGePoint3d center() const { return centre_; }
     AcGeVector3d normal() const { return normal_; }
-    // The unit vector from the centre to the start, where the angle is 0.
-    AcGeVector3d refVec() const { return reference_; }
     double radius() const { return radius_; }
     double startAng() const { return 0; }
     double endAng() const { return sweep_; }

@@ -53,7 +53,6 @@ public:
     bool operator==(const AcGeVector2d& v) const { return isEqualTo(v); }
 
     AcGeVector2d& set(double xx, double yy) { return *this = {xx, yy}; }
-    AcGeVector2d& negate() { return *this = -*this; }
     AcGeVector2d& normalize() { return *this = normal(); }
     AcGeVector2d& rotateBy(double angle);
 
@@ -129,7 +128,6 @@ public:
     double& operator[](int axis) { return axis == 0 ? x : axis == 1 ? y : z; }
 
     AcGeVector3d& set(double xx, double yy, double zz) { return *this = {xx, yy, zz}; }
-    AcGeVector3d& negate() { return *this = -*this; }
     AcGeVector3d& normalize() { return *this = normal(); }
     AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis);
     AcGeVector3d& transformBy(const AcGeMatrix3d& matrix);
@@ -158,7 +156,6 @@ public:
     // A zero vector has no direction: these three are false for it.
     bool isParallelTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const;
     bool isCodirectionalTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const;
-    bool isPerpendicularTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const;
 };
 
 class AcGePoint3d {
@@ -186,7 +183,6 @@ public:
 
     AcGePoint3d& set(double xx, double yy, double zz) { return *this = {xx, yy, zz}; }
     AcGePoint3d& rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre = kOrigin);
-    AcGePoint3d& scaleBy(double factor, const AcGePoint3d& centre = kOrigin);
     AcGePoint3d& transformBy(const AcGeMatrix3d& matrix);
 
     constexpr AcGeVector3d asVector() const { return {x, y, z}; }
@@ -254,16 +250,10 @@ public:
     {
         return *this = rotation(angle, axis, centre);
     }
-    AcGeMatrix3d& setToScaling(double factor, const AcGePoint3d& centre = {})
-    {
-        return *this = scaling(factor, centre);
-    }
-    AcGeMatrix3d& setToMirroring(const AcGePlane& plane) { return *this = mirroring(plane); }
 
     // The images of the origin and of the three axes.
     AcGeMatrix3d& setCoordSystem(const AcGePoint3d& origin, const AcGeVector3d& xAxis, const AcGeVector3d& yAxis,
                                  const AcGeVector3d& zAxis);
-    void getCoordSystem(AcGePoint3d& origin, AcGeVector3d& xAxis, AcGeVector3d& yAxis, AcGeVector3d& zAxis) const;
 
     AcGeMatrix3d operator*(const AcGeMatrix3d& first) const;
     AcGePoint3d operator*(const AcGePoint3d& point) const;
@@ -277,7 +267,6 @@ public:
 
     // The identity for a singular matrix.
     AcGeMatrix3d inverse() const;
-    AcGeMatrix3d& invert() { return *this = inverse(); }
     // Negative for a map that mirrors.
     double det() const;
     // The length of the longest image of an axis.

@@ -23,7 +23,6 @@ class AcDbHatch : public AcDbEntity {
     double patternScale() const;
     double patternAngle() const;
     bool isSolidFill() const;
-    int numLoops() const;
 
     // Those of the loops.
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;

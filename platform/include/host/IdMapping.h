@@ -12,7 +12,6 @@ public:
 
     AcDbObjectId key() const { return key_; }
     AcDbObjectId value() const { return value_; }
-    bool isCloned() const { return !value_.isNull(); }
 
 private:
     AcDbObjectId key_;

@@ -10,7 +10,6 @@ class AcDbLayout : public AcDbObject {
 
     // The text stays the layout's.
     const ACHAR* name() const { return name_.c_str(); }
-    Acad::ErrorStatus getLayoutName(const ACHAR*& name) const;
     AcDbObjectId getBlockTableRecordId() const { return block_; }
     int getTabOrder() const { return tabOrder_; }
 

@@ -25,18 +25,11 @@ inline constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 
 namespace host {
 
-/// The control ids from first to last, both included.
-struct IdRange {
-    UINT first;
-    UINT last;
-};
-
 struct Notification {
     UINT id;
     UINT code;
 
     bool isFrom(UINT control) const { return id == control; }
-    bool isFrom(IdRange range) const { return range.first <= id && id <= range.last; }
 
     template <class Ids>
     auto isFrom(const Ids& controls) const -> decltype(controls[0], true)
@@ -85,13 +78,10 @@ protected:                                                                      
         return true;                                                                                                   \
     }
 
-#define ON_CONTROL_RANGE(notifyCode, first, last, ...) ON_CONTROL(notifyCode, (host::IdRange{first, last}), __VA_ARGS__)
 #define ON_BN_CLICKED(ids, ...) ON_CONTROL(BN_CLICKED, ids, __VA_ARGS__)
 #define ON_COMMAND(ids, ...) ON_CONTROL(BN_CLICKED, ids, __VA_ARGS__)
 #define ON_LBN_SELCHANGE(ids, ...) ON_CONTROL(LBN_SELCHANGE, ids, __VA_ARGS__)
 #define ON_CBN_SELCHANGE(ids, ...) ON_CONTROL(CBN_SELCHANGE, ids, __VA_ARGS__)
 #define ON_CBN_EDITCHANGE(ids, ...) ON_CONTROL(CBN_EDITCHANGE, ids, __VA_ARGS__)
-#define ON_CBN_KILLFOCUS(ids, ...) ON_CONTROL(CBN_KILLFOCUS, ids, __VA_ARGS__)
 #define ON_EN_CHANGE(ids, ...) ON_CONTROL(EN_CHANGE, ids, __VA_ARGS__)
 #define ON_EN_KILLFOCUS(ids, ...) ON_CONTROL(EN_KILLFOCUS, ids, __VA_ARGS__)
-#define ON_TCN_SELCHANGE(ids, ...) ON_CONTROL(TCN_SELCHANGE, ids, __VA_ARGS__)

@@ -35,12 +35,10 @@ public:
     AcDbObjectId id() const { return id_; }
     AcDbObjectId ownerId() const { return owner_; }
     AcDbDatabase* database() const { return id_.database(); }
-    void getAcDbHandle(AcDbHandle& handle) const { handle = id_.handle(); }
 
     // Does nothing to an object that is in no drawing.
     Acad::ErrorStatus close();
     Acad::ErrorStatus upgradeOpen();
-    Acad::ErrorStatus downgradeOpen();
     bool isWriteEnabled() const;
 
     Acad::ErrorStatus erase(bool erasing = true);

@@ -37,16 +37,10 @@ public:
     wchar_t operator[](int index) const { return GetAt(index); }
     void SetAt(int index, wchar_t character);
 
-    /// Room for at least that many characters and a terminator, to be ended by ReleaseBuffer.
-    wchar_t* GetBuffer(int minimumLength = 0);
-    /// With -1 the string ends at its first null character.
-    void ReleaseBuffer(int newLength = -1);
-
     CString& operator+=(const CString& text);
     CString& operator+=(const wchar_t* text);
     CString& operator+=(wchar_t character);
     void Append(const wchar_t* text) { *this += text; }
-    void AppendChar(wchar_t character) { *this += character; }
     /// Both answer the new length.
     int Insert(int index, const wchar_t* text);
     int Insert(int index, wchar_t character);
@@ -74,9 +68,6 @@ public:
     CString Right(int count) const;
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
-    /// The leading characters that are, or are not, in the set.
-    CString SpanIncluding(const wchar_t* set) const;
-    CString SpanExcluding(const wchar_t* set) const;
     /// The next token from `position` on, skipping leading delimiters, so never empty while there is one. `position`
     /// moves past the token's delimiter, or becomes -1 when no token is left.
     CString Tokenize(const wchar_t* delimiters, int& position) const;
@@ -99,7 +90,6 @@ public:
     /// Case is that of the ASCII letters, here and in CompareNoCase.
     CString& MakeUpper();
     CString& MakeLower();
-    CString& MakeReverse();
 
     /// -1, 0 or 1.
     int Compare(const wchar_t* other) const;
@@ -140,9 +130,7 @@ public:
 
     int GetSize() const { return static_cast<int>(m_items.size()); }
     int GetCount() const { return GetSize(); }
-    int GetUpperBound() const { return GetSize() - 1; }
     bool IsEmpty() const { return m_items.empty(); }
-    void SetSize(INT_PTR size) { m_items.resize(static_cast<std::size_t>(size)); }
 
     const CString& GetAt(INT_PTR index) const { return m_items.at(static_cast<std::size_t>(index)); }
     const CString& operator[](INT_PTR index) const { return GetAt(index); }
@@ -152,10 +140,6 @@ public:
     /// Both answer the index of the first new item.
     int Add(CString text);
     int Append(const CStringArray& other);
-    void Copy(const CStringArray& other) { *this = other; }
-    /// An index past the end fills the gap with empty strings.
-    void InsertAt(INT_PTR index, CString text);
-    void RemoveAt(INT_PTR index, INT_PTR count = 1);
     void RemoveAll() { m_items.clear(); }
 
     iterator begin() { return m_items.begin(); }
@@ -179,7 +163,6 @@ public:
     BOOL Lookup(const CString& key, CString& value) const;
     CString& operator[](const CString& key) { return m_items[key]; }
     void SetAt(const CString& key, CString value) { m_items[key] = std::move(value); }
-    BOOL RemoveKey(const CString& key) { return m_items.erase(key) != 0; }
     void RemoveAll() { m_items.clear(); }
 
     auto begin() const { return m_items.begin(); }
@@ -201,4 +184,3 @@ LONG _tcstol(const wchar_t* text, wchar_t** end, int base);
 
 /// Compare without regard to the case of ASCII letters.
 int _wcsicmp(const wchar_t* a, const wchar_t* b);
-int _wcsnicmp(const wchar_t* a, const wchar_t* b, std::size_t count);

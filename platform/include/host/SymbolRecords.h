@@ -18,7 +18,6 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
     Acad::ErrorStatus setIsFrozen(bool frozen);
     bool isLocked() const { return hasFlag(kLocked); }
     Acad::ErrorStatus setIsLocked(bool locked) { return setFlag(kLocked, locked); }
-    bool isPlottable() const { return plottable_; }
     Acad::ErrorStatus setIsPlottable(bool plottable) { return assign(plottable_, plottable); }
 
     AcCmColor color() const { return color_; }
@@ -48,8 +47,6 @@ private:
 class AcDbLinetypeTableRecord : public AcDbSymbolTableRecord {
     HOST_CLASS(AcDbLinetypeTableRecord)
 
-    const ACHAR* comments() const { return description_.c_str(); }
-    Acad::ErrorStatus setComments(const ACHAR* description) { return assign(description_, description); }
     // Lengths of dashes (positive), gaps (negative) and dots (zero); none for a continuous line.
     std::vector<double> dashes() const;
     Acad::ErrorStatus setDashes(const std::vector<double>& dashes);

@@ -39,8 +39,6 @@ class AcDbText : public AcDbEntity {
     Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode) { return assign(verticalMode_, mode); }
     double rotation() const { return rotation_; }
     Acad::ErrorStatus setRotation(double angle);
-    double oblique() const { return oblique_; }
-    Acad::ErrorStatus setOblique(double angle) { return assign(oblique_, angle); }
     double thickness() const { return thickness_; }
     Acad::ErrorStatus setThickness(double thickness) { return assign(thickness_, thickness); }
 

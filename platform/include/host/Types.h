@@ -40,11 +40,6 @@ inline constexpr int MAX_PATH = 4096;
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
 
-constexpr bool SUCCEEDED(HRESULT result)
-{
-    return result >= 0;
-}
-
 constexpr bool FAILED(HRESULT result)
 {
     return result < 0;

@@ -13,8 +13,7 @@ int acedGetVar(const ACHAR* name, resbuf* value);
 /// number out of range). CECOLOR is "BYLAYER", "BYBLOCK", a colour index or "RGB:r,g,b".
 int acedSetVar(const ACHAR* name, const resbuf* value);
 
-/// "ACAD" is the support search path: folders separated by ";". Both last for the run only.
-int acedGetEnv(const ACHAR* name, ACHAR* value, std::size_t size);
+/// "ACAD" is the support search path: folders separated by ";". It lasts for the run only.
 int acedSetEnv(const ACHAR* name, const ACHAR* value);
 
 /// As a unit or a precision: the drawing's own.

@@ -91,10 +91,9 @@ TEST_F(DrawingEdits, AnOffsetThatComesToNothingMakesNothing)
 TEST_F(DrawingEdits, IdMakesThePointTheLastPoint)
 {
     play("ID", Point{12.5, -3});
-    resbuf value;
-    ASSERT_EQ(acedGetVar(L"LASTPOINT", &value), RTNORM);
-    EXPECT_EQ(Point(AcGePoint3d(value.resval.rpoint[0], value.resval.rpoint[1], 0)), Point(12.5, -3));
     EXPECT_THAT(transcript(), HasSubstr("X = 12.5000  Y = -3.0000"));
+    play("RECTANG", "@0,0", "@10,5"); // each corner from the point before it
+    EXPECT_THAT(polylines(), ElementsAre(Polyline{{{12.5, -3}, {22.5, -3}, {22.5, 2}, {12.5, 2}}, true}));
 }
 
 TEST_F(DrawingEdits, GroupOnlySaysThatThereIsNoDialog)

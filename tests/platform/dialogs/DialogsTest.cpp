@@ -31,11 +31,12 @@ class Derived : public Base {
 };
 
 constexpr std::array kSides{IDC_LEFT, IDC_DOWN};
+constexpr std::array kArrows{IDC_LEFT, IDC_DOWN, IDC_UP};
 
 BEGIN_MESSAGE_MAP(Derived, Base)
     ON_BN_CLICKED(IDC_CHECK, [this] { calls.push_back("derived"); })
     ON_BN_CLICKED(kSides, &Derived::onSide)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_LEFT, IDC_UP, [this](UINT id) { calls.push_back(std::to_string(id - IDC_LEFT)); })
+    ON_BN_CLICKED(kArrows, [this](UINT id) { calls.push_back(std::to_string(id - IDC_LEFT)); })
     ON_EN_CHANGE(IDC_NAME, [] { throw std::runtime_error("from a handler"); })
 END_MESSAGE_MAP()
 
@@ -62,7 +63,10 @@ TEST_F(Dialogs, EachRunStartsFromTheTemplateAndTheMembers)
         CListBox list;
         void DoDataExchange(CDataExchange* exchange) override
         {
-            DDX_Text(exchange, IDC_NAME, name);
+            if (exchange->m_bSaveAndValidate)
+                name = GetDlgItemText(IDC_NAME);
+            else
+                SetDlgItemText(IDC_NAME, name);
             DDX_Control(exchange, IDC_SORTED, list);
         }
     } dialog;

@@ -64,19 +64,14 @@ TEST(CString, TrimsIdeographicSpaces)
     EXPECT_EQ(CString(L"000").TrimRight(L'0'), L"");
 }
 
-TEST(StringArray, GrowsAtBothEndsAndRefusesBadIndices)
+TEST(StringArray, GrowsAndRefusesBadIndices)
 {
     CStringArray items{L"壁", L"柱"};
     EXPECT_EQ(items.Append(items), 2); // doubles itself, not for ever
     EXPECT_EQ(items, (CStringArray{L"壁", L"柱", L"壁", L"柱"}));
-    items.RemoveAt(1, 2);
-    items.InsertAt(4, L"芯"); // past the end: the gap is filled
-    EXPECT_EQ(items, (CStringArray{L"壁", L"柱", L"", L"", L"芯"}));
-    EXPECT_EQ(items.GetUpperBound(), 4);
+    EXPECT_EQ(items.Add(L"芯"), 4);
 
     EXPECT_THROW(items.GetAt(5), std::out_of_range);
-    EXPECT_THROW(items.InsertAt(-1, L""), std::out_of_range);
-    EXPECT_THROW(items.RemoveAt(3, 3), std::out_of_range);
     EXPECT_EQ(items.GetSize(), 5);
 }
 
@@ -94,9 +89,7 @@ TEST(StringMap, LooksUpExactKeysInOrder)
 
     std::vector<std::pair<CString, CString>> pairs(map.begin(), map.end());
     EXPECT_EQ(pairs, (std::vector<std::pair<CString, CString>>{{L"a", L"one"}, {L"b", L"2"}}));
-    EXPECT_TRUE(map.RemoveKey(L"b"));
-    EXPECT_FALSE(map.RemoveKey(L"b"));
-    EXPECT_EQ(map.GetCount(), 1);
+    EXPECT_EQ(map.GetCount(), 2);
 }
 
 TEST(Numbers, IntegersSaturateAt32Bits)
