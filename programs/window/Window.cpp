@@ -286,7 +286,7 @@ host::Answer Window::ask(const host::Prompt& prompt)
     loop.exec();
     m_waiting = nullptr;
     m_windowCorner.reset();
-    const host::Answer given = m_answer.value_or(host::Answer::endOfInput());
+    host::Answer given = m_answer.value_or(host::Answer::endOfInput());
     if (given.kind == host::Answer::Kind::Typed)
         m_commandLine->print(given.text);
     return given;

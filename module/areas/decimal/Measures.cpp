@@ -16,7 +16,7 @@ constexpr double kAreaNoisePerSide = 2e-7;
 
 DecimalString withoutNoise(double value, int roundDecimals, double noise, int decimals)
 {
-    const DecimalString roundFigure = host::format(L"%.*f", roundDecimals, value);
+    DecimalString roundFigure = host::format(L"%.*f", roundDecimals, value);
     if (isEqualTol(_wtof(roundFigure), value, noise) && roundDecimals <= decimals)
         return roundFigure;
     return roundAndFormat(value, RoundMode::HalfUp, -decimals);

@@ -9,8 +9,8 @@ constexpr const wchar_t* kSection = L"DATA_LIST";
 
 CString listPath(DialogSettingsSection kind)
 {
-    const CString path = getSupportFolder(SupportFolderKind::SteelLists) +
-                         (kind == DialogSettingsSection::CrtAngle ? L"AngleList.txt" : L"HList.txt");
+    CString path = getSupportFolder(SupportFolderKind::SteelLists) +
+                   (kind == DialogSettingsSection::CrtAngle ? L"AngleList.txt" : L"HList.txt");
     openWithRepair(path);
     return path;
 }

@@ -40,7 +40,7 @@ Ids selectedAlong(const ACHAR* mode, const std::vector<Point>& points)
         resbuf* const head = acutBuildList(RTPOINT, AcGePoint3d(*point));
         head->rbnext = std::exchange(chain, head);
     }
-    const Ids ids = selected(mode, chain);
+    Ids ids = selected(mode, chain);
     acutRelRb(chain);
     return ids;
 }
