@@ -96,7 +96,7 @@ bool fitWallEnd(const LinePair& wall, const LinePair& other, const AcDbEntity* p
     return true;
 }
 
-bool fitWallToJunction(LinePair first, LinePair second, const AcGePoint3d& reference)
+bool fitWallToJunction(const LinePair& first, const LinePair& second, const AcGePoint3d& reference)
 {
     JunctionLines j;
     if (!j.bind(first, second))
@@ -163,8 +163,8 @@ bool trimToCrossings(const LinePair& first, const LinePair& second)
     return true;
 }
 
-bool isCutOutsideArc(CVykCurve line, const AcGePoint3d& reference, AcGePoint3dArray crossings, const CVykCurve& arc1,
-                     const CVykCurve& arc2)
+bool isCutOutsideArc(const CVykCurve& line, const AcGePoint3d& reference, const AcGePoint3dArray& crossings,
+                     const CVykCurve& arc1, const CVykCurve& arc2)
 {
     CurveEnd lost = CurveEnd::End;
     AcGePoint3d trimPoint;
@@ -177,13 +177,13 @@ bool isCutOutsideArc(CVykCurve line, const AcGePoint3d& reference, AcGePoint3dAr
     return false;
 }
 
-bool isOnArcCircle(CVykCurve curve, const AcGePoint3d& point)
+bool isOnArcCircle(const CVykCurve& curve, const AcGePoint3d& point)
 {
     const std::unique_ptr<AcDbArc> pArc = looseArcOf(curve);
     return pArc && isEqualTol(point.distanceTo(pArc->center()), pArc->radius(), kGeoTolerance);
 }
 
-bool isBeyondArcCircle(CVykCurve line, const AcGePoint3d& trimPoint, CurveEnd lost, CVykCurve arc)
+bool isBeyondArcCircle(const CVykCurve& line, const AcGePoint3d& trimPoint, CurveEnd lost, const CVykCurve& arc)
 {
     AcGeVector3d tangent;
     if (failed(line.getFirstDerivAtPoint(trimPoint, tangent)) || tangent.length() <= kGeoTolerance)
@@ -194,7 +194,7 @@ bool isBeyondArcCircle(CVykCurve line, const AcGePoint3d& trimPoint, CurveEnd lo
     return pArc && isGreaterOrEqualTol(check.distanceTo(pArc->center()), pArc->radius(), -kGeoTolerance);
 }
 
-double arcGapByRays(CVykCurve arc1, CVykCurve arc2)
+double arcGapByRays(const CVykCurve& arc1, const CVykCurve& arc2)
 {
     const std::unique_ptr<AcDbArc> pArc1 = looseArcOf(arc1), pArc2 = looseArcOf(arc2);
     if (!pArc1 || !pArc2)
@@ -222,7 +222,7 @@ double arcGapByRays(CVykCurve arc1, CVykCurve arc2)
     return best < -kGeoTolerance ? 0 : best;
 }
 
-bool isArcLike(CVykCurve curve)
+bool isArcLike(const CVykCurve& curve)
 {
     if (curve.isExactly<AcDbArc>())
         return true;
@@ -255,7 +255,7 @@ std::unique_ptr<AcDbArc> looseArcOf(const CVykCurve& curve)
     return makeArcFromBulge(points[0], points[1], bulges[0]);
 }
 
-bool makeArcFromPolyline(CVykCurve curve, AcDbObjectId& arcId)
+bool makeArcFromPolyline(const CVykCurve& curve, AcDbObjectId& arcId)
 {
     if (!curve.isExactly<AcDbPolyline>())
         return false;
@@ -297,7 +297,7 @@ bool extendToOtherWall(AcDbObjectId lineId, const LinePair& other)
     return true;
 }
 
-bool removeCurveEndPoints(AcDbObjectIdArray ids, AcGePoint3dArray& points)
+bool removeCurveEndPoints(const AcDbObjectIdArray& ids, AcGePoint3dArray& points)
 {
     AcGePoint3dArray ends;
     for (const CVykCurve& curve : liveCurves(ids)) {

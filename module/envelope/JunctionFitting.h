@@ -13,24 +13,24 @@ bool getEndsInside(AcDbObjectId curveId, const AcDbEntity* pOutline, bool& start
 // Fits a wall whose two lines each end in the window, seen from its other end; sets `fitted` when that succeeded.
 bool fitWallEnd(const LinePair& wall, const LinePair& other, const AcDbEntity* pOutline, bool& fitted);
 // The first wall's lines, seen from the reference point, are trimmed or extended to the far line of the second.
-bool fitWallToJunction(LinePair first, LinePair second, const AcGePoint3d& reference);
+bool fitWallToJunction(const LinePair& first, const LinePair& second, const AcGePoint3d& reference);
 // Each line is cut back to the stretch between its first and last crossing with the other wall.
 bool trimToCrossings(const LinePair& first, const LinePair& second);
 
 // Whether the exact crossing is where a line ending in an arc wall is to be trimmed: only when what it loses lies
 // outside the arc's circle.
-bool isCutOutsideArc(CVykCurve line, const AcGePoint3d& reference, AcGePoint3dArray crossings, const CVykCurve& arc1,
-                     const CVykCurve& arc2);
-bool isOnArcCircle(CVykCurve curve, const AcGePoint3d& point);
-bool isBeyondArcCircle(CVykCurve line, const AcGePoint3d& trimPoint, CurveEnd lost, CVykCurve arc);
+bool isCutOutsideArc(const CVykCurve& line, const AcGePoint3d& reference, const AcGePoint3dArray& crossings,
+                     const CVykCurve& arc1, const CVykCurve& arc2);
+bool isOnArcCircle(const CVykCurve& curve, const AcGePoint3d& point);
+bool isBeyondArcCircle(const CVykCurve& line, const AcGePoint3d& trimPoint, CurveEnd lost, const CVykCurve& arc);
 // The least radial distance between two arcs, measured along rays from their centres; 0 when there is none.
-double arcGapByRays(CVykCurve arc1, CVykCurve arc2);
+double arcGapByRays(const CVykCurve& arc1, const CVykCurve& arc2);
 
 // An arc, or a lightweight polyline of one bulged segment.
-bool isArcLike(CVykCurve curve);
+bool isArcLike(const CVykCurve& curve);
 bool isAllArcs(AcDbObjectIdArray ids);
 // A model-space arc in place of an arc-like polyline, for the caller to erase.
-bool makeArcFromPolyline(CVykCurve curve, AcDbObjectId& arcId);
+bool makeArcFromPolyline(const CVykCurve& curve, AcDbObjectId& arcId);
 // The arc of an arc or an arc-like polyline, in no drawing; null for anything else.
 std::unique_ptr<AcDbArc> looseArcOf(const CVykCurve& curve);
 
@@ -38,4 +38,4 @@ std::unique_ptr<AcDbArc> looseArcOf(const CVykCurve& curve);
 bool extendArcWallLines(const LinePair& first, const LinePair& second);
 bool extendToOtherWall(AcDbObjectId lineId, const LinePair& other);
 // Removes from the points the ends of the curves.
-bool removeCurveEndPoints(AcDbObjectIdArray ids, AcGePoint3dArray& points);
+bool removeCurveEndPoints(const AcDbObjectIdArray& ids, AcGePoint3dArray& points);

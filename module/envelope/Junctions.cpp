@@ -62,7 +62,7 @@ bool runsThrough(const AcGePoint3dArray& x1, const AcGePoint3dArray& x2)
 
 } // namespace
 
-bool envelopeTJunction(LinePair first, LinePair second)
+bool envelopeTJunction(const LinePair& first, const LinePair& second)
 {
     JunctionLines j;
     if (!j.bind(first, second))
@@ -95,7 +95,7 @@ bool envelopeTJunction(LinePair first, LinePair second)
     return true;
 }
 
-bool envelopeLJunction(LinePair first, LinePair second)
+bool envelopeLJunction(const LinePair& first, const LinePair& second)
 {
     JunctionLines j;
     if (!j.bind(first, second))

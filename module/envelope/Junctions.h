@@ -5,8 +5,8 @@
 #include "envelope/LinePairs.h"
 
 // Either wall may be the stem. Where the walls run through each other the user picks the side to keep.
-bool envelopeTJunction(LinePair first, LinePair second);
+bool envelopeTJunction(const LinePair& first, const LinePair& second);
 // Each wall that runs on past the corner is trimmed on the side that the user picks for it.
-bool envelopeLJunction(LinePair first, LinePair second);
+bool envelopeLJunction(const LinePair& first, const LinePair& second);
 // Extends the curved sides of two single wall pieces that meet nothing to each other, so that the corner closes.
 bool finishEnvelopeCorner(const AcDbObjectIdArray& first, const AcDbObjectIdArray& second);

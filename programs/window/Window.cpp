@@ -160,7 +160,7 @@ void Window::buildMenus()
 void Window::addFileMenu()
 {
     QMenu* const file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    const auto add = [this](QMenu* menu, const QString& label, const char* command, QKeySequence keys) {
+    const auto add = [this](QMenu* menu, const QString& label, const char* command, const QKeySequence& keys) {
         QAction* const action = menu->addAction(label);
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, [this, command] { startCommand(QString::fromLatin1(command)); });
