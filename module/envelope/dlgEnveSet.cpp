@@ -27,7 +27,7 @@ void moveSelected(CListBox& from, CListBox& to)
 } // namespace
 
 BEGIN_MESSAGE_MAP(dlgEnveSet, CDialog)
-    ON_BN_CLICKED(IDOK, &dlgEnveSet::onOK)
+    ON_BN_CLICKED(IDOK, &dlgEnveSet::onAccept)
     ON_BN_CLICKED(IDC_ENVESET_ADD, &dlgEnveSet::onAddLayers)
     ON_BN_CLICKED(IDC_ENVESET_REMOVE, &dlgEnveSet::onRemoveLayers)
 END_MESSAGE_MAP()
@@ -60,7 +60,7 @@ BOOL dlgEnveSet::OnInitDialog()
     return TRUE;
 }
 
-void dlgEnveSet::onOK()
+void dlgEnveSet::onAccept()
 {
     CStringArray excluded;
     for (int i = 0; i < m_excludedList.GetCount(); ++i)

@@ -14,7 +14,7 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
-    void onOK();
+    void onAccept();
     void onAddLayers();
     void onRemoveLayers();
 
