@@ -158,10 +158,8 @@ bool moveEndTextsOutward(std::vector<DimTextInfo>& chain, bool always)
     if (chain.size() == 2)
         return true;
     const std::size_t last = chain.size() - 1;
-    if ((always || overlapsAnyOther(chain, last)) &&
-        !moveText(chain.back(), outwardTextPosition(chain.back(), ChainEnd::End)))
-        return false;
-    return true;
+    const bool moveLast = always || overlapsAnyOther(chain, last);
+    return !moveLast || moveText(chain.back(), outwardTextPosition(chain.back(), ChainEnd::End));
 }
 
 // Frames that only touch collide too.

@@ -100,10 +100,8 @@ bool dlgSymbolReg::validateAndRead()
         InputChecker().show(L"選択されたフォルダが不正です。");
         return false;
     }
-    if (succeeded(checkFileExists(getSymbolFile())) &&
-        AfxMessageBox(L"既にシンボルのファイルが存在します。\n上書きしてもよろしいですか？", MB_OKCANCEL) != IDOK)
-        return false;
-    return true;
+    return !succeeded(checkFileExists(getSymbolFile())) ||
+           AfxMessageBox(L"既にシンボルのファイルが存在します。\n上書きしてもよろしいですか？", MB_OKCANCEL) == IDOK;
 }
 
 void dlgSymbolReg::saveSettings()
