@@ -37,6 +37,7 @@ struct WindowEnvelope : EnvelopeTest {
     static std::vector<Area> areasOf(const std::vector<Wall>& walls)
     {
         std::vector<Area> areas;
+        areas.reserve(walls.size());
         for (const Wall& wall : walls)
             areas.push_back(wall.area);
         return areas;

@@ -102,6 +102,7 @@ TEST_F(LoopBuilder, AnOutlineHasAtMost512Sides)
 {
     const auto corners = [](int count) {
         std::vector<Point> points;
+        points.reserve(count);
         for (int i = 0; i < count; ++i)
             points.emplace_back(10000 * std::cos(2 * std::numbers::pi * i / count),
                                 10000 * std::sin(2 * std::numbers::pi * i / count));

@@ -113,6 +113,7 @@ TEST_F(PolyAreaTags, AreasAreOrderedByCategoryThenSymbolAsText)
     std::vector<PolyAreaTag> tags{tag(L"B", L"1"), tag(L"A", L"2"), tag(L"A", L"10"), tag(L"A", L"1")};
     std::sort(tags.begin(), tags.end(), comparePolyAreaTags);
     std::vector<std::wstring> order;
+    order.reserve(tags.size());
     for (const PolyAreaTag& sorted : tags)
         order.push_back(std::wstring(sorted.getCategory()) + L"-" + std::wstring(sorted.getSymbol()));
     EXPECT_THAT(order, ElementsAre(L"A-1", L"A-10", L"A-2", L"B-1"));

@@ -111,6 +111,7 @@ TEST_F(EarClipping, SeededRandomOutlinesAreTiledExactly)
         const double slice = 2 * std::numbers::pi / corners;
         std::uniform_real_distribution within(0.0, slice * 0.9);
         std::vector<double> angles;
+        angles.reserve(corners);
         for (int corner = 0; corner < corners; ++corner)
             angles.push_back(corner * slice + within(random));
         std::uniform_real_distribution radius(1000.0, 9000.0);

@@ -135,6 +135,7 @@ TEST_F(Symbols, TheTallyCountsEachMarkAndNumberInCodeOrder)
 TEST_F(Symbols, TheColumnsFitTheLongestKeyTheHighestCountAndTheTitle)
 {
     std::vector<Point> twelve;
+    twelve.reserve(12);
     for (int i = 0; i < 12; ++i)
         twelve.push_back({1000.0 * i, 0});
     play(placeSymbols("AW", "1", twelve));

@@ -31,6 +31,7 @@ struct DimensionTextMoves : ModuleTest {
     static std::vector<AcDbObjectId> addRowOf(int count, double lineY)
     {
         std::vector<AcDbObjectId> row;
+        row.reserve(count);
         for (int i = 0; i < count; ++i)
             row.push_back(addDimension({i * kSpan, 0}, {(i + 1) * kSpan, 0}, {0, lineY}));
         return row;
@@ -41,6 +42,7 @@ struct DimensionTextMoves : ModuleTest {
     static std::vector<Point> textsOf(const std::vector<AcDbObjectId>& ids)
     {
         std::vector<Point> places;
+        places.reserve(ids.size());
         for (const AcDbObjectId id : ids)
             places.push_back(textOf(id));
         return places;
@@ -102,6 +104,7 @@ TEST_F(DimensionTextMoves, LeftRightOnTwoMovesOnlyTheFirstOutward)
 TEST_F(DimensionTextMoves, AVerticalChainMovesItsFirstTextDownAndItsLastUp)
 {
     std::vector<AcDbObjectId> column;
+    column.reserve(3);
     for (int i = 0; i < 3; ++i)
         column.push_back(addDimension({0, i * kSpan}, {0, (i + 1) * kSpan}, {-500, 0}, std::numbers::pi / 2));
     const auto before = textsOf(column);

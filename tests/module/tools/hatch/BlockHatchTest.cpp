@@ -71,6 +71,7 @@ TEST_F(BlockHatches, UnitsRepeatFromTheFirstPointAndMayPassTheSecond)
         newDrawing();
         play("VORNADDHAT2PNT_JIMEN", size(2), Point{0, 0}, to);
         std::vector<Unit> expected;
+        expected.reserve(xs.size());
         for (const double x : xs)
             expected.push_back({{x, 0}, 2, 2, rotation});
         EXPECT_THAT(units(), ElementsAreArray(expected));

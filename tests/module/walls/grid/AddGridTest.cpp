@@ -12,6 +12,7 @@ struct AddGrid : GridTest {
     static std::vector<Point> centresOf(const std::vector<Circle>& circles)
     {
         std::vector<Point> centres;
+        centres.reserve(circles.size());
         for (const Circle& circle : circles)
             centres.push_back(circle.centre);
         return centres;

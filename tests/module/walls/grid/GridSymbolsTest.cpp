@@ -23,6 +23,7 @@ struct GridSymbols : GridTest {
     static std::vector<Text> labels(const std::vector<std::pair<const char*, Point>>& expected, double height = 300)
     {
         std::vector<Text> texts;
+        texts.reserve(expected.size());
         for (const auto& [contents, at] : expected)
             texts.push_back({contents, at, height, 0});
         return texts;
