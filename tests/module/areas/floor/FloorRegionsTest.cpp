@@ -29,7 +29,7 @@ TEST_F(FloorRegions, FiguresBecomeOneTaggedRegionThatUnitesSubtractsOrIntersects
         addLayer(kSymbolLayer);
         defineSquares();
         CcmdArea command;
-        run([&] { command.execute(mode); }, Point{0, 500}, Point{3000, 2500}, enter, "R");
+        run([&command, mode = mode] { command.execute(mode); }, Point{0, 500}, Point{3000, 2500}, enter, "R");
         const AcDbObjectIdArray tagged = selectTaggedEntities(kFloorAreaApp);
         ASSERT_EQ(tagged.length(), 1);
         CVykRegion region;
