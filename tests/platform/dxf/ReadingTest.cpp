@@ -119,7 +119,8 @@ TEST(Reading, ALongFileKeepsItsOrderItsReferencesAndTheLineOfItsFault)
         // Each line refers to the one before it.
         const std::string previous = line == 0 ? "0" : handle(line - 1);
         const std::string x = std::to_string(line);
-        entities += "0|LINE|5|" + handle(line) + "|340|" + previous + "|10|" + x + "|20|0|11|" + x + "|21|1|";
+        entities.append("0|LINE|5|").append(handle(line)).append("|340|").append(previous);
+        entities.append("|10|").append(x).append("|20|0|11|").append(x).append("|21|1|");
     }
     entities.pop_back();
     const auto drawing = drawingOf(section("ENTITIES", entities));

@@ -109,7 +109,7 @@ TEST(DecimalArithmetic, AgreesWithAnIndependentReckoningOnSeededRandomOperands)
         const Scaled a = writtenA.trimmed(), b = writtenB.trimmed();
         const int scale = std::max(a.scale, b.scale);
         const __int128 wa = a.units * power(scale - a.scale), wb = b.units * power(scale - b.scale);
-        SCOPED_TRACE(ta + " and " + tb);
+        SCOPED_TRACE(testing::Message() << ta << " and " << tb);
         // The sum keeps the larger scale, a zero without a sign.
         const std::string sum = written(wa + wb, scale), difference = written(wa - wb, scale);
         EXPECT_EQ(text(decimalAdd(decimal(ta), decimal(tb))), sum == "-0" ? "0" : sum);
