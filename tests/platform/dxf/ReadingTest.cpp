@@ -156,7 +156,11 @@ TEST(Reading, RefusesBlocksThatMultiplyBeyondDrawing)
         std::string blocks = "0|BLOCK|2|B0|0|POINT|0|ENDBLK";
         for (int level = 1; level <= levels; ++level) {
             const std::string insert = "|0|INSERT|2|B" + std::to_string(level - 1) + repetition;
-            blocks += "|0|BLOCK|2|B" + std::to_string(level) + insert + insert + "|0|ENDBLK";
+            blocks.append("|0|BLOCK|2|B")
+                .append(std::to_string(level))
+                .append(insert)
+                .append(insert)
+                .append("|0|ENDBLK");
         }
         return fileOf(section("BLOCKS", blocks));
     };

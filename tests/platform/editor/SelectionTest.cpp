@@ -126,7 +126,11 @@ TEST_F(Selection, FiltersCombineTypesLayersAndExtendedData)
     const auto arc = add(Arc{{0, 0}, 1, 0, 90}, "Wall51");
     const auto circle = add(Circle{{0, 0}, 1}, "Wall#1");
     const host::Groups tag{{1000, std::wstring(L"A")}};
-    host::setExtendedData(*host::Editing<>(circle), L"TAG", tag);
+    {
+        host::Editing<> tagged(circle);
+        ASSERT_TRUE(tagged);
+        host::setExtendedData(*tagged, L"TAG", tag);
+    }
 
     const auto all = [](auto... items) { return selected(L"X", nullptr, nullptr, acutBuildList(items...)); };
     EXPECT_THAT(all(RTDXF0, L"line,ARC"), ElementsAre(wall, arc));
