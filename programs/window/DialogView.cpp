@@ -63,6 +63,8 @@ Qt::Alignment alignmentOf(const host::Control& control)
 
 DialogView::DialogView(host::Dialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog)
 {
+    m_laterRefresh.setSingleShot(true);
+    connect(&m_laterRefresh, &QTimer::timeout, this, &DialogView::refresh);
     QFont font(QStringLiteral("IPAGothic"));
     font.setPixelSize(12);
     setFont(font);
@@ -91,8 +93,7 @@ DialogView::DialogView(host::Dialog& dialog, QWidget* parent) : QDialog(parent),
     }
     dialog.setListener([this](const host::Window&) {
         if (!m_refreshing)
-            QMetaObject::invokeMethod(
-                this, [this] { refresh(); }, Qt::QueuedConnection);
+            m_laterRefresh.start(0);
     });
     refresh();
 }
