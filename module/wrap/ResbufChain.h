@@ -14,7 +14,7 @@ public:
         resbuf* pNode = acutBuildList(type, value);
         if (!pNode)
             return false;
-        if (m_pHead)
+        if (m_pLast)
             m_pLast->rbnext = pNode;
         else
             m_pHead.reset(pNode);
@@ -24,7 +24,11 @@ public:
 
     // Null while the chain is empty.
     const resbuf* get() const { return m_pHead.get(); }
-    ResbufPtr release() { return std::move(m_pHead); }
+    ResbufPtr release()
+    {
+        m_pLast = nullptr;
+        return std::move(m_pHead);
+    }
 
 private:
     ResbufPtr m_pHead;

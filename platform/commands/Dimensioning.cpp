@@ -8,7 +8,7 @@
 #include <host/Blocks.h>
 #include <host/Database.h>
 
-#include <ranges>
+#include <algorithm>
 
 namespace host::commands {
 namespace {
@@ -35,10 +35,9 @@ AcDbObjectId newestChainableDimension()
     const auto* const space = peek<AcDbBlockTableRecord>(drawing().currentSpaceId());
     if (!space)
         return {};
-    for (const AcDbObjectId id : space->entityIds() | std::views::reverse)
-        if (isChainable(id))
-            return id;
-    return {};
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    const auto newest = std::find_if(ids.rbegin(), ids.rend(), isChainable);
+    return newest == ids.rend() ? AcDbObjectId() : *newest;
 }
 
 Task<AcDbObjectId> pickDimension()

@@ -56,6 +56,8 @@ private:
         AcDbObjectId id;
         std::unique_ptr<AcDbEntity> loose;
 
+        // A resident part, erased or not, lasts as long as its drawing, so the look-up never comes back empty.
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
         const AcDbEntity& entity() const { return loose ? *loose : *peek<AcDbEntity>(id, true); }
     };
 

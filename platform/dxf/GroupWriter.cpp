@@ -12,7 +12,7 @@
 namespace host::dxf {
 namespace {
 
-constexpr std::size_t kStretch = 256 * 1024;
+constexpr std::size_t kStretch = std::size_t{256} * 1024;
 constexpr std::size_t kCodeWidth = 3;
 constexpr int kLargestCode = 1071;
 constexpr char kHexDigits[] = "0123456789ABCDEF";

@@ -88,7 +88,7 @@ void RecordReader::parse()
                 return hand(std::move(batch));
             }
             if (batch->count == kRecordsPerBatch)
-                hand(std::move(batch));
+                hand(std::exchange(batch, nullptr));
         }
     } catch (...) {
         if (batch || (batch = emptyBatch())) {

@@ -12,8 +12,8 @@
 namespace host::dxf {
 namespace {
 
-constexpr std::size_t kStretch = 64 * 1024;
-constexpr std::size_t kLongestLine = 16 * 1024 * 1024;
+constexpr std::size_t kStretch = std::size_t{64} * 1024;
+constexpr std::size_t kLongestLine = std::size_t{16} * 1024 * 1024;
 constexpr int kComment = 999;
 constexpr int kHexadecimal = 16;
 /// Some writers of the DOS age end a file with this character.

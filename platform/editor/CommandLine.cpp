@@ -59,7 +59,7 @@ void report(const std::exception& failure)
 
 std::wstring reportThrow(const Command& command, std::wstring_view what)
 {
-    const std::wstring report = format(L"コマンド %s はエラーのため取り消されました: %s", command.name, what);
+    std::wstring report = format(L"コマンド %s はエラーのため取り消されました: %s", command.name, what);
     acutPrintf(L"\n%s", report);
     return report;
 }

@@ -5,7 +5,7 @@
 
 namespace host {
 
-void CommandStack::add(Command command)
+void CommandStack::add(const Command& command)
 {
     m_commands[upperCase(command.name)] = command;
 }

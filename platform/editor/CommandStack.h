@@ -26,7 +26,7 @@ struct Command {
 class CommandStack {
 public:
     /// Replaces a command of the same name.
-    void add(Command command);
+    void add(const Command& command);
     void remove(std::wstring_view name);
     /// In any case, with "." and "_" in front or not. Null for an unknown name.
     const Command* find(std::wstring_view name) const;

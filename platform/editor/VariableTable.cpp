@@ -42,7 +42,7 @@ Accepts upTo(int highest)
 }
 
 /// One that lasts for the run.
-Variable setting(Value initial, Accepts accepts = anything)
+Variable setting(Value initial, const Accepts& accepts = anything)
 {
     const auto kept = std::make_shared<Value>(std::move(initial));
     return {[kept] { return *kept; },
@@ -70,7 +70,7 @@ Group headerGroup(const Value& value)
 
 /// One that is saved with the drawing: an int, a double, or a point in plan.
 template <class Type>
-Variable saved(const wchar_t* name, Accepts accepts = anything)
+Variable saved(const wchar_t* name, const Accepts& accepts = anything)
 {
     const auto get = [name]() -> Value {
         if constexpr (std::is_same_v<Type, int>)

@@ -268,6 +268,7 @@ std::vector<Chain> offset(const Chain& chain, double distance, const AcGeVector3
     removeDeadEnds(slices, raw, otherEdges);
 
     std::vector<Chain> pieces;
+    pieces.reserve(slices.size());
     for (const Stretch& slice : slices)
         pieces.push_back(raw.partOf(slice));
     std::vector<Chain> results;

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 namespace host {
 namespace {
 
-constexpr std::size_t kReadStep = 64 * 1024;
-constexpr std::uint64_t kWriteOutStretch = 4 * 1024 * 1024;
+constexpr std::size_t kReadStep = std::size_t{64} * 1024;
+constexpr std::uint64_t kWriteOutStretch = std::uint64_t{4} * 1024 * 1024;
 
 std::error_code checked(int result)
 {

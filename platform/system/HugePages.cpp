@@ -10,7 +10,7 @@
 namespace host {
 namespace {
 
-constexpr std::uint64_t kMebibyte = 1024 * 1024;
+constexpr std::uint64_t kMebibyte = std::uint64_t{1024} * 1024;
 constexpr std::uint64_t kHugePage = 2 * kMebibyte;
 constexpr std::uint64_t kSmallestGrowth = 8 * kMebibyte;
 constexpr std::uint64_t kLargestGrowth = 1024 * kMebibyte;

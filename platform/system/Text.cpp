@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <compare>
 
 namespace host {
 namespace {
@@ -46,7 +47,7 @@ int compareNoCase(std::wstring_view a, std::wstring_view b)
 {
     const auto order = std::lexicographical_compare_three_way(
         a.begin(), a.end(), b.begin(), b.end(), [](wchar_t x, wchar_t y) { return lowerCase(x) <=> lowerCase(y); });
-    return (order > 0) - (order < 0);
+    return int{std::is_gt(order)} - int{std::is_lt(order)};
 }
 
 bool equalsNoCase(std::wstring_view a, std::wstring_view b)

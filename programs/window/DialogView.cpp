@@ -135,8 +135,7 @@ DialogView::DialogView(host::Dialog& dialog, QWidget* parent) : QDialog(parent),
     }
     dialog.setListener([this](const host::Window&) {
         if (!m_refreshing)
-            QMetaObject::invokeMethod(
-                this, [this] { refresh(); }, Qt::QueuedConnection);
+            m_laterRefresh.start(0);
     });
     refresh();
 }

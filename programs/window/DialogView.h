@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 
 class QFrame;
 class QTabBar;
@@ -55,6 +56,8 @@ private:
     double m_unitX = 1.5;
     double m_unitY = 1.625;
     bool m_refreshing = false;
+    // Shows a change that the model made of itself once the events of the moment are handled.
+    QTimer m_laterRefresh;
 };
 
 } // namespace window

@@ -178,7 +178,7 @@ void Window::buildMenus()
 void Window::addFileMenu()
 {
     QMenu* const file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    const auto add = [this](QMenu* menu, const QString& label, const char* command, QKeySequence keys) {
+    const auto add = [this](QMenu* menu, const QString& label, const char* command, const QKeySequence& keys) {
         QAction* const action = menu->addAction(label);
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, [this, command] { startCommand(QString::fromLatin1(command)); });
@@ -304,7 +304,7 @@ host::Answer Window::ask(const host::Prompt& prompt)
     loop.exec();
     m_waiting = nullptr;
     m_windowCorner.reset();
-    const host::Answer given = m_answer.value_or(host::Answer::endOfInput());
+    host::Answer given = m_answer.value_or(host::Answer::endOfInput());
     if (given.kind == host::Answer::Kind::Typed)
         m_commandLine->print(given.text);
     return given;

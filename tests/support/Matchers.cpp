@@ -86,7 +86,7 @@ LinesMatcher OutlineOf(const Box& box)
     return OutlineOf(box.corners());
 }
 
-LinesMatcher LooksLike(std::vector<Line> expected)
+LinesMatcher LooksLike(const std::vector<Line>& expected)
 {
     return SameLines{strokesOf(expected), true};
 }

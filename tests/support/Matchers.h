@@ -17,6 +17,6 @@ LinesMatcher OutlineOf(const std::vector<Point>& corners);
 LinesMatcher OutlineOf(const Box& box);
 
 /// The same strokes, however they are cut into lines, with nothing drawn twice.
-LinesMatcher LooksLike(std::vector<Line> expected);
+LinesMatcher LooksLike(const std::vector<Line>& expected);
 
 } // namespace support

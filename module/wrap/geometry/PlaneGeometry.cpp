@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -265,7 +266,7 @@ void boundingBox2d(int stride, int count, const double* pFirst, double& minX, do
     minX = maxX = pFirst[0];
     minY = maxY = pFirst[1];
     for (int i = 1; i < count; ++i) {
-        const double* pPoint = pFirst + i * stride;
+        const double* pPoint = pFirst + static_cast<std::ptrdiff_t>(i) * stride;
         minX = std::min(minX, pPoint[0]);
         maxX = std::max(maxX, pPoint[0]);
         minY = std::min(minY, pPoint[1]);

@@ -23,6 +23,7 @@ template <class KeyOf>
 void sortByKey(AcGePoint3dArray& points, KeyOf keyOf)
 {
     std::vector<SortPair> pairs;
+    pairs.reserve(points.length());
     for (int i = 0; i < points.length(); ++i)
         pairs.push_back({i, keyOf(points[i])});
     points = orderedBy(pairs, points);

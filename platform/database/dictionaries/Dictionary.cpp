@@ -137,7 +137,8 @@ Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key)
 Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId id)
 {
     const ACHAR* key = nullptr;
-    nameAt(id, key);
+    if (const Acad::ErrorStatus status = nameAt(id, key))
+        return status;
     return remove(key);
 }
 

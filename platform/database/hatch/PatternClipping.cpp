@@ -27,6 +27,7 @@ struct Crossing {
     double line;
     double distance; // along the line, from where its dashes start
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): what the compiler writes for it compares with a literal 0
     auto operator<=>(const Crossing&) const = default;
 };
 

@@ -68,6 +68,7 @@ Acad::ErrorStatus AcDbSortentsTable::moveToBottom(const AcDbObjectIdArray& ids)
     std::vector<AcDbObjectId> order = host::peek<AcDbBlockTableRecord>(block_)->entityIds();
     sortByKey(order, this);
     std::vector<std::uint64_t> keys;
+    keys.reserve(order.size());
     for (const AcDbObjectId id : order)
         keys.push_back(sortKey(id));
 

@@ -14,7 +14,8 @@ public:
     Indirect(const Indirect& other) : value_(other.copy_(*other.value_)), copy_(other.copy_) {}
     Indirect& operator=(const Indirect& other)
     {
-        value_ = copy_(*other.value_);
+        if (this != &other)
+            value_ = copy_(*other.value_);
         return *this;
     }
 

@@ -24,6 +24,7 @@ public:
     void getIntoAsciiBuffer(ACHAR* buffer) const;
     constexpr bool isNull() const { return value_ == 0; }
     constexpr std::uint64_t value() const { return value_; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): what the compiler writes for it compares with a literal 0
     auto operator<=>(const AcDbHandle&) const = default;
 
 private:
@@ -55,6 +56,7 @@ public:
     AcRxClass* objectClass() const;
     AcDbHandle handle() const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): what the compiler writes for it compares with a literal 0
     auto operator<=>(const AcDbObjectId&) const = default;
 
 private:

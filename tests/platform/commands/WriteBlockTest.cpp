@@ -10,7 +10,6 @@
 
 using namespace support;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

@@ -58,6 +58,6 @@ inline std::string textOf(const AcDbDatabase& database)
     std::istringstream lines(bytesOf(database));
     std::string text;
     for (std::string code, value; std::getline(lines >> std::ws, code) && std::getline(lines, value);)
-        text += code + '|' + value + '|';
+        text.append(code).append(1, '|').append(value).append(1, '|');
     return text;
 }

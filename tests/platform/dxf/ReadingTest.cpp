@@ -119,7 +119,8 @@ TEST(Reading, ALongFileKeepsItsOrderItsReferencesAndTheLineOfItsFault)
         // Each line refers to the one before it.
         const std::string previous = line == 0 ? "0" : handle(line - 1);
         const std::string x = std::to_string(line);
-        entities += "0|LINE|5|" + handle(line) + "|340|" + previous + "|10|" + x + "|20|0|11|" + x + "|21|1|";
+        entities.append("0|LINE|5|").append(handle(line)).append("|340|").append(previous);
+        entities.append("|10|").append(x).append("|20|0|11|").append(x).append("|21|1|");
     }
     entities.pop_back();
     const auto drawing = drawingOf(section("ENTITIES", entities));
@@ -155,7 +156,11 @@ TEST(Reading, RefusesBlocksThatMultiplyBeyondDrawing)
         std::string blocks = "0|BLOCK|2|B0|0|POINT|0|ENDBLK";
         for (int level = 1; level <= levels; ++level) {
             const std::string insert = "|0|INSERT|2|B" + std::to_string(level - 1) + repetition;
-            blocks += "|0|BLOCK|2|B" + std::to_string(level) + insert + insert + "|0|ENDBLK";
+            blocks.append("|0|BLOCK|2|B")
+                .append(std::to_string(level))
+                .append(insert)
+                .append(insert)
+                .append("|0|ENDBLK");
         }
         return fileOf(section("BLOCKS", blocks));
     };

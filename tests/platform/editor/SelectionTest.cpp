@@ -40,7 +40,7 @@ Ids selectedAlong(const ACHAR* mode, const std::vector<Point>& points)
         resbuf* const head = acutBuildList(RTPOINT, AcGePoint3d(*point));
         head->rbnext = std::exchange(chain, head);
     }
-    const Ids ids = selected(mode, chain);
+    Ids ids = selected(mode, chain);
     acutRelRb(chain);
     return ids;
 }
@@ -126,7 +126,11 @@ TEST_F(Selection, FiltersCombineTypesLayersAndExtendedData)
     const auto arc = add(Arc{{0, 0}, 1, 0, 90}, "Wall51");
     const auto circle = add(Circle{{0, 0}, 1}, "Wall#1");
     const host::Groups tag{{1000, std::wstring(L"A")}};
-    host::setExtendedData(*host::Editing<>(circle), L"TAG", tag);
+    {
+        host::Editing<> tagged(circle);
+        ASSERT_TRUE(tagged);
+        host::setExtendedData(*tagged, L"TAG", tag);
+    }
 
     const auto all = [](auto... items) { return selected(L"X", nullptr, nullptr, acutBuildList(items...)); };
     EXPECT_THAT(all(RTDXF0, L"line,ARC"), ElementsAre(wall, arc));

@@ -27,7 +27,7 @@ std::wstring textVariable(const ACHAR* name)
     resbuf value{};
     if (acedGetVar(name, &value) != RTNORM || value.restype != RTSTR)
         return L"?";
-    const std::wstring text = value.resval.rstring;
+    std::wstring text = value.resval.rstring;
     acutDelString(value.resval.rstring);
     return text;
 }

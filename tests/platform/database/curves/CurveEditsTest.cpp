@@ -134,7 +134,7 @@ TEST(CurveExtend, LengthensTheEndSegment)
 TEST(CurveExtend, FailsOnTheCurveOffItsCarrierAndRatherThanClose)
 {
     inEveryFrame([](const Frame& at) {
-        const auto expectRefused = [&](auto curve, std::vector<Point> points) {
+        const auto expectRefused = [&](auto curve, const std::vector<Point>& points) {
             const Point end = ask(curve, &AcDbCurve::getEndPoint);
             for (const Point point : points)
                 EXPECT_NE(curve.extend(false, at(point)), Acad::eOk) << point;
