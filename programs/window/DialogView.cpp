@@ -23,6 +23,11 @@ using Kind = host::ControlKind;
 
 // Room that the tab bar takes above its pages.
 constexpr int kTabBarHeight = 24;
+// A dialog unit is a quarter of a character's average width across and an eighth of its height down.
+constexpr double kUnitsAcross = 4;
+constexpr double kUnitsDown = 8;
+// The height of a closed combo box, in dialog units.
+constexpr double kComboBoxUnits = 14;
 // The dialog's text, and the least size to which a text that does not fit its control is brought.
 constexpr int kTextPixels = 12;
 constexpr int kSmallestTextPixels = 9;
@@ -111,9 +116,9 @@ DialogView::DialogView(host::Dialog& dialog, QWidget* parent) : QDialog(parent),
     QFont units(QStringLiteral("IPAGothic"));
     units.setPixelSize(kTextPixels);
     const QFontMetricsF metrics(units);
-    m_unitX =
-        metrics.horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 52 / 4;
-    m_unitY = metrics.height() / 8;
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    m_unitX = metrics.horizontalAdvance(letters) / letters.size() / kUnitsAcross;
+    m_unitY = metrics.height() / kUnitsDown;
 
     setWindowTitle(textOf(dialog.text));
     if (dialog.icon && !dialog.icon->file.empty()) {
@@ -154,7 +159,7 @@ void DialogView::addControls(host::Dialog& owner, QWidget& parent)
         if (control.kind == Kind::GroupBox)
             widget->lower();
         if (control.kind == Kind::ComboBox) // its height holds the open list
-            widget->setFixedHeight(std::min(widget->height(), qRound(14 * m_unitY)));
+            widget->setFixedHeight(std::min(widget->height(), qRound(kComboBoxUnits * m_unitY)));
         if (control.kind == Kind::Tabs)
             frameTabs(*static_cast<QTabBar*>(widget), parent);
         connectWidget(control, *widget);
