@@ -91,16 +91,19 @@ void AcDbMText::describeContents(host::GroupFiler& filer)
     filer.put(1, rest);
 }
 
-// Either an angle or a direction may come; the direction wins.
+// Either an angle or a direction may come; the direction wins. A text turned by whole turns, give or take the
+// rounding, has the plain direction, which is left out: it reads back as no turn at all.
 void AcDbMText::describeRotation(host::GroupFiler& filer)
 {
     if (filer.reading()) {
         filer.angle(50, rotation_);
         if (const host::Group* direction = filer.take(11))
             rotation_ = host::PlaneFrame::along(direction->point().asVector(), normal_).rotation;
-    } else if (rotation_ != 0) {
-        filer.put(11, host::PlaneFrame{normal_, rotation_}.xAxis());
+        return;
     }
+    const AcGeVector3d direction = host::PlaneFrame{normal_, rotation_}.xAxis();
+    if (direction != host::PlaneFrame{normal_, 0}.xAxis())
+        filer.put(11, direction);
 }
 
 void AcDbMText::draw(host::Canvas& canvas) const

@@ -1,5 +1,6 @@
 #include "CompoundEntityTest.h"
 #include "database/Primitives.h"
+#include "support/UserFolder.h"
 
 #include <host/BlockReference.h>
 #include <host/Curves.h>
@@ -59,6 +60,25 @@ TEST_F(Texts, ALongMultilineTextKeepsItsCodesAndItsTurn)
     saveAndReopen();
     EXPECT_EQ(last<AcDbMText>().contents(), contents);
     EXPECT_EQ(extentsOf(lastEntity()), (Box{-8, 0, 0, 900}));
+}
+
+TEST_F(Texts, AMultilineTextTurnedByAboutWholeTurnsSavesAsItReadsBack)
+{
+    for (const double angle : {1e-16, 2 * M_PI - 1e-16, -2 * M_PI}) {
+        auto text = std::make_unique<AcDbMText>();
+        text->setContents(L"居間");
+        text->setRotation(angle);
+        add(std::move(text));
+    }
+    auto savedEntities = [this](const char* name) {
+        saveDrawing(tempPath(name));
+        const std::string file = support::readFile(tempPath(name)).value_or("");
+        const std::size_t start = file.find("ENTITIES");
+        return file.substr(start, file.find("ENDSEC", start) - start);
+    };
+    const std::string first = savedEntities("first.dxf");
+    openDrawing(tempPath("first.dxf"));
+    EXPECT_EQ(savedEntities("second.dxf"), first);
 }
 
 class References : public CompoundEntityTest {
