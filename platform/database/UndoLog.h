@@ -1,6 +1,8 @@
 // Undo: the state of everything as it was before its first change in each step.
 #pragma once
 
+#include <host/ObjectId.h>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -32,7 +34,13 @@ public:
     // For the database. A change is noted, and if it is being recorded comes with the action that reverts it.
     void noteChange() { state_ = ++changeCount_; }
     bool isRecording() const { return !open_.empty() && !isReverting_; }
-    void record(std::function<void()> revert) { reverts_.push_back(std::move(revert)); }
+    // `object` is the one that the change added, changed or erased; null for the header.
+    void record(std::function<void()> revert, AcDbObjectId object = {})
+    {
+        reverts_.push_back({object, std::move(revert)});
+    }
+    // The objects that the outermost running step has added, changed or erased so far, some more than once.
+    std::vector<AcDbObjectId> objectsChangedInStep() const;
     // An object that has been saved under the current stamp need not be saved again.
     std::uint32_t stamp() const { return stamp_; }
 
@@ -44,7 +52,12 @@ private:
 
     void revertTo(Mark mark);
 
-    std::vector<std::function<void()>> reverts_;
+    struct Revert {
+        AcDbObjectId object;
+        std::function<void()> action;
+    };
+
+    std::vector<Revert> reverts_;
     std::vector<Mark> open_;
     std::vector<Mark> finished_;
     std::uint64_t changeCount_ = 0;

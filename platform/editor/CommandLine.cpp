@@ -163,6 +163,8 @@ std::wstring runCommand(const Command& command)
     } catch (...) {
         return reportThrow(command, L"不明な例外");
     }
+    if (std::wstring fault = step.fault(); !fault.empty())
+        return reportThrow(command, fault);
     step.commit();
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "database/DatabaseParts.h"
 #include "database/DrawingFiles.h"
+#include "database/DrawingRange.h"
 #include "editor/Host.h"
 #include "editor/PerRun.h"
 #include "editor/Screen.h"
@@ -110,6 +111,11 @@ UndoStep::~UndoStep()
     if (--document.openSteps == 0)
         document.replaced.clear();
     acdbHostApplicationServices()->setWorkingDatabase(document.drawing.get());
+}
+
+std::wstring UndoStep::fault() const
+{
+    return faultOf(m_drawing.parts().undo.objectsChangedInStep());
 }
 
 bool undoLastStep()

@@ -31,6 +31,8 @@ public:
     UndoStep& operator=(const UndoStep&) = delete;
 
     void commit() { m_committed = true; }
+    /// Why the changes so far would spoil the drawing (see faultOf()); empty when they are sound.
+    std::wstring fault() const;
 
 private:
     AcDbDatabase& m_drawing;

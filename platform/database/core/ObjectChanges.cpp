@@ -60,12 +60,14 @@ void ObjectStore::addAt(AcDbObjectId id, AcDbObject* object, AcDbObjectId owner)
 
     if (UndoLog& undo = database_.parts().undo; undo.isRecording()) {
         added.undoStamp = undo.stamp();
-        undo.record([this, id] {
-            markErased(id, true);
-            slot(id).isUndone = true;
-            noteChange(id);
-            slot(id).object->didErase(true); // what it made for itself after the step goes with it
-        });
+        undo.record(
+            [this, id] {
+                markErased(id, true);
+                slot(id).isUndone = true;
+                noteChange(id);
+                slot(id).object->didErase(true); // what it made for itself after the step goes with it
+            },
+            id);
     }
     const auto* block = peek<AcDbBlockTableRecord>(owner, true);
     if (block && AcDbEntity::cast(object) && !isBlockBound(*object)) {
@@ -153,7 +155,7 @@ void ObjectStore::keepForUndo(AcDbObjectId id)
     if (!undo.isRecording() || kept.undoStamp == undo.stamp())
         return;
     kept.undoStamp = undo.stamp();
-    undo.record([this, id, earlier = std::shared_ptr(kept.object->snapshot())] { putBack(id, *earlier); });
+    undo.record([this, id, earlier = std::shared_ptr(kept.object->snapshot())] { putBack(id, *earlier); }, id);
 }
 
 void ObjectStore::putBack(AcDbObjectId id, const AcDbObject& earlier)
@@ -181,10 +183,12 @@ Acad::ErrorStatus ObjectStore::erase(AcDbObjectId id, bool erasing)
         return Acad::eCannotBeErased;
 
     if (UndoLog& undo = database_.parts().undo; undo.isRecording()) {
-        undo.record([this, id, erasing] {
-            markErased(id, !erasing);
-            noteChange(id);
-        });
+        undo.record(
+            [this, id, erasing] {
+                markErased(id, !erasing);
+                noteChange(id);
+            },
+            id);
     }
     markErased(id, erasing);
     noteChange(id);

@@ -46,11 +46,22 @@ void UndoLog::mergeStepsAfter(std::size_t count)
         finished_.resize(count + 1);
 }
 
+std::vector<AcDbObjectId> UndoLog::objectsChangedInStep() const
+{
+    std::vector<AcDbObjectId> objects;
+    for (std::size_t position = open_.empty() ? reverts_.size() : open_.front().position; position < reverts_.size();
+         ++position) {
+        if (!reverts_[position].object.isNull())
+            objects.push_back(reverts_[position].object);
+    }
+    return objects;
+}
+
 void UndoLog::revertTo(Mark mark)
 {
     isReverting_ = true;
     for (; reverts_.size() > mark.position; reverts_.pop_back())
-        reverts_.back()();
+        reverts_.back().action();
     isReverting_ = false;
     state_ = mark.state;
     ++stamp_;

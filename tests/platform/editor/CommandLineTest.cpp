@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <host/Application.h>
 #include <host/Commands.h>
+#include <limits>
 
 using namespace support;
 using testing::ElementsAre;
@@ -125,6 +126,34 @@ TEST_F(CommandLine, ACommandThatThrowsIsReportedAndUndone)
     play(broken, "CHAIN", Point{0, 0}, Point{1, 0}, enter);
     EXPECT_THAT(transcript(), HasSubstr("out of walls"));
     EXPECT_THAT(lines(), ElementsAre(Line{{0, 0}, {1, 0}}));
+}
+
+TEST_F(CommandLine, ACommandThatWouldSpoilTheDrawingIsReportedAndUndone)
+{
+    allowFailingCommands();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        Line drawn;
+        const char* fault; // empty when the line stays
+    } cases[] = {
+        {{{-1e20, 5}, {1e20, 5}}, ""},
+        {{{0, 0}, {1e21, 0}}, "図面の範囲 (±1e+20) を超えます"},
+        {{{0, -1e25}, {0, 0}}, "図面の範囲 (±1e+20) を超えます"},
+        {{{0, 0}, {nan, 0}}, "図形の数値が有限ではありません"},
+    };
+    for (const auto& [drawn, fault] : cases) {
+        play(commandFor([&] {
+            add(Line{{0, 0}, {1, 0}});
+            add(drawn);
+        }));
+        if (*fault == '\0') {
+            EXPECT_EQ(lines().size(), 2U);
+        } else {
+            EXPECT_THAT(transcript(), HasSubstr(fault));
+            EXPECT_THAT(lines(), IsEmpty());
+        }
+        play("ERASE", "ALL", enter);
+    }
 }
 
 TEST_F(CommandLine, ACommandThatAsksForEverIsAbandoned)
