@@ -5,10 +5,18 @@
 
 namespace {
 
+// An axis shrunk below this has a length whose square is lost to underflow, so that an entity's frame could not be
+// found again from it: a text would get an infinite width factor and no position at all.
+constexpr double kShortestAxis = 1e-150;
+
 bool isUsable(const AcGeMatrix3d& matrix)
 {
     for (const auto& row : matrix.entry) {
         if (!std::all_of(std::begin(row), std::end(row), [](double value) { return std::isfinite(value); }))
+            return false;
+    }
+    for (const AcGeVector3d& axis : {AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis}) {
+        if ((matrix * axis).length() < kShortestAxis)
             return false;
     }
     return !matrix.isSingular();

@@ -49,6 +49,16 @@ TEST_F(Texts, AnyTransformTakesTheLettersAlongAndSurvivesSaving)
     EXPECT_EQ(Point(after.origin + after.up), Point(matrix * (before.origin + before.up)));
 }
 
+TEST_F(Texts, AScaleThatWouldLoseTheirFrameIsRefused)
+{
+    const AcDbObjectId text = addText(AcDb::kTextCenter, AcDb::kTextBase, 30);
+    const host::TextRun before = host::primitivesOf(last<AcDbText>()).texts.at(0);
+    EXPECT_EQ(transform(text, AcGeMatrix3d::scaling(AcGeScale3d(1e15, 1e-300, 1))), Acad::eInvalidInput);
+    EXPECT_EQ(Point(host::primitivesOf(last<AcDbText>()).texts.at(0).origin), Point(before.origin));
+    EXPECT_EQ(transform(text, AcGeMatrix3d::scaling(AcGeScale3d(1e15, 1e-100, 1))), Acad::eOk);
+    EXPECT_TRUE(std::isfinite(last<AcDbText>().widthFactor()));
+}
+
 TEST_F(Texts, ALongMultilineTextKeepsItsCodesAndItsTurn)
 {
     const std::wstring contents = std::wstring(300, L'表') + L"\\P\\A1;m{\\H0.7x;\\S2^;}";
