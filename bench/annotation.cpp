@@ -54,7 +54,8 @@ void inFreshDrawings(benchmark::State& state, Scenario scenario)
 void hatchAtAPoint(benchmark::State& state)
 {
     inFreshDrawings(state, [&](GridOfRooms& grid) {
-        const Point middle{kCells / 2 * kCell + kCell / 2, kCells / 2 * kCell + kCell / 2};
+        constexpr int kMiddleCell = kCells / 2;
+        const Point middle{kMiddleCell * kCell + kCell / 2, kMiddleCell * kCell + kCell / 2};
         grid.time(
             state,
             {"VORNADDHATDBL", set(IDC_LINE_SIZE1, 50), set(IDC_LINE_SIZE2, 300), click(IDC_LINE_AT_POINT), ok, middle},

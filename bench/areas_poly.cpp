@@ -36,7 +36,8 @@ struct Session : ModuleTest {
             add(Line{{i * 10.0, -5000}, {i * 10.0 + 5, -4000}});
         std::vector<AcDbObjectId> ids;
         for (int i = 0; i < kAreas; ++i) {
-            const double x = (i % 100) * 2000.0, y = (i / 100) * 2000.0;
+            const int column = i % 100, row = i / 100;
+            const double x = column * 2000.0, y = row * 2000.0;
             ids.push_back(
                 add(Polyline{{{x, y}, {x + 1500, y}, {x + 1500, y + 1000 + i}, {x, y + 1000 + i}}, true}, kLayer));
         }

@@ -21,8 +21,10 @@ struct Session : ModuleTest {
         writeSetting("YukaAreaSet", "ListStyle", "Standard");
         writeSetting("YukaAreaSet", "KigouStyle", "Standard");
         reloadModule();
-        for (int i = 0; i < kOtherEntities; ++i)
-            add(Line{{-100000.0 - i % 250 * 400, i / 250 * 400.0}, {-99800.0 - i % 250 * 400, i / 250 * 400.0}}, "他");
+        for (int i = 0; i < kOtherEntities; ++i) {
+            const int column = i % 250, row = i / 250;
+            add(Line{{-100000.0 - column * 400, row * 400.0}, {-99800.0 - column * 400, row * 400.0}}, "他");
+        }
     }
     void TestBody() override {}
 
@@ -65,7 +67,8 @@ void floorRectangles(benchmark::State& state)
     constexpr int kRectangles = 200;
     Steps rectangles{"VORNDEFYUKAREC"};
     for (int i = 0; i < kRectangles; ++i) {
-        const double x = i % 20 * 5000.0, y = i / 20 * 5000.0;
+        const int column = i % 20, row = i / 20;
+        const double x = column * 5000.0, y = row * 5000.0;
         rectangles = {rectangles, Point{x, y}, Point{x + 3640, y}, Point{x + 3640, y + 2730}, enter};
     }
     inFreshSessions(state, [&](Session& session) {

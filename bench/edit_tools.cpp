@@ -54,6 +54,7 @@ struct Plan : ModuleTest {
             add(std::move(dimension));
         }
         std::vector<AcGePoint3d> places;
+        places.reserve(kReferences);
         for (int i = 0; i < kReferences; ++i)
             places.emplace_back(place(random), place(random), 0);
         run([&] {

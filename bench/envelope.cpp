@@ -55,9 +55,9 @@ void columnsAndWalls(benchmark::State& state)
             }
         }
         // Each column keeps its edges, one more for each wall that meets it; each wall keeps its two sides.
-        constexpr std::size_t kWalls = 2 * kEachWay * (kEachWay - 1);
+        constexpr std::size_t kWalls = std::size_t{2} * kEachWay * (kEachWay - 1);
         plan.time(state, {"VORNENVEWC", "ALL", enter, enter, "ALL", enter, enter},
-                  4 * kEachWay * kEachWay + 2 * kWalls + 2 * kWalls);
+                  std::size_t{4} * kEachWay * kEachWay + 2 * kWalls + 2 * kWalls);
     });
 }
 
@@ -77,7 +77,7 @@ void windowInALargePlan(benchmark::State& state)
         const Steps window = state.range() ? Steps{Point{-5000, -5000}, Point{kEachWay * kSpacing, kEachWay * kSpacing}}
                                            : Steps{Point{1350, -150}, Point{1650, 150}};
         // Over one T, its near line is opened and the cap of its stem goes; over all, nothing is one junction.
-        plan.time(state, {"VORNERECT", window, enter}, 8 * kEachWay * kEachWay);
+        plan.time(state, {"VORNERECT", window, enter}, std::size_t{8} * kEachWay * kEachWay);
     });
 }
 

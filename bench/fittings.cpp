@@ -38,8 +38,10 @@ void openings(benchmark::State& state)
             add(Line{{0, y + 120}, {2000, y + 120}}, kWallLayer);
             steps = {steps, Point{1000, y + 60}, Point{1500, y}, Point{1500, y + 120}, enter};
         }
-        for (int i = 0; i < others; ++i)
-            add(Line{{3000.0 + i % 1000 * 10, i / 1000 * 5000.0}, {3005.0 + i % 1000 * 10, i / 1000 * 5000.0 + 4000}});
+        for (int i = 0; i < others; ++i) {
+            const int column = i % 1000, row = i / 1000;
+            add(Line{{3000.0 + column * 10, row * 5000.0}, {3005.0 + column * 10, row * 5000.0 + 4000}});
+        }
         session.time(state, {steps, enter}, 6u * static_cast<std::size_t>(openingCount),
                      [] { return entities(kWallLayer).size(); });
     });
@@ -56,7 +58,8 @@ void tally(benchmark::State& state)
             for (int i = 1; i < kSymbols; ++i) {
                 CVykBlock symbol;
                 symbol.setBlockName(L"VORNTATEGU1");
-                symbol.setPosition(AcGePoint3d(i % 250 * 1500.0, i / 250 * 1500.0, 0));
+                const int column = i % 250, row = i / 250;
+                symbol.setPosition(AcGePoint3d(column * 1500.0, row * 1500.0, 0));
                 symbol.setScaleFactors(AcGeScale3d(1000));
                 symbol.insert();
                 const int key = i % kKeys;

@@ -19,7 +19,7 @@ template <class Operation>
 void onIds(benchmark::State& state, Operation operation)
 {
     const AcDbObjectIdArray ids = someIds(state.range(0));
-    for (auto _ : state)
+    for ([[maybe_unused]] const auto round : state)
         benchmark::DoNotOptimize(operation(ids));
     state.SetComplexityN(state.range(0));
 }

@@ -19,8 +19,11 @@ struct Session : ModuleBench {
 std::vector<Point> grid()
 {
     std::vector<Point> points;
-    for (int i = 0; i < kCount; ++i)
-        points.push_back({(i % 50) * 5000.0, (i / 50) * 2000.0});
+    points.reserve(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const int column = i % 50, row = i / 50;
+        points.push_back({column * 5000.0, row * 2000.0});
+    }
     return points;
 }
 
@@ -31,7 +34,7 @@ void roomSymbols(benchmark::State& state)
         session.writeSetting("RoomKigouSet", "FloorHeight", "500");
         session.writeSetting("RoomKigouSet", "CeilingHeight", "2400");
         session.writeSetting("RoomKigouSet", "FrameFlag", "1");
-        session.time(state, {"VORNADDHEYAKIGO", ok, grid(), enter}, 6 * kCount);
+        session.time(state, {"VORNADDHEYAKIGO", ok, grid(), enter}, std::size_t{6} * kCount);
     });
 }
 
@@ -44,7 +47,7 @@ void attributeEdit(benchmark::State& state)
             session.writeSetting("EditAttText", key, "1");
         }
         session.play("VORNSETSTAMP", ok, grid(), enter);
-        session.time(state, {"VORNEDITATTTEXT", "ALL", enter, ok}, 2 * kCount);
+        session.time(state, {"VORNEDITATTTEXT", "ALL", enter, ok}, std::size_t{2} * kCount);
     });
 }
 

@@ -19,7 +19,7 @@ void runConsole(benchmark::State& state)
 // The first start also copies the Support folder for the user.
 void firstStart(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] const auto round : state) {
         const support::UserFolder folder;
         runConsole(state);
     }
@@ -29,7 +29,7 @@ void laterStart(benchmark::State& state)
 {
     const support::UserFolder folder;
     runConsole(state);
-    for (auto _ : state)
+    for ([[maybe_unused]] const auto round : state)
         runConsole(state);
 }
 

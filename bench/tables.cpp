@@ -32,7 +32,7 @@ AcDbObjectId addFilledTable(AcDbDatabase& drawing)
 
 void fillTable(benchmark::State& state, bool withBlock)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] const auto round : state) {
         AcDbDatabase drawing;
         drawing.parts().undo.begin();
         const AcDbObjectId id = addFilledTable(drawing);

@@ -34,7 +34,7 @@ void crossingWalls(benchmark::State& state)
         ends.insert(ends.end(), {frame(i * kSpacing, -kSpacing), frame(i * kSpacing, kEachWay * kSpacing)});
 
     inFreshSessions<Session>(state, [&](Session& session) {
-        session.time(state, {"VORNADDWALL", ok, ends, enter}, 2 * kEachWay * kLinesOfAWall);
+        session.time(state, {"VORNADDWALL", ok, ends, enter}, std::size_t{2} * kEachWay * kLinesOfAWall);
     });
 }
 
@@ -58,7 +58,7 @@ void wallOfManyPieces(benchmark::State& state)
 // The grid is drawn at the origin with its symbols and chains on two sides, and then a column stands at each crossing.
 void gridWithColumns(benchmark::State& state)
 {
-    constexpr int kSpans = 100;
+    constexpr std::size_t kSpans = 100;
     constexpr std::size_t kLines = 2 * (kSpans + 1);
     constexpr std::size_t kGrid = kLines + 2 * kSpans + 2 * kLines; // lines, dimensions, circles and labels
     constexpr std::size_t kColumnLines = 4 * (kSpans + 1) * (kSpans + 1);

@@ -55,7 +55,7 @@ void blockCreateInsertExplode(benchmark::State& state)
 {
     const Drawing drawing;
     const AcDbObjectIdArray ids = drawLines(kMany);
-    for (auto _ : state) {
+    for ([[maybe_unused]] const auto round : state) {
         CVykBlockDef definition;
         require(state, definition.create(L"MANY", AcGePoint3d::kOrigin, ids));
         CVykBlock block;
@@ -80,7 +80,7 @@ void tableFill(benchmark::State& state)
                                                   .hasAlignment = true,
                                                   .hasTextStyle = true,
                                                   .textStyleName = L"Standard"});
-    for (auto _ : state) {
+    for ([[maybe_unused]] const auto round : state) {
         CVykTable table;
         table.setNumColumns(kColumns);
         require(state, table.create());
@@ -100,7 +100,7 @@ void idArithmetic(benchmark::State& state)
     const Drawing drawing;
     const AcDbObjectIdArray ids = drawLines(state.range());
     const AcDbObjectIdArray backwards = AcDbObjectIdArray(ids).reverse();
-    for (auto _ : state)
+    for ([[maybe_unused]] const auto round : state)
         benchmark::DoNotOptimize(CVykUtil::removeIds(CVykUtil::addUniqueIds(ids, backwards), backwards));
 }
 
@@ -108,7 +108,7 @@ void selectionFilter(benchmark::State& state)
 {
     const Drawing drawing;
     const AcDbObjectIdArray ids = drawLines(state.range());
-    for (auto _ : state) {
+    for ([[maybe_unused]] const auto round : state) {
         CVykSS selection;
         selection.setIds(ids);
         selection.filter([](AcDbObjectId id, void*) { return id.handle().value() % 2 == 0; }, nullptr);
@@ -118,7 +118,7 @@ void selectionFilter(benchmark::State& state)
 void duplicateRemoval(benchmark::State& state)
 {
     const AcGePoint3dArray points = scrambledPoints(state.range());
-    for (auto _ : state)
+    for ([[maybe_unused]] const auto round : state)
         benchmark::DoNotOptimize(CVykGeo::uniquePoints(points));
 }
 
@@ -126,7 +126,7 @@ void pointSorts(benchmark::State& state)
 {
     const AcGePoint3dArray points = scrambledPoints(state.range());
     const AcDbLine axis(AcGePoint3d::kOrigin, {0, kMany, 0});
-    for (auto _ : state) {
+    for ([[maybe_unused]] const auto round : state) {
         AcGePoint3dArray byExtent = points;
         CVykGeo::sortPointsByExtent(byExtent);
         AcGePoint3dArray alongCurve = points;
@@ -142,7 +142,7 @@ void vertexReplacement(benchmark::State& state)
     const AcGeDoubleArray bulges = AcGeDoubleArray().setLogicalLength(points.length());
     CVykPolyline polyline;
     polyline.setVertices({{0, 0, 0}, {1, 0, 0}});
-    for (auto _ : state) {
+    for ([[maybe_unused]] const auto round : state) {
         require(state, polyline.createPolyline(true));
         require(state, polyline.setVerticesAndBulges(points, bulges));
         require(state, polyline.setVerticesAndBulges({{0, 0, 0}, {1, 0, 0}}, bulges));

@@ -4,6 +4,7 @@
 #include <host/Entity.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace host {
 
@@ -39,7 +40,12 @@ public:
 
     explicit operator bool() const { return object_ != nullptr; }
     T* operator->() const { return object_; }
-    T& operator*() const { return *object_; }
+    T& operator*() const
+    {
+        if (!object_)
+            throw std::logic_error("there is no such object to edit");
+        return *object_;
+    }
 
 private:
     T* object_;

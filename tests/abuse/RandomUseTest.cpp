@@ -61,7 +61,7 @@ std::string firstNonFinite(const std::string& dxf)
         if (end == code.c_str() || !holdsReal(static_cast<int>(number)))
             continue;
         if (!std::isfinite(std::strtod(value.c_str(), nullptr)))
-            return code + " / " + value;
+            return code.append(" / ").append(value);
     }
     return {};
 }

@@ -15,7 +15,6 @@
 using namespace support;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 
 namespace {
@@ -39,7 +38,7 @@ protected:
     static TableCells table(const std::string& title)
     {
         for (const AcDbObjectId id : entitiesOf(AcDbTable::desc())) {
-            const TableCells cells = tableCells(id);
+            TableCells cells = tableCells(id);
             if (!cells.empty() && cells[0][0] == title)
                 return cells;
         }

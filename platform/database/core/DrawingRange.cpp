@@ -56,8 +56,7 @@ std::wstring faultOf(const std::vector<AcDbObjectId>& objects)
 {
     std::vector<AcDbObjectId> unique = objects;
     std::ranges::sort(unique);
-    const auto [end, last] = std::ranges::unique(unique);
-    unique.erase(end, last);
+    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
     bool isOutOfRange = false;
     for (const AcDbObjectId id : unique) {
         const AcDbObject* const object = peekObject(id);

@@ -141,12 +141,12 @@ TEST_F(CommandLine, ACommandThatWouldSpoilTheDrawingIsReportedAndUndone)
         {{{0, -1e25}, {0, 0}}, "図面の範囲 (±1e+20) を超えます"},
         {{{0, 0}, {nan, 0}}, "図形の数値が有限ではありません"},
     };
-    for (const auto& [drawn, fault] : cases) {
+    for (const auto& each : cases) {
         play(commandFor([&] {
             add(Line{{0, 0}, {1, 0}});
-            add(drawn);
+            add(each.drawn);
         }));
-        if (*fault == '\0') {
+        if (const char* fault = each.fault; *fault == '\0') {
             EXPECT_EQ(lines().size(), 2U);
         } else {
             EXPECT_THAT(transcript(), HasSubstr(fault));

@@ -501,6 +501,7 @@ TEST_F(Window, AGridIsDraggedToItsPlace)
         .then(prompt(Kind::Command),
               [&] {
                   std::vector<Line> placed;
+                  placed.reserve(atOrigin.size());
                   for (const Line& line : atOrigin)
                       placed.push_back(
                           {{line.from.x + place.x, line.from.y + place.y}, {line.to.x + place.x, line.to.y + place.y}});
