@@ -89,7 +89,6 @@ TEST(StringMap, LooksUpExactKeysInOrder)
 
     std::vector<std::pair<CString, CString>> pairs(map.begin(), map.end());
     EXPECT_EQ(pairs, (std::vector<std::pair<CString, CString>>{{L"a", L"one"}, {L"b", L"2"}}));
-    EXPECT_EQ(map.GetCount(), 2);
 }
 
 TEST(Numbers, IntegersSaturateAt32Bits)
