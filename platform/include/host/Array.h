@@ -118,5 +118,4 @@ private:
 };
 
 using AcDbVoidPtrArray = AcArray<void*>;
-using AcDbIntArray = AcArray<int>;
 using AcGeDoubleArray = AcArray<double>;
