@@ -22,7 +22,6 @@ inline constexpr int SW_SHOW = 5;
 inline constexpr int BST_UNCHECKED = 0;
 inline constexpr int BST_CHECKED = 1;
 inline constexpr int LB_ERR = -1;
-inline constexpr int CB_ERR = -1;
 
 /// A dialog or a control. A hidden or disabled one keeps its state and can still be read and changed.
 class CWnd {
