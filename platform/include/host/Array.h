@@ -54,12 +54,6 @@ public:
         return *this;
     }
 
-    AcArray& setAt(int index, T value)
-    {
-        at(index) = std::move(value);
-        return *this;
-    }
-
     AcArray& removeAt(int index)
     {
         items_.erase(positionOf(index));

@@ -33,7 +33,6 @@ public:
 
     /// A dialog's caption, a label's or button's text (with its "&"), what an edit or a combo box shows.
     CString GetWindowText() const;
-    void GetWindowText(CString& text) const { text = GetWindowText(); }
     virtual void SetWindowText(LPCTSTR text);
 
     void EnableWindow(BOOL enable = TRUE);

@@ -91,13 +91,11 @@ public:
     friend bool operator==(const CString& a, const CString& b) = default;
     friend bool operator==(const CString& a, const wchar_t* b) { return a.Compare(b) == 0; }
     friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_text <=> b.m_text; }
-    friend std::strong_ordering operator<=>(const CString& a, const wchar_t* b) { return a.Compare(b) <=> 0; }
 
     friend CString operator+(CString a, const CString& b) { return std::move(a += b); }
     friend CString operator+(CString a, const wchar_t* b) { return std::move(a += b); }
     friend CString operator+(CString a, wchar_t b) { return std::move(a += b); }
     friend CString operator+(const wchar_t* a, const CString& b) { return CString(a) + b; }
-    friend CString operator+(wchar_t a, const CString& b) { return CString(a) + b; }
 
 private:
     std::wstring m_text;

@@ -54,7 +54,7 @@ TEST(CString, TokenizeSkipsEmptyTokens)
     CString tokens;
     int position = 0;
     for (CString token = text.Tokenize(L";,", position); position >= 0; token = text.Tokenize(L";,", position))
-        tokens += L'<' + token + L'>';
+        tokens += L"<" + token + L'>';
     EXPECT_EQ(tokens, L"<a><bc>");
 }
 
