@@ -134,11 +134,6 @@ CButton& CDialog::button(int id) const
     return itemAs<CButton>(id);
 }
 
-CEdit& CDialog::edit(int id) const
-{
-    return itemAs<CEdit>(id);
-}
-
 CStatic& CDialog::label(int id) const
 {
     return itemAs<CStatic>(id);
@@ -162,9 +157,9 @@ void CDialog::SelectRadioButton(int id)
     model().checkRadioButton(*radio);
 }
 
-void CDialog::UpdateData(BOOL saveAndValidate)
+void CDialog::exchangeData()
 {
-    CDataExchange exchange{this, saveAndValidate};
+    CDataExchange exchange{this};
     DoDataExchange(&exchange);
 }
 
@@ -186,13 +181,13 @@ void CDialog::SendCommand(UINT id)
 
 BOOL CDialog::OnInitDialog()
 {
-    UpdateData(FALSE);
+    exchangeData();
     return TRUE;
 }
 
 void CDialog::OnOK()
 {
-    UpdateData(TRUE);
+    exchangeData();
     EndDialog(IDOK);
 }
 

@@ -44,9 +44,9 @@ void AfxTermExtensionModule(HINSTANCE instance)
     removeExtensionModule(instance);
 }
 
-AcRxCommandEntry::AcRxCommandEntry(const ACHAR* groupName, const ACHAR* global, const ACHAR* local, int commandFlags,
+AcRxCommandEntry::AcRxCommandEntry(const ACHAR* /*group*/, const ACHAR* global, const ACHAR* local, int /*flags*/,
                                    std::function<void()> body)
-    : group(groupName), globalName(global), localName(local), flags(commandFlags), callback(std::move(body))
+    : globalName(global), localName(local), callback(std::move(body))
 {
     commandEntries.push_back(this);
 }

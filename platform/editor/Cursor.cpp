@@ -27,7 +27,7 @@ void announcePosition(Mouse& mouse)
     const AcGePoint2d exact = view().toPixel(mouse.position);
     const auto toWord = [](double value) { return static_cast<int>(std::clamp(value, 0.0, (1 << kWordBits) - 1.0)); };
     const AcEdPixel pixel{toWord(exact.x), toWord(exact.y)};
-    const MSG message{WM_MOUSEMOVE, 0, LPARAM{pixel.y} << kWordBits | pixel.x};
+    const MSG message{WM_MOUSEMOVE, LPARAM{pixel.y} << kWordBits | pixel.x};
 
     mouse.announcedPixel = pixel;
     for (const auto watcher : std::vector(mouse.watchers)) // a watcher may remove itself

@@ -194,8 +194,6 @@ struct Table {
         {L"SNAPMODE", setting(0, upTo(1))},
         {L"SNAPSTYL", setting(0, upTo(1))},
         {L"SNAPUNIT", setting(AcGePoint3d(10, 10, 0))},
-        {L"TEXTSIZE", saved<double>(L"TEXTSIZE", positive)},
-        {L"TEXTSTYLE", currentRecord(&Db::textStyleTableId, &Db::textstyle, &Db::setTextstyle)},
         {L"VSMAX", {[] { return view().toWorld(AcGePoint2d(view().pixelsWide, 0)); }}},
         {L"VSMIN", {[] { return view().toWorld(AcGePoint2d(0, view().pixelsHigh)); }}},
     };

@@ -9,12 +9,6 @@ bool AcGeCurve3d::isOn(const AcGePoint3d& point, const AcGeTol& tol) const
     return segment().distanceTo(point) <= tol.equalPoint() + host::roundingAt(point);
 }
 
-bool AcGeLinearEnt3d::isParallelTo(const AcGeLinearEnt3d& other) const
-{
-    return !segment().isDegenerate() && !other.segment().isDegenerate() &&
-           host::areParallel(segment(), other.segment());
-}
-
 bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& point) const
 {
     const std::vector<AcGePoint3d> points = host::intersections(segment(), other.segment());
@@ -42,10 +36,6 @@ Segment AcGeLineSeg3d::segment() const
 {
     return Segment::line(first_, second_);
 }
-
-AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius)
-    : AcGeCircArc3d(Segment::whole(host::Conic::circle(centre, radius, normal)))
-{}
 
 AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& start, const AcGePoint3d& via, const AcGePoint3d& end)
     : AcGeCircArc3d(Segment::arcThrough(start, via, end).value_or(Segment::line(start, start)))

@@ -55,12 +55,6 @@ AcGeMatrix3d AcGeMatrix3d::scaling(const AcGeScale3d& factors, const AcGePoint3d
                  [&](AcGeVector3d v) { return AcGeVector3d(v.x * factors.sx, v.y * factors.sy, v.z * factors.sz); });
 }
 
-AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePlane& plane)
-{
-    const AcGeVector3d normal = plane.normal();
-    return about(plane.pointOnPlane(), [&](AcGeVector3d v) { return v - normal * (2 * v.dotProduct(normal)); });
-}
-
 AcGeMatrix3d AcGeMatrix3d::planeToWorld(const AcGeVector3d& normal)
 {
     if (normal.x == 0 && normal.y == 0 && normal.z >= 0)
@@ -145,16 +139,6 @@ bool AcGeMatrix3d::isSingular() const
 {
     const auto [x, y, z] = axesOf(*this);
     return std::abs(det()) <= kShapeTolerance * x.length() * y.length() * z.length();
-}
-
-bool AcGeMatrix3d::isUniScaledOrtho() const
-{
-    const auto [x, y, z] = axesOf(*this);
-    const double square = x.lengthSqrd();
-    const double distortion =
-        std::max({std::abs(y.lengthSqrd() - square), std::abs(z.lengthSqrd() - square), std::abs(x.dotProduct(y)),
-                  std::abs(y.dotProduct(z)), std::abs(z.dotProduct(x))});
-    return distortion < kShapeTolerance * square;
 }
 
 bool AcGeMatrix3d::isEqualTo(const AcGeMatrix3d& other, const AcGeTol& tol) const

@@ -4,22 +4,12 @@
 #include <host/Geometry.h>
 
 constinit const AcGeTol AcGeContext::gTol;
-constinit const AcGeVector2d AcGeVector2d::kIdentity;
-constinit const AcGeVector2d AcGeVector2d::kXAxis{1, 0};
-constinit const AcGeVector2d AcGeVector2d::kYAxis{0, 1};
 constinit const AcGePoint2d AcGePoint2d::kOrigin;
-constinit const AcGeVector3d AcGeVector3d::kIdentity;
 constinit const AcGeVector3d AcGeVector3d::kXAxis{1, 0, 0};
 constinit const AcGeVector3d AcGeVector3d::kYAxis{0, 1, 0};
 constinit const AcGeVector3d AcGeVector3d::kZAxis{0, 0, 1};
 constinit const AcGePoint3d AcGePoint3d::kOrigin;
 constinit const AcGePlane AcGePlane::kXYPlane;
-
-AcGeVector2d& AcGeVector2d::rotateBy(double angle)
-{
-    const AcGeVector2d turn = host::directionAt(angle);
-    return *this = *this * turn.x + perpVector() * turn.y;
-}
 
 AcGeVector2d AcGeVector2d::normal() const
 {
@@ -30,26 +20,6 @@ AcGeVector2d AcGeVector2d::normal() const
 double AcGeVector2d::angle() const
 {
     return host::normalizedAngle(std::atan2(y, x));
-}
-
-double AcGeVector2d::angleTo(const AcGeVector2d& v) const
-{
-    return AcGeVector3d(x, y, 0).angleTo({v.x, v.y, 0});
-}
-
-bool AcGeVector2d::isEqualTo(const AcGeVector2d& v, const AcGeTol& tol) const
-{
-    return (*this - v).length() <= tol.equalVector();
-}
-
-bool AcGeVector2d::isParallelTo(const AcGeVector2d& v, const AcGeTol& tol) const
-{
-    return AcGeVector3d(x, y, 0).isParallelTo({v.x, v.y, 0}, tol);
-}
-
-AcGePoint2d& AcGePoint2d::rotateBy(double angle, const AcGePoint2d& centre)
-{
-    return *this = centre + (*this - centre).rotateBy(angle);
 }
 
 bool AcGePoint2d::isEqualTo(const AcGePoint2d& p, const AcGeTol& tol) const
@@ -111,11 +81,6 @@ bool AcGeVector3d::isParallelTo(const AcGeVector3d& v, const AcGeTol& tol) const
 bool AcGeVector3d::isCodirectionalTo(const AcGeVector3d& v, const AcGeTol& tol) const
 {
     return isParallelTo(v, tol) && dotProduct(v) > 0;
-}
-
-AcGePoint3d& AcGePoint3d::rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre)
-{
-    return *this = centre + (*this - centre).rotateBy(angle, axis);
 }
 
 AcGePoint3d& AcGePoint3d::transformBy(const AcGeMatrix3d& matrix)

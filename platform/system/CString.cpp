@@ -26,23 +26,11 @@ int indexOrNotFound(std::size_t position)
 
 } // namespace
 
-CString::CString(const wchar_t* text, int length)
-{
-    if (text)
-        m_text.assign(text, atLeastZero(length));
-}
-
 CString::CString(wchar_t character, int count) : m_text(atLeastZero(count), character) {}
 
 wchar_t CString::GetAt(int index) const
 {
     return index >= 0 && index < GetLength() ? m_text[atLeastZero(index)] : L'\0';
-}
-
-void CString::SetAt(int index, wchar_t character)
-{
-    if (index >= 0 && index < GetLength())
-        m_text[atLeastZero(index)] = character;
 }
 
 CString& CString::operator+=(const CString& text)
@@ -94,11 +82,6 @@ int CString::Replace(const wchar_t* oldText, const wchar_t* newText)
     }
     m_text = result.append(rest);
     return count;
-}
-
-int CString::Replace(wchar_t oldCharacter, wchar_t newCharacter)
-{
-    return Replace(CString(oldCharacter), CString(newCharacter));
 }
 
 int CString::Remove(wchar_t character)
@@ -172,11 +155,6 @@ CString& CString::Trim()
     return TrimRight().TrimLeft();
 }
 
-CString& CString::Trim(wchar_t character)
-{
-    return Trim(CString(character));
-}
-
 CString& CString::Trim(const wchar_t* set)
 {
     return TrimRight(set).TrimLeft(set);
@@ -185,11 +163,6 @@ CString& CString::Trim(const wchar_t* set)
 CString& CString::TrimLeft()
 {
     return TrimLeft(host::kWhiteSpace);
-}
-
-CString& CString::TrimLeft(wchar_t character)
-{
-    return TrimLeft(CString(character));
 }
 
 CString& CString::TrimLeft(const wchar_t* set)

@@ -73,10 +73,10 @@ void defineBlock()
 }
 
 const AcRxCommandEntry kCommands[] = {
-    {L"SAMPLE", L"DIALOG", L"DIALOG", ACRX_CMD_MODAL, showDialog},
-    {L"SAMPLE", L"POINTS", L"POINTS", ACRX_CMD_MODAL, echoPoints},
-    {L"SAMPLE", L"NAG", L"NAG", ACRX_CMD_MODAL, askForEver},
-    {L"SAMPLE", L"BLOCK", L"BLOCK", ACRX_CMD_MODAL, defineBlock},
+    {L"SAMPLE", L"DIALOG", L"DIALOG", ACRX_CMD_TRANSPARENT, showDialog},
+    {L"SAMPLE", L"POINTS", L"POINTS", ACRX_CMD_TRANSPARENT, echoPoints},
+    {L"SAMPLE", L"NAG", L"NAG", ACRX_CMD_TRANSPARENT, askForEver},
+    {L"SAMPLE", L"BLOCK", L"BLOCK", ACRX_CMD_TRANSPARENT, defineBlock},
 };
 
 struct SampleApp : AcRxArxApp {

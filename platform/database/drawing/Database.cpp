@@ -48,46 +48,6 @@ AcDbDatabase::~AcDbDatabase()
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
-Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) const
-{
-    return acdbOpenObject(table, blockTableId(), mode);
-}
-
-Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) const
-{
-    return acdbOpenObject(table, layerTableId(), mode);
-}
-
-Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode) const
-{
-    return acdbOpenObject(table, linetypeTableId(), mode);
-}
-
-Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode) const
-{
-    return acdbOpenObject(table, textStyleTableId(), mode);
-}
-
-Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode) const
-{
-    return acdbOpenObject(table, dimStyleTableId(), mode);
-}
-
-Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& names, AcDb::OpenMode mode) const
-{
-    return acdbOpenObject(names, namedObjectsDictionaryId(), mode);
-}
-
-Acad::ErrorStatus AcDbDatabase::getGroupDictionary(AcDbDictionary*& groups, AcDb::OpenMode mode) const
-{
-    return acdbOpenObject(groups, groupDictionaryId(), mode);
-}
-
-Acad::ErrorStatus AcDbDatabase::getTableStyleDictionary(AcDbDictionary*& styles, AcDb::OpenMode mode) const
-{
-    return acdbOpenObject(styles, tableStyleDictionaryId(), mode);
-}
-
 AcDbObjectId AcDbDatabase::blockTableId() const
 {
     return parts_->table(SymbolKind::Block);

@@ -32,7 +32,7 @@ enum AppMsgCode : int {
     kSuspendMsg = 16,
 };
 
-enum AppRetCode { kRetOK = 0, kRetError = 3 };
+enum AppRetCode { kRetOK = 0 };
 
 } // namespace AcRx
 
@@ -77,10 +77,10 @@ extern "C" {
 BOOL AfxInitExtensionModule(HINSTANCE instance);
 void AfxTermExtensionModule(HINSTANCE instance);
 
-inline constexpr int ACRX_CMD_MODAL = 0;
 inline constexpr int ACRX_CMD_TRANSPARENT = 1;
 
-/// One command of a module. While it lives it is on the list of entries that AcRxArxApp registers and removes.
+/// One command of a module. While it lives it is on the list of entries that AcRxArxApp registers and removes. The
+/// host keeps neither its group nor its flags.
 struct AcRxCommandEntry {
     AcRxCommandEntry(const ACHAR* group, const ACHAR* globalName, const ACHAR* localName, int flags,
                      std::function<void()> callback);
@@ -88,10 +88,8 @@ struct AcRxCommandEntry {
     AcRxCommandEntry(const AcRxCommandEntry&) = delete;
     AcRxCommandEntry& operator=(const AcRxCommandEntry&) = delete;
 
-    const std::wstring group;
     const std::wstring globalName;
     const std::wstring localName;
-    const int flags;
     const std::function<void()> callback;
 };
 

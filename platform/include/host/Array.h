@@ -54,12 +54,6 @@ public:
         return *this;
     }
 
-    AcArray& setAt(int index, T value)
-    {
-        at(index) = std::move(value);
-        return *this;
-    }
-
     AcArray& removeAt(int index)
     {
         items_.erase(positionOf(index));
@@ -118,5 +112,4 @@ private:
 };
 
 using AcDbVoidPtrArray = AcArray<void*>;
-using AcDbIntArray = AcArray<int>;
 using AcGeDoubleArray = AcArray<double>;

@@ -22,7 +22,6 @@ inline constexpr int SW_SHOW = 5;
 inline constexpr int BST_UNCHECKED = 0;
 inline constexpr int BST_CHECKED = 1;
 inline constexpr int LB_ERR = -1;
-inline constexpr int CB_ERR = -1;
 
 /// A dialog or a control. A hidden or disabled one keeps its state and can still be read and changed.
 class CWnd {
@@ -34,7 +33,6 @@ public:
 
     /// A dialog's caption, a label's or button's text (with its "&"), what an edit or a combo box shows.
     CString GetWindowText() const;
-    void GetWindowText(CString& text) const { text = GetWindowText(); }
     virtual void SetWindowText(LPCTSTR text);
 
     void EnableWindow(BOOL enable = TRUE);

@@ -7,16 +7,9 @@
 
 #include <memory>
 
-class AcDbBlockTable;
-class AcDbDictionary;
-class AcDbDimStyleTable;
 class AcDbDimStyleTableRecord;
 class AcDbIdMapping;
-class AcDbLayerTable;
 class AcDbLayoutManager;
-class AcDbLinetypeTable;
-class AcDbRegAppTable;
-class AcDbTextStyleTable;
 
 namespace host {
 struct DatabaseParts;
@@ -57,16 +50,6 @@ public:
     Acad::ErrorStatus getFilename(const ACHAR*& name) const;
     const ACHAR* originalFileName() const;
     const ACHAR* fileError() const;
-
-    // The caller closes what these open.
-    Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode = AcDb::kForRead) const;
-    Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode = AcDb::kForRead) const;
-    Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode = AcDb::kForRead) const;
-    Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead) const;
-    Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead) const;
-    Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& names, AcDb::OpenMode mode = AcDb::kForRead) const;
-    Acad::ErrorStatus getGroupDictionary(AcDbDictionary*& groups, AcDb::OpenMode mode = AcDb::kForRead) const;
-    Acad::ErrorStatus getTableStyleDictionary(AcDbDictionary*& styles, AcDb::OpenMode mode = AcDb::kForRead) const;
 
     AcDbObjectId blockTableId() const;
     AcDbObjectId layerTableId() const;

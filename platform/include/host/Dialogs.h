@@ -12,11 +12,9 @@ namespace host {
 class Dialog;
 }
 
-/// One pass of DoDataExchange.
+/// One pass of DoDataExchange, which binds members to controls.
 struct CDataExchange {
     CDialog* m_pDlgWnd;
-    /// True from the controls to the members, false the other way.
-    BOOL m_bSaveAndValidate;
 };
 
 /// Constructing one touches nothing, so it may be a static object. It may run any number of times, each time from its
@@ -38,7 +36,6 @@ public:
     /// such control of that kind.
     CWnd& item(int id) const;
     CButton& button(int id) const;
-    CEdit& edit(int id) const;
     CStatic& label(int id) const;
     CStatic& picture(int id) const { return label(id); }
     CListBox& listBox(int id) const;
@@ -52,9 +49,6 @@ public:
     /// Checks that radio button and unchecks the others of its group (see WS_GROUP).
     void SelectRadioButton(int id);
 
-    /// Runs DoDataExchange in one direction.
-    void UpdateData(BOOL saveAndValidate = TRUE);
-
     /// May be called before the dialog runs. There is one icon, whichever size is asked for; null is ignored.
     void SetIcon(HICON icon, BOOL big = TRUE);
 
@@ -64,9 +58,9 @@ public:
     host::Dialog& model() const;
 
 protected:
-    /// Runs DoDataExchange towards the controls, so an override calls it first.
+    /// Runs DoDataExchange, so an override calls it first.
     virtual BOOL OnInitDialog();
-    /// Runs DoDataExchange towards the members and ends with IDOK.
+    /// Runs DoDataExchange and ends with IDOK.
     virtual void OnOK();
     /// Ends with IDCANCEL.
     virtual void OnCancel();
@@ -78,6 +72,7 @@ protected:
 private:
     friend class CAdUiTabMainDialog;
 
+    void exchangeData();
     /// Makes the controls; false when there is no such template.
     bool create(UINT templateId, CWnd* parent);
 

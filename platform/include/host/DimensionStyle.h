@@ -72,7 +72,6 @@ public:
     Acad::ErrorStatus setDimtxt(double height) { return setVariable(DimVar::Txt, height); }
     Acad::ErrorStatus setDimasz(double size) { return setVariable(DimVar::Asz, size); }
     Acad::ErrorStatus setDimexo(double gap) { return setVariable(DimVar::Exo, gap); }
-    Acad::ErrorStatus setDimdec(int decimals) { return setVariable(DimVar::Dec, decimals); }
     Acad::ErrorStatus setDimtmove(int rule) { return setVariable(DimVar::Tmove, rule); }
     Acad::ErrorStatus setDimtxsty(AcDbObjectId style) { return setVariable(DimVar::Txsty, style); }
     Acad::ErrorStatus setDimclrt(const AcCmColor& color) { return setVariable(DimVar::Clrt, int{color.colorIndex()}); }

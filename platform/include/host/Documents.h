@@ -7,13 +7,12 @@
 class AcDbDatabase;
 
 namespace AcAp {
-enum DocLockMode { kNotLocked = 0x2, kWrite = 0x4 };
+enum DocLockMode { kWrite = 0x4 };
 }
 
 class AcApDocument {
 public:
     AcDbDatabase* database() const;
-    AcAp::DocLockMode lockMode() const { return m_locks > 0 ? AcAp::kWrite : AcAp::kNotLocked; }
 
 private:
     friend class AcApDocManager;

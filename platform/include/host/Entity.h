@@ -9,8 +9,8 @@ namespace AcDb {
 enum Intersect { kOnBothOperands = 0, kExtendThis = 1, kExtendArg = 2, kExtendBoth = 3 };
 enum Visibility { kVisible = 0, kInvisible = 1 };
 enum Planarity { kNonPlanar = 0, kPlanar = 1, kLinear = 2 };
-// Other values are hundredths of a millimetre, up to kLnWt211.
-enum LineWeight : short { kLnWtByLwDefault = -3, kLnWtByBlock = -2, kLnWtByLayer = -1, kLnWt000 = 0, kLnWt211 = 211 };
+// Other values, from 0, are hundredths of a millimetre, up to kLnWt211.
+enum LineWeight : short { kLnWtByLwDefault = -3, kLnWtByBlock = -2, kLnWtByLayer = -1, kLnWt211 = 211 };
 } // namespace AcDb
 
 namespace host {

@@ -42,8 +42,6 @@ private:
     CString m_path;
 };
 
-inline constexpr UINT BIF_RETURNONLYFSDIRS = 0x0001;
-
 // What the folder browser tells its callback.
 inline constexpr UINT BFFM_INITIALIZED = 1;
 inline constexpr UINT BFFM_SELCHANGED = 2;      ///< with the folder's LPCITEMIDLIST

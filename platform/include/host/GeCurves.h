@@ -7,16 +7,9 @@ namespace host {
 class Segment;
 }
 
-namespace AcGe {
-enum EntityId { kLine3d, kLineSeg3d, kCircArc3d };
-}
-
 class AcGeCurve3d {
 public:
     virtual ~AcGeCurve3d() = default;
-
-    virtual AcGe::EntityId type() const = 0;
-    bool isKindOf(AcGe::EntityId kind) const { return type() == kind; }
 
     // A line's parameter is 0 at its first point and 1 at its second; an arc's is the angle from its reference vector.
     virtual AcGePoint3d evalPoint(double param) const = 0;
@@ -30,11 +23,6 @@ public:
 
 class AcGeLinearEnt3d : public AcGeCurve3d {
 public:
-    // A unit vector.
-    AcGeVector3d direction() const { return (second_ - first_).normal(); }
-
-    // Also true of lines whose directions differ only by the rounding of their points.
-    bool isParallelTo(const AcGeLinearEnt3d& other) const;
     // False, with the point untouched, for parallel or skew lines and where a segment ends short.
     bool intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& point) const;
 
@@ -42,35 +30,24 @@ public:
     double paramOf(const AcGePoint3d& point) const override;
 
 protected:
-    AcGeLinearEnt3d() = default;
     AcGeLinearEnt3d(const AcGePoint3d& first, const AcGePoint3d& second) : first_(first), second_(second) {}
 
     AcGePoint3d first_;
-    AcGePoint3d second_{1, 0, 0};
+    AcGePoint3d second_;
 };
 
 // A line without ends.
 class AcGeLine3d : public AcGeLinearEnt3d {
 public:
-    AcGeLine3d() = default;
     AcGeLine3d(const AcGePoint3d& first, const AcGePoint3d& second) : AcGeLinearEnt3d(first, second) {}
-    AcGeLine3d(const AcGePoint3d& point, const AcGeVector3d& direction) : AcGeLine3d(point, point + direction) {}
 
-    AcGe::EntityId type() const override { return AcGe::kLine3d; }
     host::Segment segment() const override;
 };
 
 class AcGeLineSeg3d : public AcGeLinearEnt3d {
 public:
-    AcGeLineSeg3d() = default;
     AcGeLineSeg3d(const AcGePoint3d& start, const AcGePoint3d& end) : AcGeLinearEnt3d(start, end) {}
 
-    AcGePoint3d startPoint() const { return first_; }
-    AcGePoint3d endPoint() const { return second_; }
-    AcGePoint3d midPoint() const { return evalPoint(0.5); }
-    double length() const { return first_.distanceTo(second_); }
-
-    AcGe::EntityId type() const override { return AcGe::kLineSeg3d; }
     host::Segment segment() const override;
 };
 
@@ -78,21 +55,17 @@ public:
 class AcGeCircArc3d : public AcGeCurve3d {
 public:
     AcGeCircArc3d() = default;
-    // A whole circle.
-    AcGeCircArc3d(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius);
     // Three points on a line give an arc of radius 0 at the start.
     AcGeCircArc3d(const AcGePoint3d& start, const AcGePoint3d& via, const AcGePoint3d& end);
     explicit AcGeCircArc3d(const host::Segment& arc);
 
     AcGePoint3d center() const { return centre_; }
     AcGeVector3d normal() const { return normal_; }
-    double radius() const { return radius_; }
     double startAng() const { return 0; }
     double endAng() const { return sweep_; }
     AcGePoint3d startPoint() const { return evalPoint(0); }
     AcGePoint3d endPoint() const { return evalPoint(sweep_); }
 
-    AcGe::EntityId type() const override { return AcGe::kCircArc3d; }
     AcGePoint3d evalPoint(double param) const override;
     double paramOf(const AcGePoint3d& point) const override;
     host::Segment segment() const override;
@@ -115,10 +88,7 @@ public:
     explicit AcGeCircArc2d(const host::Segment& arc) : arc_(arc) {}
 
     AcGePoint2d center() const { return arc_.center().convert2d(); }
-    double radius() const { return arc_.radius(); }
     bool isClockWise() const { return arc_.normal().z < 0; }
-    AcGePoint2d startPoint() const { return arc_.startPoint().convert2d(); }
-    AcGePoint2d endPoint() const { return arc_.endPoint().convert2d(); }
 
 private:
     AcGeCircArc3d arc_;

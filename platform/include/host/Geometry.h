@@ -37,25 +37,11 @@ public:
     constexpr AcGeVector2d() = default;
     constexpr AcGeVector2d(double xx, double yy) : x(xx), y(yy) {}
 
-    static const AcGeVector2d kIdentity;
-    static const AcGeVector2d kXAxis;
-    static const AcGeVector2d kYAxis;
-
     constexpr AcGeVector2d operator+(const AcGeVector2d& v) const { return {x + v.x, y + v.y}; }
     constexpr AcGeVector2d operator-(const AcGeVector2d& v) const { return {x - v.x, y - v.y}; }
     constexpr AcGeVector2d operator-() const { return {-x, -y}; }
     constexpr AcGeVector2d operator*(double factor) const { return {x * factor, y * factor}; }
     constexpr AcGeVector2d operator/(double divisor) const { return {x / divisor, y / divisor}; }
-    friend constexpr AcGeVector2d operator*(double factor, const AcGeVector2d& v) { return v * factor; }
-    AcGeVector2d& operator+=(const AcGeVector2d& v) { return *this = *this + v; }
-    AcGeVector2d& operator-=(const AcGeVector2d& v) { return *this = *this - v; }
-    AcGeVector2d& operator*=(double factor) { return *this = *this * factor; }
-    bool operator==(const AcGeVector2d& v) const { return isEqualTo(v); }
-
-    AcGeVector2d& set(double xx, double yy) { return *this = {xx, yy}; }
-    AcGeVector2d& normalize() { return *this = normal(); }
-    AcGeVector2d& rotateBy(double angle);
-
     constexpr double dotProduct(const AcGeVector2d& v) const { return x * v.x + y * v.y; }
     // Positive when `v` points to the left of this vector.
     constexpr double crossProduct(const AcGeVector2d& v) const { return x * v.y - y * v.x; }
@@ -66,12 +52,8 @@ public:
     AcGeVector2d normal() const;
     // From the x axis, in [0, 2 pi).
     double angle() const;
-    // In [0, pi].
-    double angleTo(const AcGeVector2d& v) const;
 
     bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const { return length() <= tol.equalPoint(); }
-    bool isEqualTo(const AcGeVector2d& v, const AcGeTol& tol = AcGeContext::gTol) const;
-    bool isParallelTo(const AcGeVector2d& v, const AcGeTol& tol = AcGeContext::gTol) const;
 };
 
 class AcGePoint2d {
@@ -87,12 +69,7 @@ public:
     constexpr AcGePoint2d operator+(const AcGeVector2d& v) const { return {x + v.x, y + v.y}; }
     constexpr AcGePoint2d operator-(const AcGeVector2d& v) const { return {x - v.x, y - v.y}; }
     constexpr AcGeVector2d operator-(const AcGePoint2d& p) const { return {x - p.x, y - p.y}; }
-    AcGePoint2d& operator+=(const AcGeVector2d& v) { return *this = *this + v; }
-    AcGePoint2d& operator-=(const AcGeVector2d& v) { return *this = *this - v; }
     bool operator==(const AcGePoint2d& p) const { return isEqualTo(p); }
-
-    AcGePoint2d& set(double xx, double yy) { return *this = {xx, yy}; }
-    AcGePoint2d& rotateBy(double angle, const AcGePoint2d& centre = kOrigin);
 
     constexpr AcGeVector2d asVector() const { return {x, y}; }
     double distanceTo(const AcGePoint2d& p) const { return (*this - p).length(); }
@@ -108,7 +85,6 @@ public:
     constexpr AcGeVector3d() = default;
     constexpr AcGeVector3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
 
-    static const AcGeVector3d kIdentity;
     static const AcGeVector3d kXAxis;
     static const AcGeVector3d kYAxis;
     static const AcGeVector3d kZAxis;
@@ -118,11 +94,8 @@ public:
     constexpr AcGeVector3d operator-() const { return {-x, -y, -z}; }
     constexpr AcGeVector3d operator*(double factor) const { return {x * factor, y * factor, z * factor}; }
     constexpr AcGeVector3d operator/(double divisor) const { return {x / divisor, y / divisor, z / divisor}; }
-    friend constexpr AcGeVector3d operator*(double factor, const AcGeVector3d& v) { return v * factor; }
     AcGeVector3d& operator+=(const AcGeVector3d& v) { return *this = *this + v; }
     AcGeVector3d& operator-=(const AcGeVector3d& v) { return *this = *this - v; }
-    AcGeVector3d& operator*=(double factor) { return *this = *this * factor; }
-    AcGeVector3d& operator/=(double divisor) { return *this = *this / divisor; }
     bool operator==(const AcGeVector3d& v) const { return isEqualTo(v); }
     double operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
     double& operator[](int axis) { return axis == 0 ? x : axis == 1 ? y : z; }
@@ -173,7 +146,6 @@ public:
     constexpr AcGePoint3d operator+(const AcGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
     constexpr AcGePoint3d operator-(const AcGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
     constexpr AcGeVector3d operator-(const AcGePoint3d& p) const { return {x - p.x, y - p.y, z - p.z}; }
-    constexpr AcGePoint3d operator*(double factor) const { return {x * factor, y * factor, z * factor}; }
     constexpr AcGePoint3d operator/(double divisor) const { return {x / divisor, y / divisor, z / divisor}; }
     AcGePoint3d& operator+=(const AcGeVector3d& v) { return *this = *this + v; }
     AcGePoint3d& operator-=(const AcGeVector3d& v) { return *this = *this - v; }
@@ -182,7 +154,6 @@ public:
     double& operator[](int axis) { return axis == 0 ? x : axis == 1 ? y : z; }
 
     AcGePoint3d& set(double xx, double yy, double zz) { return *this = {xx, yy, zz}; }
-    AcGePoint3d& rotateBy(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre = kOrigin);
     AcGePoint3d& transformBy(const AcGeMatrix3d& matrix);
 
     constexpr AcGeVector3d asVector() const { return {x, y, z}; }
@@ -193,9 +164,7 @@ public:
     bool isEqualTo(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const;
 };
 
-using AcGePoint2dArray = AcArray<AcGePoint2d>;
 using AcGePoint3dArray = AcArray<AcGePoint3d>;
-using AcGeVector3dArray = AcArray<AcGeVector3d>;
 
 class AcGeScale3d {
 public:
@@ -208,7 +177,6 @@ public:
     constexpr AcGeScale3d(double x, double y, double z) : sx(x), sy(y), sz(z) {}
 
     AcGeScale3d& set(double x, double y, double z) { return *this = {x, y, z}; }
-    bool operator==(const AcGeScale3d&) const = default;
 };
 
 // The plane's own x and y axes are those of AcGeMatrix3d::planeToWorld(normal).
@@ -239,7 +207,6 @@ public:
     static AcGeMatrix3d rotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& centre = {});
     static AcGeMatrix3d scaling(double factor, const AcGePoint3d& centre = {});
     static AcGeMatrix3d scaling(const AcGeScale3d& factors, const AcGePoint3d& centre = {});
-    static AcGeMatrix3d mirroring(const AcGePlane& plane);
     // Between the world and the coordinates in which a file stores a flat entity with this extrusion direction.
     static AcGeMatrix3d planeToWorld(const AcGeVector3d& normal);
     static AcGeMatrix3d worldToPlane(const AcGeVector3d& normal);
@@ -258,9 +225,7 @@ public:
     AcGeMatrix3d operator*(const AcGeMatrix3d& first) const;
     AcGePoint3d operator*(const AcGePoint3d& point) const;
     AcGeVector3d operator*(const AcGeVector3d& vector) const;
-    AcGeMatrix3d& operator*=(const AcGeMatrix3d& first) { return postMultBy(first); }
     AcGeMatrix3d& preMultBy(const AcGeMatrix3d& then) { return *this = then * *this; }
-    AcGeMatrix3d& postMultBy(const AcGeMatrix3d& first) { return *this = *this * first; }
     double operator()(int row, int column) const { return entry[row][column]; }
     double& operator()(int row, int column) { return entry[row][column]; }
     bool operator==(const AcGeMatrix3d& other) const { return isEqualTo(other); }
@@ -272,8 +237,6 @@ public:
     // The length of the longest image of an axis.
     double scale() const;
     bool isSingular() const;
-    // Whether the map keeps shapes: it moves, turns, mirrors and scales evenly, and nothing else.
-    bool isUniScaledOrtho() const;
     bool isEqualTo(const AcGeMatrix3d& other, const AcGeTol& tol = AcGeContext::gTol) const;
 };
 

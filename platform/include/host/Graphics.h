@@ -35,7 +35,6 @@ inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 
 struct MSG {
     UINT message = 0;
-    WPARAM wParam = 0;
     LPARAM lParam = 0; ///< the cursor's pixel: x in the low word, y in the high one
 };
 

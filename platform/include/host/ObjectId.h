@@ -34,8 +34,6 @@ private:
 // An id is safe to use for ever: after its object is erased, and after its drawing is gone.
 class AcDbObjectId {
 public:
-    static const AcDbObjectId kNull;
-
     constexpr AcDbObjectId() = default;
     // The inverse of bits(), for the host.
     static constexpr AcDbObjectId fromBits(std::uint64_t bits)
@@ -62,8 +60,6 @@ public:
 private:
     std::uint64_t bits_ = 0;
 };
-
-inline constexpr AcDbObjectId AcDbObjectId::kNull{};
 
 template <>
 struct std::hash<AcDbObjectId> {

@@ -16,19 +16,15 @@
 #define WS_VISIBLE 0x10000000
 #define WS_DISABLED 0x08000000
 #define WS_CAPTION 0x00C00000
-#define WS_BORDER 0x00800000
 #define WS_VSCROLL 0x00200000
-#define WS_HSCROLL 0x00100000
 #define WS_SYSMENU 0x00080000
 #define WS_GROUP 0x00020000
 #define WS_TABSTOP 0x00010000
 
 // Dialogs
-#define DS_FIXEDSYS 0x0008
 #define DS_SETFONT 0x0040
 #define DS_MODALFRAME 0x0080
 #define DS_CONTROL 0x0400
-#define DS_CENTER 0x0800
 
 // Buttons
 #define BS_PUSHBUTTON 0x0000
@@ -43,14 +39,11 @@
 #define BS_PUSHLIKE 0x1000
 
 // Edits
-#define ES_LEFT 0x0000
-#define ES_CENTER 0x0001
 #define ES_RIGHT 0x0002
 #define ES_AUTOHSCROLL 0x0080
 #define ES_READONLY 0x0800
 
 // Labels and pictures
-#define SS_LEFT 0x0000
 #define SS_CENTER 0x0001
 #define SS_RIGHT 0x0002
 #define SS_ICON 0x0003
@@ -71,7 +64,6 @@
 #define CBS_DROPDOWN 0x0002
 #define CBS_DROPDOWNLIST 0x0003
 #define CBS_TYPEMASK 0x0003
-#define CBS_AUTOHSCROLL 0x0040
 #define CBS_SORT 0x0100
 
 // The class of a tab control: CONTROL "", IDC_TABS, WC_TABCONTROL, WS_TABSTOP, 7, 7, 269, 89

@@ -23,7 +23,6 @@ public:
     const ACHAR* name() const { return name_; }
     // Empty for an abstract class.
     const ACHAR* dxfName() const { return dxfName_; }
-    AcRxClass* myParent() const { return parent_; }
     bool isDerivedFrom(const AcRxClass* other) const;
 
 private:

@@ -8,7 +8,6 @@ namespace Acad {
 // The result of a database or geometry operation.
 enum ErrorStatus {
     eOk = 0,
-    eNotImplementedYet = 1,
     eNotApplicable = 2, // this kind of object cannot do that
     eInvalidInput = 3,
     eOutOfMemory = 6,
@@ -55,13 +54,11 @@ enum ErrorStatus {
     eAlreadyInGroup = 112,
     eNotInGroup = 113,
     eIteratorDone = 130,
-    eOutOfRange = 140,
     eDegenerateGeometry = 150,
     eNonPlanarEntity = 151,
     ePointNotOnEntity = 152,
     eCannotScaleNonUniformly = 153,
     eCannotExplodeEntity = 154,
-    eGeneralModelingFailure = 155,
     eNoDatabase = 170,
     eNoDocument = 171,
 };

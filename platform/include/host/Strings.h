@@ -17,9 +17,7 @@ class CString {
 public:
     CString() = default;
     CString(const wchar_t* text) : m_text(text ? text : L"") {}
-    CString(const wchar_t* text, int length);
     CString(std::wstring text) : m_text(std::move(text)) {}
-    explicit CString(std::wstring_view text) : m_text(text) {}
     explicit CString(wchar_t character, int count = 1);
 
     operator const wchar_t*() const { return m_text.c_str(); }
@@ -35,19 +33,16 @@ public:
     /// 0 outside the string.
     wchar_t GetAt(int index) const;
     wchar_t operator[](int index) const { return GetAt(index); }
-    void SetAt(int index, wchar_t character);
 
     CString& operator+=(const CString& text);
     CString& operator+=(const wchar_t* text);
     CString& operator+=(wchar_t character);
-    void Append(const wchar_t* text) { *this += text; }
     /// Both answer the new length.
     int Insert(int index, const wchar_t* text);
     int Insert(int index, wchar_t character);
     int Delete(int index, int count = 1);
     /// These answer the number of occurrences.
     int Replace(const wchar_t* oldText, const wchar_t* newText);
-    int Replace(wchar_t oldCharacter, wchar_t newCharacter);
     int Remove(wchar_t character);
 
     /// See host::formatList. The string itself may be among the arguments.
@@ -79,10 +74,8 @@ public:
 
     /// Without an argument these remove white space, the ideographic space U+3000 included.
     CString& Trim();
-    CString& Trim(wchar_t character);
     CString& Trim(const wchar_t* set);
     CString& TrimLeft();
-    CString& TrimLeft(wchar_t character);
     CString& TrimLeft(const wchar_t* set);
     CString& TrimRight();
     CString& TrimRight(wchar_t character);
@@ -98,13 +91,11 @@ public:
     friend bool operator==(const CString& a, const CString& b) = default;
     friend bool operator==(const CString& a, const wchar_t* b) { return a.Compare(b) == 0; }
     friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_text <=> b.m_text; }
-    friend std::strong_ordering operator<=>(const CString& a, const wchar_t* b) { return a.Compare(b) <=> 0; }
 
     friend CString operator+(CString a, const CString& b) { return std::move(a += b); }
     friend CString operator+(CString a, const wchar_t* b) { return std::move(a += b); }
     friend CString operator+(CString a, wchar_t b) { return std::move(a += b); }
     friend CString operator+(const wchar_t* a, const CString& b) { return CString(a) + b; }
-    friend CString operator+(wchar_t a, const CString& b) { return CString(a) + b; }
 
 private:
     std::wstring m_text;
@@ -129,13 +120,11 @@ public:
     CStringArray(std::initializer_list<CString> items) : m_items(items) {}
 
     int GetSize() const { return static_cast<int>(m_items.size()); }
-    int GetCount() const { return GetSize(); }
     bool IsEmpty() const { return m_items.empty(); }
 
     const CString& GetAt(INT_PTR index) const { return m_items.at(static_cast<std::size_t>(index)); }
     const CString& operator[](INT_PTR index) const { return GetAt(index); }
     CString& operator[](INT_PTR index) { return m_items.at(static_cast<std::size_t>(index)); }
-    void SetAt(INT_PTR index, CString text) { (*this)[index] = std::move(text); }
 
     /// Both answer the index of the first new item.
     int Add(CString text);
@@ -146,7 +135,6 @@ public:
     iterator end() { return m_items.end(); }
     const_iterator begin() const { return m_items.begin(); }
     const_iterator end() const { return m_items.end(); }
-    std::size_t size() const { return m_items.size(); }
 
     friend bool operator==(const CStringArray&, const CStringArray&) = default;
 
@@ -157,13 +145,10 @@ private:
 /// Keys are case-sensitive. Iteration gives (key, value) pairs in the order of the keys.
 class CMapStringToString {
 public:
-    int GetCount() const { return static_cast<int>(m_items.size()); }
-    bool IsEmpty() const { return m_items.empty(); }
     /// Leaves `value` alone when the key is absent.
     BOOL Lookup(const CString& key, CString& value) const;
     CString& operator[](const CString& key) { return m_items[key]; }
     void SetAt(const CString& key, CString value) { m_items[key] = std::move(value); }
-    void RemoveAll() { m_items.clear(); }
 
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

@@ -135,9 +135,3 @@ class AcDbDimStyleTable : public AcDbSymbolTable {
 
     void describe(host::GroupFiler& filer) override;
 };
-
-using AcDbBlockTableIterator = AcDbSymbolTableIterator;
-using AcDbLayerTableIterator = AcDbSymbolTableIterator;
-using AcDbLinetypeTableIterator = AcDbSymbolTableIterator;
-using AcDbTextStyleTableIterator = AcDbSymbolTableIterator;
-using AcDbDimStyleTableIterator = AcDbSymbolTableIterator;

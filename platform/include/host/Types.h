@@ -5,7 +5,6 @@
 #include <cstdint>
 
 using BOOL = int;
-using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using UINT = unsigned int;
@@ -20,13 +19,9 @@ using LRESULT = LONG_PTR;
 using HRESULT = LONG;
 using COLORREF = DWORD;
 
-using WCHAR = wchar_t;
-using TCHAR = wchar_t;
 using LPWSTR = wchar_t*;
-using LPTSTR = wchar_t*;
 using LPCWSTR = const wchar_t*;
 using LPCTSTR = const wchar_t*;
-using LPBYTE = BYTE*;
 using LPVOID = void*;
 
 #ifndef TRUE
@@ -60,5 +55,4 @@ using HANDLE = void*;
 using HINSTANCE = void*;
 using HMODULE = HINSTANCE;
 using HWND = void*;
-using HBITMAP = void*;
 using HICON = void*;

@@ -85,7 +85,7 @@ TEST_F(DialogHelpers, TheFolderBrowserForgetsItsChoiceOnCancel)
 {
     using enum CclsSelectFolderDlg::Result;
     using enum CclsSelectFolderDlg::Text;
-    CclsSelectFolderDlg browser(BIF_RETURNONLYFSDIRS, L"フォルダを選択");
+    CclsSelectFolderDlg browser(0, L"フォルダを選択");
 
     run([&] { EXPECT_EQ(browser.browseFromPath(modulePath("")), Chosen); }, chooseFile(supportPath("WAKU")));
     EXPECT_EQ(browser.getResult(FullPath).str(), modulePath("Brenlow/QVN26/Support/WAKU"));

@@ -20,7 +20,7 @@ protected:
     static AcDbDatabase& drawing() { return *acdbHostApplicationServices()->workingDatabase(); }
 
     static AcGeMatrix3d turn(double degrees) { return AcGeMatrix3d::rotation(host::toRadians(degrees), {0, 0, 1}); }
-    static AcGeMatrix3d mirrorInYAxis() { return AcGeMatrix3d::mirroring(AcGePlane({}, {1, 0, 0})); }
+    static AcGeMatrix3d mirrorInYAxis() { return AcGeMatrix3d::scaling(AcGeScale3d(-1, 1, 1)); }
 
     static Acad::ErrorStatus transform(AcDbObjectId id, const AcGeMatrix3d& matrix)
     {

@@ -36,7 +36,7 @@ TEST(DimensionLayout, LinesRunFromTheOriginsToTheDimensionLine)
     ASSERT_EQ(layout.dimensionLines.size(), 1u);
     EXPECT_EQ(layout.dimensionLines[0].from, AcGePoint2d(0, 80));
     EXPECT_EQ(layout.dimensionLines[0].to, AcGePoint2d(100, 80));
-    EXPECT_EQ(layout.heads.at(0).direction, AcGeVector2d(-1, 0));
+    EXPECT_EQ(AcGePoint2d() + layout.heads.at(0).direction, AcGePoint2d(-1, 0));
 }
 
 TEST(DimensionLayout, TheTextIsAboveOrLeftOfTheLineWhicheverWayItWasDrawn)
@@ -73,7 +73,7 @@ TEST(DimensionLayout, ArrowsWithoutRoomGoOutsideAndDotsStay)
     DimensionLook look = kLook;
     look.ends[1].isArrow = false;
     const DimensionLayout layout = layOutDimension({{{{0, 0}, {15, 0}}}, {0, 50}, {1, 0}}, look, kLabel);
-    EXPECT_EQ(layout.heads.at(0).direction, AcGeVector2d(1, 0));
+    EXPECT_EQ(AcGePoint2d() + layout.heads.at(0).direction, AcGePoint2d(1, 0));
     EXPECT_EQ(layout.dimensionLines.at(0).from, AcGePoint2d(-20, 50));
     EXPECT_EQ(layout.dimensionLines.at(0).to, AcGePoint2d(15, 50));
 }

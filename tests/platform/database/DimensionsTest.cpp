@@ -85,7 +85,7 @@ TEST_F(Dimensions, ACopyHasItsOwnBlockAndMeasuresAgainWithItsOverrides)
     transform(copy, AcGeMatrix3d::scaling(2));
     EXPECT_EQ(labelOf(copy).contents, "3640");
     write<AcDbDimension>(copy)->setDimlfac(0.001);
-    write<AcDbDimension>(copy)->setDimdec(1);
+    write<AcDbDimension>(copy)->setVariable(host::DimVar::Dec, 1);
     EXPECT_EQ(labelOf(original), kLabel);
 
     write<AcDbEntity>(original)->erase();

@@ -31,7 +31,7 @@ TEST(HatchPattern, IsFoundByNameAmongOthers)
     const HatchPattern pattern = parsePattern(file, L"BRICK").value();
     ASSERT_EQ(pattern.size(), 1u);
     EXPECT_EQ(pattern[0].base, AcGePoint2d(1, 2));
-    EXPECT_EQ(pattern[0].offset, AcGeVector2d(-4, 3));
+    EXPECT_EQ(AcGePoint2d() + pattern[0].offset, AcGePoint2d(-4, 3));
     EXPECT_EQ(pattern[0].dashes, (std::vector{0.5, -0.25}));
     EXPECT_FALSE(parsePattern(file, L"C"));
     EXPECT_FALSE(parsePattern(file, L"D"));

@@ -136,7 +136,7 @@ TEST_F(Controls, AComboBoxShowsItsSelectionOrWhatWasTyped)
     run(form, {select(IDC_SIZE, "C"), set(IDC_SIZE, " 1 5"), select(IDC_LAYER, "a")});
 
     EXPECT_EQ(form.GetDlgItemText(IDC_SIZE), L" 1 5");
-    EXPECT_EQ(form.comboBox(IDC_SIZE).GetCurSel(), CB_ERR);
+    EXPECT_EQ(form.comboBox(IDC_SIZE).GetCurSel(), -1);
 
     form.SetDlgItemText(IDC_LAYER, L"typed");
     EXPECT_EQ(form.GetDlgItemText(IDC_LAYER), L"a");

@@ -61,14 +61,18 @@ TEST_F(Dialogs, EachRunStartsFromTheTemplateAndTheMembers)
     struct Exchanging : Form {
         CString name = L"first";
         CListBox list;
-        void DoDataExchange(CDataExchange* exchange) override
+        BOOL OnInitDialog() override
         {
-            if (exchange->m_bSaveAndValidate)
-                name = GetDlgItemText(IDC_NAME);
-            else
-                SetDlgItemText(IDC_NAME, name);
-            DDX_Control(exchange, IDC_SORTED, list);
+            Form::OnInitDialog();
+            SetDlgItemText(IDC_NAME, name);
+            return TRUE;
         }
+        void OnOK() override
+        {
+            name = GetDlgItemText(IDC_NAME);
+            Form::OnOK();
+        }
+        void DoDataExchange(CDataExchange* exchange) override { DDX_Control(exchange, IDC_SORTED, list); }
     } dialog;
 
     EXPECT_EQ(run(dialog, {set(IDC_NAME, "second"), ok}), IDOK);
