@@ -1,7 +1,10 @@
-// A pick or a small window among 200,000 entities should cost about what it costs among 2,000.
+// A pick or a small window among 200,000 entities should cost about what it costs among 2,000; a pick at a reference
+// to many arcs should cost about what their drawing costs.
 #include "database/Access.h"
 #include "database/DatabaseParts.h"
+#include "database/blocks/Parts.h"
 
+#include <host/BlockReference.h>
 #include <host/Curves.h>
 
 #include <benchmark/benchmark.h>
@@ -78,8 +81,25 @@ void pickBetweenChanges(benchmark::State& state)
     }
 }
 
+// One reference to a block of arcs side by side, picked at one of them.
+void pickAtManyArcs(benchmark::State& state)
+{
+    AcDbDatabase drawing;
+    host::Parts arcs;
+    for (std::int64_t index = 0; index < state.range(); ++index)
+        arcs.push_back(
+            std::make_unique<AcDbArc>(AcGePoint3d(static_cast<double>(index) * kSpacing, 0, 0), kSpacing / 3, 0, 3.0));
+    AcDbObjectId block;
+    host::storeParts(drawing, block, L"ARCS", std::move(arcs));
+    host::appendEntity(drawing.modelSpaceId(), std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, block));
+    const AcGePoint2d atOne(static_cast<double>(state.range() / 2) * kSpacing + kSpacing / 3, 0);
+    for ([[maybe_unused]] const auto round : state)
+        benchmark::DoNotOptimize(drawing.parts().index.pick(drawing.modelSpaceId(), atOne, kSpacing / 10));
+}
+
 BENCHMARK(pick)->Arg(2'000)->Arg(200'000);
 BENCHMARK(smallWindow)->Arg(2'000)->Arg(200'000);
 BENCHMARK(pickBetweenChanges)->Arg(2'000)->Arg(200'000);
+BENCHMARK(pickAtManyArcs)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <host/Entity.h>
 
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -122,7 +123,9 @@ struct Primitives {
 };
 Primitives primitivesOf(const AcDbEntity& entity, Drawn drawn = Drawn::Shown);
 
-// In plan, to what is shown of the entity: 0 inside a fill or a text, infinity when nothing is.
-double distanceTo(const AcDbEntity& entity, const AcGePoint2d& point);
+// In plan, to what is shown of the entity: 0 inside a fill or a text, infinity when nothing is. Beyond `farthest` it
+// may be any distance beyond it.
+double distanceTo(const AcDbEntity& entity, const AcGePoint2d& point,
+                  double farthest = std::numeric_limits<double>::infinity());
 
 } // namespace host

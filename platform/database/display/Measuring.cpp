@@ -1,6 +1,7 @@
 // The sinks that ask questions of primitives: how far they reach, how near they come, what they are.
 #include "database/display/Measuring.h"
 
+#include <cmath>
 #include <limits>
 
 namespace host {
@@ -37,9 +38,16 @@ public:
 
 class RangeFinder : public PrimitiveSink {
 public:
-    explicit RangeFinder(const AcGePoint2d& point) : point_(point) {}
+    RangeFinder(const AcGePoint2d& point, double farthest) : point_(point), farthest_(farthest) {}
 
-    void stroke(const Stroke& stroke, const Style&) override { least = std::min(least, stroke.distanceTo(point_)); }
+    // An arc's distance takes a search. One whose whole reach lies beyond the nearest stroke so far, or beyond what the
+    // caller asks about, is left out: that keeps a pick at a reference to thousands of arcs quick.
+    void stroke(const Stroke& stroke, const Style&) override
+    {
+        if (stroke.kind == Stroke::Kind::Arc && nearestPossible(stroke) > std::min(least, farthest_))
+            return;
+        least = std::min(least, stroke.distanceTo(point_));
+    }
 
     void fill(const Fill& fill, const Style& style) override
     {
@@ -61,6 +69,13 @@ public:
     double least = std::numeric_limits<double>::infinity();
 
 private:
+    // No point of the arc is nearer: a point on it lies within |u| and |v| together of the centre, in plan too.
+    double nearestPossible(const Stroke& arc) const
+    {
+        const double reach = std::hypot(arc.u.convert2d().length(), arc.v.convert2d().length());
+        return arc.origin.convert2d().distanceTo(point_) - reach;
+    }
+
     bool passesOnTheRight(const AcGePoint3d& from, const AcGePoint3d& to) const
     {
         return (from.y > point_.y) != (to.y > point_.y) &&
@@ -68,6 +83,7 @@ private:
     }
 
     AcGePoint2d point_;
+    double farthest_;
 };
 
 class Collector : public PrimitiveSink {
@@ -88,9 +104,9 @@ Measurement measure(const AcDbEntity& entity, Drawn drawn)
     return std::move(measurer.result);
 }
 
-double distanceTo(const AcDbEntity& entity, const AcGePoint2d& point)
+double distanceTo(const AcDbEntity& entity, const AcGePoint2d& point, double farthest)
 {
-    RangeFinder finder(point);
+    RangeFinder finder(point, farthest);
     drawEntity(entity, finder);
     return finder.least;
 }

@@ -145,7 +145,8 @@ AcDbObjectId SpatialIndex::pick(AcDbObjectId space, const AcGePoint2d& point, do
         const AcDbEntity& entity = *peek<AcDbEntity>(id);
         if (!isShown(entity))
             continue;
-        if (const double distance = distanceTo(entity, point); distance <= least + kSameDistance) {
+        if (const double distance = distanceTo(entity, point, least + kSameDistance);
+            distance <= least + kSameDistance) {
             least = std::min(least, distance);
             nearest = id;
         }

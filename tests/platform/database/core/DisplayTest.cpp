@@ -3,6 +3,8 @@
 #include "database/Primitives.h"
 #include "geometry/Angles.h"
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 namespace host {
@@ -65,6 +67,36 @@ TEST_F(Display, ArcsAreMeasuredExactlyEvenInAStretchedBlock)
     // Just before the seam of a circle.
     EXPECT_NEAR(distanceTo(AcDbCircle({}, AcGeVector3d::kZAxis, 1000), {1000, -20}), std::hypot(1000, 20) - 1000,
                 kTolerance);
+}
+
+TEST_F(Display, TheDistanceToManyArcsIsTheLeastOfAllWhicheverComeFirst)
+{
+    const AcDbObjectId arcs = blockIn(drawing, L"Arcs");
+    for (const double x : {90.0, 60.0, 30.0, 0.0, 45.0, 15.0})
+        appendEntity(arcs, std::make_unique<AcDbArc>(AcGePoint3d(x, x / 3, 0), 5 + x / 10, 0.3, 4.5));
+    const Editing<AcDbBlockReference> reference(addReference(model, arcs, {-20, 7}));
+    reference->setScaleFactors({2, 0.5, 1});
+    reference->setRotation(0.4);
+
+    // The same distance, the hard way: many points along each arc as the reference shows it.
+    const auto sampled = [&](const AcGePoint2d& point) {
+        double least = std::numeric_limits<double>::infinity();
+        for (const Stroke& stroke : primitivesOf(*reference).strokes) {
+            constexpr int kSamples = 20000;
+            for (int step = 0; step <= kSamples; ++step) {
+                const double t = std::lerp(stroke.from, stroke.to, static_cast<double>(step) / kSamples);
+                least = std::min(least, stroke.pointAt(t).convert2d().distanceTo(point));
+            }
+        }
+        return least;
+    };
+    for (const AcGePoint2d point :
+         {AcGePoint2d(0, 0), AcGePoint2d(80, 60), AcGePoint2d(150, 40), AcGePoint2d(40, 35), AcGePoint2d(-40, -10)}) {
+        const double expected = sampled(point);
+        EXPECT_NEAR(distanceTo(*reference, point), expected, 1e-3);
+        EXPECT_NEAR(distanceTo(*reference, point, expected + 0.1), expected, 1e-3);
+        EXPECT_GT(distanceTo(*reference, point, expected - 0.1), expected - 0.1);
+    }
 }
 
 TEST_F(Display, APickTakesTheNearestShownEntityWithinTheAperture)
