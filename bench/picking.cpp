@@ -92,7 +92,8 @@ void pickAtManyArcs(benchmark::State& state)
     AcDbObjectId block;
     host::storeParts(drawing, block, L"ARCS", std::move(arcs));
     host::appendEntity(drawing.modelSpaceId(), std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, block));
-    const AcGePoint2d atOne(static_cast<double>(state.range() / 2) * kSpacing + kSpacing / 3, 0);
+    const std::int64_t middle = state.range() / 2;
+    const AcGePoint2d atOne(static_cast<double>(middle) * kSpacing + kSpacing / 3, 0);
     for ([[maybe_unused]] const auto round : state)
         benchmark::DoNotOptimize(drawing.parts().index.pick(drawing.modelSpaceId(), atOne, kSpacing / 10));
 }
