@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -67,6 +68,18 @@ bool checkRequiredText(const CString& text, const CString& label, bool (*isAccep
     return true;
 }
 
+// The settings that are read and written as they stand; the separator and the data row have fallbacks of their own.
+const std::pair<const wchar_t*, CString dlgImportPolyline::*> kTexts[] = {
+    {L"CreateLayer", &dlgImportPolyline::CreateLayer},
+    {L"FilePath", &dlgImportPolyline::FilePath},
+    {L"SepString", &dlgImportPolyline::SepString},
+    {L"EditString", &dlgImportPolyline::EditString},
+};
+const std::pair<const wchar_t*, int dlgImportPolyline::*> kNumbers[] = {
+    {L"StartRow", &dlgImportPolyline::StartRow},
+    {L"StartCol", &dlgImportPolyline::StartCol},
+};
+
 } // namespace
 
 dlgImportPolyline::dlgImportPolyline() : SettingsDialog(IDD_IMPORTPOLYLINE) {}
@@ -79,12 +92,10 @@ END_MESSAGE_MAP()
 void dlgImportPolyline::loadSettings()
 {
     fillLayerComboBox(comboBox(IDC_IMPORT_LAYER));
-    DialogSettings::readString(kSection, L"CreateLayer", CreateLayer);
-    DialogSettings::readString(kSection, L"FilePath", FilePath);
-    DialogSettings::readString(kSection, L"SepString", SepString);
-    DialogSettings::readString(kSection, L"EditString", EditString);
-    DialogSettings::readInt(kSection, L"StartRow", StartRow);
-    DialogSettings::readInt(kSection, L"StartCol", StartCol);
+    for (const auto& [key, member] : kTexts)
+        DialogSettings::readString(kSection, key, this->*member);
+    for (const auto& [key, member] : kNumbers)
+        DialogSettings::readInt(kSection, key, this->*member);
     if (int sepType = 0; DialogSettings::readInt(kSection, L"SepType", sepType))
         SepType = sepType;
     if (!DialogSettings::readInt(kSection, L"EditRow", EditRow))
@@ -188,12 +199,10 @@ bool dlgImportPolyline::validateAndRead()
 
 void dlgImportPolyline::saveSettings()
 {
-    DialogSettings::writeString(kSection, L"CreateLayer", CreateLayer);
-    DialogSettings::writeString(kSection, L"FilePath", FilePath);
-    DialogSettings::writeString(kSection, L"SepString", SepString);
-    DialogSettings::writeString(kSection, L"EditString", EditString);
-    DialogSettings::writeInt(kSection, L"StartRow", StartRow);
-    DialogSettings::writeInt(kSection, L"StartCol", StartCol);
+    for (const auto& [key, member] : kTexts)
+        DialogSettings::writeString(kSection, key, this->*member);
+    for (const auto& [key, member] : kNumbers)
+        DialogSettings::writeInt(kSection, key, this->*member);
     DialogSettings::writeInt(kSection, L"SepType", SepType);
     DialogSettings::writeInt(kSection, L"EditRow", EditRow);
 }
