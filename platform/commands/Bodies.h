@@ -30,6 +30,7 @@ Task<> open();
 Task<> purge();
 Task<> quit();
 Task<> rectangle();
+Task<> redo();
 Task<> regen();
 Task<> rotate();
 Task<> save();

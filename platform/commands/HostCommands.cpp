@@ -31,6 +31,7 @@ void addHostCommands()
         {L"PURGE", commands::purge},
         {L"QUIT", commands::quit},
         {L"RECTANG", commands::rectangle},
+        {L"REDO", commands::redo},
         {L"REGEN", commands::regen},
         {L"ROTATE", commands::rotate},
         {L"SAVE", commands::save},
