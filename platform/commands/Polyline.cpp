@@ -110,7 +110,34 @@ Question nextPointQuestion(Mode mode, bool closes)
         .orKeywords(closes ? L"Line Close Undo" : L"Line Undo");
 }
 
-constexpr const wchar_t* kNoArc = L"\nその点へは前の線分に接する円弧を描けません";
+// The bulge of the segment from the path's end to `end`; nothing, and the user told why, when there can be none.
+std::optional<double> bulgeOfNext(Mode mode, const std::vector<Vertex>& path, const AcGePoint2d& end, bool closing)
+{
+    if (mode == Mode::Arc) {
+        const std::optional<double> arc = tangentBulge(directionAtEnd(path), path.back().point, end);
+        if (!arc)
+            acutPrintf(L"\nその点へは前の線分に接する円弧を描けません");
+        return arc;
+    }
+    if (!closing && end.isEqualTo(path.back().point)) {
+        acutPrintf(L"\n長さ 0 の線分は描けません");
+        return std::nullopt;
+    }
+    return 0.0;
+}
+
+// False, and the user told, when there is no segment to take back.
+bool takeBackLastSegment(std::vector<Vertex>& path)
+{
+    if (path.size() < 2) {
+        acutPrintf(L"\n元に戻す線分はありません");
+        return false;
+    }
+    path.pop_back();
+    path.back().bulge = 0;
+    lastPoint() = spatial(path.back().point);
+    return true;
+}
 
 } // namespace
 
@@ -144,40 +171,25 @@ Task<> polyline()
             question.tracking(previewArcTo);
         const Reply next = co_await question;
 
-        if (next.kind == Reply::Kind::Point || next.is(L"Close")) {
+        if (next.is(L"Arc") || next.is(L"Line")) {
+            mode = next.is(L"Arc") ? Mode::Arc : Mode::Straight;
+            continue;
+        }
+        if (next.is(L"Undo")) {
+            if (!takeBackLastSegment(path))
+                continue;
+        } else if (next.kind == Reply::Kind::Point || next.is(L"Close")) {
             const bool closing = next.kind != Reply::Kind::Point;
             const AcGePoint2d end = closing ? path.front().point : flat(next.point);
-            double bulge = 0;
-            if (mode == Mode::Arc) {
-                const auto arc = tangentBulge(directionAtEnd(path), path.back().point, end);
-                if (!arc) {
-                    acutPrintf(kNoArc);
-                    continue;
-                }
-                bulge = *arc;
-            } else if (end.isEqualTo(path.back().point)) {
-                if (!closing) {
-                    acutPrintf(L"\n長さ 0 の線分は描けません");
-                    continue;
-                }
-            }
-            path.back().bulge = bulge;
+            const std::optional<double> bulge = bulgeOfNext(mode, path, end, closing);
+            if (!bulge)
+                continue;
+            path.back().bulge = *bulge;
             if (closing) {
                 shown.follow(path, true);
                 co_return;
             }
             path.push_back({end});
-        } else if (next.is(L"Arc") || next.is(L"Line")) {
-            mode = next.is(L"Arc") ? Mode::Arc : Mode::Straight;
-            continue;
-        } else if (next.is(L"Undo")) {
-            if (path.size() < 2) {
-                acutPrintf(L"\n元に戻す線分はありません");
-                continue;
-            }
-            path.pop_back();
-            path.back().bulge = 0;
-            lastPoint() = spatial(path.back().point);
         } else {
             co_return;
         }
