@@ -1,5 +1,6 @@
 #include "commands/Bodies.h"
 
+#include "commands/Moving.h"
 #include "database/Access.h"
 #include "editor/Drawing.h"
 #include "editor/Selecting.h"
@@ -29,7 +30,8 @@ void copyBy(const std::vector<AcDbObjectId>& ids, const AcGeVector3d& offset)
 
 } // namespace
 
-/// Typed, it copies again to each further point until Enter. A module gets one copy for each call.
+/// Typed, it copies again to each further point until Enter, showing the copy at the cursor. A module gets one copy
+/// for each call.
 Task<> copy()
 {
     const std::vector<AcDbObjectId> ids = co_await selectEntities();
@@ -37,7 +39,8 @@ Task<> copy()
         co_return;
     const Reply base = co_await Question(PromptKind::Point, L"\n基点を指定: ").required();
     do {
-        const Reply target = co_await Question(PromptKind::Point, L"\n2点目を指定 または <終了>: ").from(base.point);
+        const Reply target =
+            co_await draggingFrom(Question(PromptKind::Point, L"\n2点目を指定 または <終了>: "), ids, base.point);
         if (target.kind != Reply::Kind::Point)
             co_return;
         copyBy(ids, target.point - base.point);

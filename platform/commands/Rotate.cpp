@@ -1,28 +1,16 @@
 #include "commands/Bodies.h"
 
-#include "database/Access.h"
-#include "editor/Selecting.h"
+#include "commands/Moving.h"
 
 namespace host::commands {
 
 Task<> rotate()
 {
-    const std::vector<AcDbObjectId> ids = co_await selectEntities();
-    if (ids.empty())
+    const BasedSelection chosen = co_await selectFromBase();
+    if (chosen.ids.empty())
         co_return;
-    const Reply base = co_await Question(PromptKind::Point, L"\n基点を指定: ").required();
-    const Reply angle = co_await Question(PromptKind::Angle, L"\n回転角度を指定: ").from(base.point).required();
-    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(angle.number, AcGeVector3d::kZAxis, base.point);
-    int locked = 0;
-    for (const AcDbObjectId id : ids) {
-        const Opened entity(id, AcDb::kForWrite);
-        if (entity)
-            entity->transformBy(turn);
-        else if (entity.status() == Acad::eOnLockedLayer)
-            ++locked;
-    }
-    if (locked > 0)
-        acutPrintf(L"\n%d 個はロックされた画層にあります", locked);
+    const Reply angle = co_await Question(PromptKind::Angle, L"\n回転角度を指定: ").from(chosen.base).required();
+    transformEach(chosen.ids, AcGeMatrix3d::rotation(angle.number, AcGeVector3d::kZAxis, chosen.base));
 }
 
 } // namespace host::commands

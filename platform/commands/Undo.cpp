@@ -5,13 +5,23 @@
 namespace host::commands {
 namespace {
 
+void tellDone(const std::wstring& name, const wchar_t* done)
+{
+    if (name.empty())
+        acutPrintf(L"\n%sました", done);
+    else
+        acutPrintf(L"\n%s を%sました", name, done);
+}
+
 void undoSteps(int count)
 {
     for (int step = 0; step < count; ++step) {
-        if (!undoLastStep()) {
+        const std::optional<std::wstring> undone = undoLastStep();
+        if (!undone) {
             acedPrompt(L"\n元に戻す操作はありません");
             return;
         }
+        tellDone(*undone, L"元に戻し");
     }
 }
 
@@ -35,6 +45,16 @@ Task<> undo()
         endUndoGroup();
     else
         undoSteps(static_cast<int>(reply.numberOr(1)));
+}
+
+/// Takes back the last undo, one step at a time.
+Task<> redo()
+{
+    if (const std::optional<std::wstring> redone = redoLastStep())
+        tellDone(*redone, L"やり直し");
+    else
+        acedPrompt(L"\nやり直す操作はありません");
+    co_return;
 }
 
 } // namespace host::commands

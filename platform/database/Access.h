@@ -43,7 +43,7 @@ public:
     T& operator*() const
     {
         if (!object_)
-            throw std::logic_error("there is no such object to edit");
+            throw std::logic_error("編集するオブジェクトがありません");
         return *object_;
     }
 

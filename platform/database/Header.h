@@ -43,6 +43,9 @@ public:
     static void write(const Variable& variable, GroupSink& sink);
 
 private:
+    // Records the change that reverts it.
+    void restore(std::size_t position, Groups value);
+
     UndoLog& undo_;
     std::vector<Variable> variables_;
     std::map<std::wstring, std::size_t, std::less<>> positions_;

@@ -95,6 +95,9 @@ private:
     void noteChange(AcDbObjectId id);
     void keepForUndo(AcDbObjectId id);
     void putBack(AcDbObjectId id, const AcDbObject& earlier);
+    // These record the change that reverts them, as putBack() does, so that undo keeps what redo needs.
+    void setUndone(AcDbObjectId id, bool undone);
+    void restoreErased(AcDbObjectId id, bool erased);
     void markErased(AcDbObjectId id, bool erased);
     template <class Notification>
     void notify(const Notification& notification);

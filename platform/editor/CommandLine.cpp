@@ -151,7 +151,7 @@ std::wstring unknownCommand(std::wstring_view name)
 
 std::wstring runCommand(const Command& command)
 {
-    UndoStep step;
+    UndoStep step(command.name);
     try {
         runToEnd(command);
     } catch (const CommandAbandoned&) {

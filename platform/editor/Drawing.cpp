@@ -92,9 +92,9 @@ void writeDrawing(const std::wstring& path)
     parts.savedState = savedState;
 }
 
-UndoStep::UndoStep() : m_drawing(drawing())
+UndoStep::UndoStep(std::wstring name) : m_drawing(drawing())
 {
-    m_drawing.parts().undo.begin();
+    m_drawing.parts().undo.begin(std::move(name));
     ++perRun<Document>().openSteps;
 }
 
@@ -118,10 +118,15 @@ std::wstring UndoStep::fault() const
     return faultOf(m_drawing.parts().undo.objectsChangedInStep());
 }
 
-bool undoLastStep()
+std::optional<std::wstring> undoLastStep()
 {
     endUndoGroup();
     return undoLog().undo();
+}
+
+std::optional<std::wstring> redoLastStep()
+{
+    return undoLog().redo();
 }
 
 void beginUndoGroup()

@@ -1,6 +1,7 @@
 // The drawing that the host has open: replacing it, writing it, and its undo steps. Paths may be in either form.
 #pragma once
 
+#include <optional>
 #include <string>
 
 class AcDbDatabase;
@@ -25,7 +26,8 @@ void writeDrawing(const std::wstring& path);
 /// that is replaced meanwhile lives on until then, since the running command may still point at it.
 class UndoStep {
 public:
-    UndoStep();
+    /// The name is what undoing and redoing it report.
+    explicit UndoStep(std::wstring name = {});
     ~UndoStep();
     UndoStep(const UndoStep&) = delete;
     UndoStep& operator=(const UndoStep&) = delete;
@@ -39,8 +41,11 @@ private:
     bool m_committed = false;
 };
 
-/// False when there is nothing left to take back.
-bool undoLastStep();
+/// The name of the step that it took back; nothing when there is none left.
+std::optional<std::wstring> undoLastStep();
+/// Does again, as part of the running step, what the last undo took back; nothing when there is none, or when a change
+/// has come since.
+std::optional<std::wstring> redoLastStep();
 /// The steps between these two become one.
 void beginUndoGroup();
 void endUndoGroup();

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* kProgram = "quorvin-console";
-constexpr const char* kPurpose = "Quorvin without a window. Without --script it reads its steps from standard input.";
+constexpr const char* kPurpose = "ウィンドウのない Quorvin。--script がなければ標準入力からステップを読みます。";
 
 void writeToStandardOutput(std::wstring_view text)
 {

@@ -10,14 +10,22 @@ Arguments parseArguments(int argc, const char* const* argv, const std::string& p
 {
     Arguments arguments;
     CLI::App app(purpose, program);
+    app.option_defaults()->group("オプション");
     const auto addPath = [&](const char* name, std::optional<std::wstring>& path, const char* description) {
         const auto store = [&path](const std::string& value) { path = host::fromUtf8(value); };
         app.add_option_function<std::string>(name, store, description)->type_name("FILE");
     };
-    addPath("DRAWING", arguments.drawing, "The drawing to open; without it, a new one");
-    addPath("--script", arguments.script, "Play this script, one step a line");
-    addPath("--out", arguments.out, "Write the drawing as DXF when the script or the input has ended");
-    app.set_version_flag("--version", program + " " QUORVIN_VERSION);
+    addPath("DRAWING", arguments.drawing, "開く図面。省略すると新しい図面");
+    addPath("--script", arguments.script, "このスクリプトを再生する (1 行に 1 ステップ)");
+    addPath("--out", arguments.out, "スクリプトまたは入力が終わったら図面を DXF で書き出す");
+    app.set_help_flag("-h,--help", "この説明を表示して終わる");
+    app.set_version_flag("--version", program + " " QUORVIN_VERSION, "版を表示して終わる");
+    app.get_formatter()->label("Usage", "使い方");
+    app.get_formatter()->label("OPTIONS", "オプション");
+    app.get_formatter()->label("Positionals", "引数");
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string("引数が正しくありません: ") + error.what() + "\n--help で使い方を表示します。\n";
+    });
 
     try {
         app.parse(argc, argv);

@@ -39,7 +39,7 @@ Outcome play(host::Host& host, script::Player& player, const Arguments& argument
     player.finishOutput();
 
     if (end == host::Host::End::Abandoned)
-        player.fail(L"a command kept asking after the input had ended");
+        player.fail(L"入力が終わった後もコマンドが入力を求め続けました");
     if (player.failure())
         return {ExitStatus::Misfit, *player.failure()};
     if (arguments.out)

@@ -39,6 +39,8 @@ constexpr std::size_t kLargestDrawing = 5000;
 constexpr auto kLongestCommand = std::chrono::seconds(20);
 /// The share of the commands that are undone at once, in percent; the others stay and build up the drawing.
 constexpr int kUndonePercent = 40;
+// Of those undone, the commands that are done again and undone once more.
+constexpr int kRedonePercent = 50;
 /// Picks aim at so many entities at most.
 constexpr std::size_t kMostAimedAt = 300;
 
@@ -276,7 +278,20 @@ protected:
             return dump();
         }
         EXPECT_EQ(difference(before, *undone), "") << "undo did not restore the drawing\n" << log;
-        return *undone;
+        if (!after || !user.chance(kRedonePercent))
+            return *undone;
+
+        runOne(user, L"REDO");
+        const std::optional<std::string> redone = savedForm(log);
+        EXPECT_EQ(redone ? difference(*after, *redone) : "", "") << "redo did not bring the command back\n" << log;
+        runOne(user, L"U");
+        const std::optional<std::string> again = savedForm(log);
+        if (!again) {
+            openDrawing(tempPath("files/plan.dwg"));
+            return dump();
+        }
+        EXPECT_EQ(difference(before, *again), "") << "undo after redo did not restore the drawing\n" << log;
+        return *again;
     }
 
     void useAtRandom(std::uint64_t seed, int commands)

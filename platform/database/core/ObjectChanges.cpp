@@ -60,14 +60,7 @@ void ObjectStore::addAt(AcDbObjectId id, AcDbObject* object, AcDbObjectId owner)
 
     if (UndoLog& undo = database_.parts().undo; undo.isRecording()) {
         added.undoStamp = undo.stamp();
-        undo.record(
-            [this, id] {
-                markErased(id, true);
-                slot(id).isUndone = true;
-                noteChange(id);
-                slot(id).object->didErase(true); // what it made for itself after the step goes with it
-            },
-            id);
+        undo.record([this, id] { setUndone(id, true); }, id);
     }
     const auto* block = peek<AcDbBlockTableRecord>(owner, true);
     if (block && AcDbEntity::cast(object) && !isBlockBound(*object)) {
@@ -158,8 +151,19 @@ void ObjectStore::keepForUndo(AcDbObjectId id)
     undo.record([this, id, earlier = std::shared_ptr(kept.object->snapshot())] { putBack(id, *earlier); }, id);
 }
 
+void ObjectStore::setUndone(AcDbObjectId id, bool undone)
+{
+    if (UndoLog& undo = database_.parts().undo; undo.isRecording())
+        undo.record([this, id, undone] { setUndone(id, !undone); }, id);
+    markErased(id, undone);
+    slot(id).isUndone = undone;
+    noteChange(id);
+    slot(id).object->didErase(undone); // what it made for itself after the step goes, or comes back, with it
+}
+
 void ObjectStore::putBack(AcDbObjectId id, const AcDbObject& earlier)
 {
+    keepForUndo(id);
     // In place where possible, since a caller further up may have the object open.
     AcDbObject& current = *slot(id).object;
     if (current.isA() == earlier.isA())
@@ -182,19 +186,18 @@ Acad::ErrorStatus ObjectStore::erase(AcDbObjectId id, bool erasing)
     if (erasing && !erased.object->canBeErased())
         return Acad::eCannotBeErased;
 
-    if (UndoLog& undo = database_.parts().undo; undo.isRecording()) {
-        undo.record(
-            [this, id, erasing] {
-                markErased(id, !erasing);
-                noteChange(id);
-            },
-            id);
-    }
-    markErased(id, erasing);
-    noteChange(id);
+    restoreErased(id, erasing);
     erased.object->didErase(erasing);
     notify([&](AcDbDatabaseReactor& reactor) { reactor.objectErased(&database_, erased.object.get(), erasing); });
     return Acad::eOk;
+}
+
+void ObjectStore::restoreErased(AcDbObjectId id, bool erased)
+{
+    if (UndoLog& undo = database_.parts().undo; undo.isRecording())
+        undo.record([this, id, erased] { restoreErased(id, !erased); }, id);
+    markErased(id, erased);
+    noteChange(id);
 }
 
 Acad::ErrorStatus ObjectStore::handOver(AcDbObjectId id, AcDbObject* replacement)

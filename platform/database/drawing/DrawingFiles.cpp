@@ -57,7 +57,10 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* path)
     const std::wstring file = path ? path : L"";
     if (file.empty() || modelSpaceId().isNull())
         return Acad::eInvalidInput;
+    // What saving lays out belongs to the change that called for it: saving is no step to undo.
+    const std::size_t recorded = parts_->undo.position();
     prepareObjects(*this);
+    parts_->undo.handOverSince(recorded);
     const FileResult result = writeDrawingFile(file, *this);
     parts_->fileError = result.error;
     if (result.status == Acad::eOk) {

@@ -57,15 +57,16 @@ void Header::set(std::wstring_view name, Groups value)
     if (!positions_.contains(name))
         append(std::wstring(name), {});
     const std::size_t position = positions_.find(name)->second;
-    Groups& current = variables_[position].value;
-    if (isSame(current, value))
+    if (isSame(variables_[position].value, value))
         return;
-    if (undo_.isRecording()) {
-        undo_.record([this, position, earlier = current] {
-            variables_[position].value = earlier;
-            undo_.noteChange();
-        });
-    }
+    restore(position, std::move(value));
+}
+
+void Header::restore(std::size_t position, Groups value)
+{
+    Groups& current = variables_[position].value;
+    if (undo_.isRecording())
+        undo_.record([this, position, earlier = current] { restore(position, earlier); });
     current = std::move(value);
     undo_.noteChange();
 }

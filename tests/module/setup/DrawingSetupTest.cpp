@@ -1,6 +1,7 @@
 #include "resources/setup/resource.h"
 #include "setup/DrawingSetupRecord.h"
 #include "support/ModuleTest.h"
+#include "system/Encoding.h"
 #include "wrap/CVykUtil.h"
 #include "wrap/annotation/CVykDimStyleDef.h"
 #include "wrap/database/CVykDatabase.h"
@@ -9,6 +10,8 @@
 #include "wrap/database/CVykXList.h"
 
 #include <cstdio>
+#include <set>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -65,6 +68,37 @@ TEST_F(DrawingSetup, TheTemplatesStylesAndTheLimitsFollowTheScale)
 
     CVykLayer().getLinetypeName(L"通り芯", name);
     EXPECT_STREQ(name, L"CENTER");
+}
+
+// A dialog opens on the style that its settings name, and a command without a dialog refuses a style that is missing.
+TEST_F(DrawingSetup, EveryStyleThatTheShippedSettingsNameComesWithTheTemplate)
+{
+    play("VORNOPENTEMPLATE", "VORNNEWDWG", ok);
+    const auto namesOf = [](const auto& styles) {
+        CStringArray names;
+        styles.getNames(names);
+        std::set<std::string> found;
+        for (const CString& name : names)
+            found.insert(host::toUtf8(name.GetString()));
+        return found;
+    };
+    const std::set<std::string> textStyles = namesOf(CVykTextStyle());
+    const std::set<std::string> dimensionStyles = namesOf(CVykDimStyleDef());
+
+    std::istringstream shipped(readFile(supportPath("INI/dlginfo.ini")).value_or(""));
+    int named = 0;
+    for (std::string line; std::getline(shipped, line);) {
+        const std::size_t equals = line.find('=');
+        const std::string key = line.substr(0, equals);
+        const bool namesStyle = key.ends_with("Style") || key.ends_with("StyleName");
+        if (equals == std::string::npos || line.front() == ';' || !namesStyle)
+            continue;
+        ++named;
+        const std::string style = line.substr(equals + 1);
+        EXPECT_THAT(key.starts_with("Dim") ? dimensionStyles : textStyles, Contains(style)) << line;
+        EXPECT_THAT(style, StartsWith("QVN_")) << line;
+    }
+    EXPECT_GT(named, 10);
 }
 
 TEST_F(DrawingSetup, AnUnreadableTemplateExplodesNothing)

@@ -1,4 +1,5 @@
-// The host's commands that make and move entities for the module: RECTANG, COPY, ROTATE, OFFSET and ID.
+// The host's commands that make and move entities: RECTANG, COPY, MOVE, ROTATE, OFFSET and ID.
+#include "editor/Screen.h"
 #include "support/Drawing.h"
 #include "support/HostTest.h"
 #include "support/Matchers.h"
@@ -42,6 +43,28 @@ TEST_F(DrawingEdits, CopyTypedRepeatsButAModuleGetsOneCopyACall)
         EXPECT_EQ(acedCommand(RTSTR, L"_ERASE", RTSTR, L"L", RTSTR, L"", RTNONE), RTNORM);
     });
     EXPECT_THAT(lines(), LinesAre({{{0, 0}, {100, 0}}}));
+}
+
+TEST_F(DrawingEdits, MoveAndCopyShowTheSelectionAtTheCursorWhileTheyAsk)
+{
+    const auto ids = add({{{0, 0}, {100, 0}}, {{0, 50}, {100, 50}}});
+    const auto showsMovedBy = [](std::vector<AcDbObjectId> dragged, Point offset) {
+        return then([dragged, offset] {
+            const host::Preview& preview = host::overlay().preview;
+            EXPECT_EQ(preview.dragged, dragged);
+            EXPECT_EQ(Point(preview.transform * AcGePoint3d(10, 20, 0)), Point(10 + offset.x, 20 + offset.y));
+        });
+    };
+    play("MOVE", window({-10, -10}, {110, 60}), enter, Point{100, 0}, moveTo({130, 40}), showsMovedBy(ids, {30, 40}),
+         Point{100, 100});
+    EXPECT_THAT(lines(), LinesAre({{{0, 100}, {100, 100}}, {{0, 150}, {100, 150}}}));
+    EXPECT_TRUE(host::overlay().preview.dragged.empty());
+
+    play("COPY", Point{50, 100}, enter, Point{0, 0}, moveTo({0, -70}), showsMovedBy({ids[0]}, {0, -70}), Point{0, -100},
+         moveTo({5, 5}), showsMovedBy({ids[0]}, {5, 5}), enter);
+    EXPECT_THAT(lines(), LinesAre({{{0, 100}, {100, 100}}, {{0, 150}, {100, 150}}, {{0, 0}, {100, 0}}}));
+    play("U", "U");
+    EXPECT_THAT(lines(), LinesAre({{{0, 0}, {100, 0}}, {{0, 50}, {100, 50}}}));
 }
 
 TEST_F(DrawingEdits, RotateTurnsAboutTheBasePointAndAPauseLetsTheUserGiveTheAngle)

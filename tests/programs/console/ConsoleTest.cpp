@@ -92,7 +92,7 @@ TEST_F(Console, AStepThatFitsNothingIsStatusTwoAndWritesNothing)
         {":move 1\n", "steps.txt:1:"},
         {":ok\n", "steps.txt:1:"},
         {"DIALOG\n:click 213\n", "steps.txt:2:"},
-        {"NAG\n1,1\n", "steps.txt:2: a command kept asking"},
+        {"NAG\n1,1\n", "steps.txt:2: 入力が終わった後もコマンドが入力を求め続けました"},
     };
     writeFile(folder.path("out.dxf"), "as it was");
     for (const auto& [script, place] : cases) {

@@ -57,4 +57,16 @@ TEST_F(AreaLabel, OnlyPolylinesAreLabelledEachAtTheMeanOfItsPoints)
     EXPECT_EQ(texts(kFigureLayer)[1].place, Point((5000 + 7000 + 8000 + 7000 + 5000) / 5.0, 5000 / 5.0));
 }
 
+TEST_F(AreaLabel, APolylineThatThePersonDrawsWithAnArcIsLabelled)
+{
+    labelIn("1", true);
+    play("PLINE", Point{0, 0}, "@4000,0", "A", "@0,2000", "L", "@-4000,0", "C");
+    play("VORNADDAREAPOLY", Point{2000, 0}, enter, enter);
+    // The arc leaves eastwards, so it is the half circle of radius 1 m east of (4000,0)-(4000,2000).
+    const double area = 4 * 2 + 3.14159265358979 * 1 * 1 / 2;
+    EXPECT_THAT(textContents(kFigureLayer),
+                ElementsAre((std::ostringstream() << std::fixed << std::setprecision(2) << area).str() +
+                            "\\A1;m{\\H0.7x;\\S2^;}"));
+}
+
 } // namespace

@@ -45,7 +45,11 @@ struct Symbols : TateguTest {
         return texts;
     }
 
-    void tally(const Steps& selection = enter) { play("VORNCALCTATEGUKIGO", selection, Point{0, -5000}); }
+    // The table takes the template's text style, as the shipped settings name it.
+    void tally(const Steps& selection = enter)
+    {
+        play("VORNOPENTEMPLATE", "VORNCALCTATEGUKIGO", selection, Point{0, -5000});
+    }
 };
 
 TEST_F(Symbols, ShortTextsGoToTheLargeAttributesAndLongOnesToTheSmall)
@@ -149,7 +153,7 @@ TEST_F(Symbols, TheColumnsFitTheLongestKeyTheHighestCountAndTheTitle)
 
 TEST_F(Symbols, ASelectionWithoutSymbolsGivesTheHeadingsAndAnEmptyDrawingNothing)
 {
-    play("VORNCALCTATEGUKIGO", enter);
+    play("VORNOPENTEMPLATE", "VORNCALCTATEGUKIGO", enter);
     EXPECT_THAT(entitiesOf(AcDbTable::desc()), IsEmpty());
     EXPECT_THAT(prompts().back(), HasSubstr("オブジェクトを選択")) << "nothing to place";
 

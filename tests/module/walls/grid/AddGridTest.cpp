@@ -1,5 +1,12 @@
 #include "GridTest.h"
 
+#include "database/Access.h"
+#include "database/SymbolKind.h"
+
+#include <host/Blocks.h>
+#include <host/Curves.h>
+#include <host/Texts.h>
+
 namespace {
 
 using namespace support;
@@ -62,6 +69,41 @@ TEST_F(AddGrid, EachSideCanHaveAChainThatMeasuresEverySpan)
             EXPECT_EQ(drawn[i].to, expected[i].to);
             EXPECT_EQ(drawn[i].line, expected[i].line);
             EXPECT_NEAR(drawn[i].measured, expected[i].measured, kTolerance);
+        }
+    }
+}
+
+// With the shipped settings and the template's styles, a chain's text takes the set-up's text height, 3 mm on paper,
+// and its extension lines keep 1 mm clear of the grid lines, whatever the scale.
+TEST_F(AddGrid, TheShippedSettingsGiveChainsThatReadOnPaperAtEveryScale)
+{
+    for (const double scale : {100.0, 50.0}) {
+        newDrawing();
+        play("VORNOPENTEMPLATE");
+        setUpDrawing(scale);
+        addLayer(kGridLayer), addLayer(kMarkLayer), addLayer(kDimLayer);
+        play("VORNADDTORI", ok, Point{0, 0});
+        const std::vector<AcDbObjectId> chains = entitiesOf(AcDbAlignedDimension::desc(), kDimLayer);
+        ASSERT_FALSE(chains.empty()) << scale;
+        for (const AcDbObjectId id : chains) {
+            const auto* dimension = host::peek<AcDbAlignedDimension>(id);
+            EXPECT_STREQ(host::symbolName(dimension->dimensionStyle()), L"QVN_DIM_STYLE1");
+            const auto* block = host::peek<AcDbBlockTableRecord>(dimension->dimBlockId());
+            ASSERT_NE(block, nullptr);
+            int textCount = 0;
+            for (const AcDbObjectId part : block->allEntityIds()) {
+                if (const auto* text = host::peek<AcDbMText>(part)) {
+                    ++textCount;
+                    EXPECT_NEAR(text->textHeight(), 3 * scale, kTolerance) << scale;
+                }
+                if (const auto* line = host::peek<AcDbLine>(part)) {
+                    for (const AcGePoint3d& end : {line->startPoint(), line->endPoint()}) {
+                        for (const AcGePoint3d& measured : {dimension->xLine1Point(), dimension->xLine2Point()})
+                            EXPECT_GE(end.distanceTo(measured), scale - kTolerance) << scale;
+                    }
+                }
+            }
+            EXPECT_EQ(textCount, 1);
         }
     }
 }

@@ -88,12 +88,22 @@ TEST_F(Undo, EveryKindOfChangeIsTakenBackExactly)
         step(change);
         ASSERT_NE(everything(), history.back()) << "change " << history.size();
     }
-    for (; !history.empty(); history.pop_back()) {
+    history.push_back(everything());
+    for (std::size_t count = history.size() - 1; count > 0; --count) {
         ASSERT_TRUE(undo.undo());
-        ASSERT_EQ(everything(), history.back()) << "change " << history.size();
+        ASSERT_EQ(everything(), history[count - 1]) << "change " << count;
     }
     EXPECT_FALSE(undo.undo());
     EXPECT_EQ(findSymbol(drawing, SymbolKind::Layer, L"Wall"), layer);
+
+    // Each redo is a step that undo takes back again.
+    for (std::size_t count = 1; count < history.size(); ++count) {
+        step([&] { ASSERT_TRUE(undo.redo()); });
+        ASSERT_EQ(everything(), history[count]) << "redo of change " << count;
+    }
+    step([&] { EXPECT_FALSE(undo.redo()); });
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(everything(), history[history.size() - 2]);
 }
 
 TEST_F(Undo, AnInnerStepRollsBackAloneAndLeavesOpenObjectsUsable)
