@@ -152,6 +152,7 @@ Window::Window()
     m_commandLine->setHandlers({
         .answered = [this](const QString& text) { typed(text); },
         .escaped = [this] { escaped(); },
+        .deletedInEmptyLine = [this] { erasePickFirst(); },
     });
     buildMenus();
     updateStatus(host::cursor());
@@ -173,6 +174,12 @@ void Window::buildMenus()
     menuBar()->clear();
     addFileMenu();
     addModuleMenus();
+    QList<QKeySequence> keys;
+    for (const QAction* menu : menuBar()->actions()) {
+        for (const QAction* item : menu->menu()->actions())
+            keys.append(item->shortcuts());
+    }
+    m_commandLine->setWindowKeys(std::move(keys));
 }
 
 void Window::addFileMenu()
@@ -301,7 +308,11 @@ host::Answer Window::ask(const host::Prompt& prompt)
     ++m_promptsAsked;
     m_waiting = &loop;
     m_answer.reset();
-    loop.exec();
+    m_commandLine->setListening(true);
+    m_commandLine->takeKeptKeys();
+    if (!m_answer)
+        loop.exec();
+    m_commandLine->setListening(false);
     m_waiting = nullptr;
     m_windowCorner.reset();
     host::Answer given = m_answer.value_or(host::Answer::endOfInput());
@@ -310,11 +321,13 @@ host::Answer Window::ask(const host::Prompt& prompt)
     return given;
 }
 
+// The first answer counts: what comes before the next question waits for it.
 void Window::answer(host::Answer answer)
 {
-    if (!m_waiting)
+    if (!m_waiting || m_answer)
         return;
     m_answer = std::move(answer);
+    m_commandLine->setListening(false);
     m_waiting->quit();
 }
 
@@ -340,6 +353,12 @@ void Window::escaped()
     m_windowCorner.reset();
     host::overlay().selected.clear();
     m_view->setPrompt(m_prompt);
+}
+
+void Window::erasePickFirst()
+{
+    if (m_waiting && m_prompt.kind == host::PromptKind::Command && !host::overlay().selected.empty())
+        answer(host::Answer::typed(L"ERASE"));
 }
 
 // At the command prompt a click picks for the next command: an entity, or the corners of a window.

@@ -61,6 +61,8 @@ private:
     void typed(const QString& text);
     void clicked(const AcGePoint3d& point);
     void escaped();
+    /// Delete at the command prompt.
+    void erasePickFirst();
     void toggleSnaps();
     void toggleOrthogonal();
 

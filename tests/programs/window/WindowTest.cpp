@@ -88,6 +88,7 @@ public:
         timer.setInterval(1);
         QElapsedTimer clock;
         clock.start();
+        m_gaveUp = false;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (clock.elapsed() > kPatience)
                 return giveUp();
@@ -112,8 +113,11 @@ private:
     // Whatever is open is refused, until the host has ended.
     void giveUp()
     {
-        if (!m_actions.empty())
-            ADD_FAILURE() << "the window never became ready for the next action";
+        if (!m_gaveUp) {
+            ADD_FAILURE() << (m_actions.empty() ? "the window stayed open after the last action"
+                                                : "the window never became ready for the next action");
+            m_gaveUp = true;
+        }
         m_actions.clear();
         QWidget* const modal = QApplication::activeModalWidget();
         auto* const box = qobject_cast<QMessageBox*>(modal);
@@ -128,6 +132,7 @@ private:
     window::Window& m_window;
     std::deque<Action> m_actions;
     int m_asked = 0;
+    bool m_gaveUp = false;
 };
 
 // Hides the Action type from gtest's printer.
@@ -211,12 +216,14 @@ struct Window : Test {
         auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QTest::mouseClick(box->button(button), Qt::LeftButton);
     }
-    // Closes the window, and says No to saving if it asks.
+    // Closes the window at the next command prompt, and says No to saving if it asks.
     void closeWithoutSaving()
     {
-        person.then(prompt(Kind::Command), [this] { window.close(); });
-        if (host::hasUnsavedChanges())
-            person.then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+        person.then(prompt(Kind::Command), [this] {
+            if (host::hasUnsavedChanges())
+                person.then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+            window.close();
+        });
     }
 
     Person& drawAWall(const AcGePoint3d& from, const AcGePoint3d& to)
@@ -284,14 +291,70 @@ TEST_F(Window, TheRubberBandAndTheCursorFollowTheMouseAndSnapToEnds)
     person.play(host);
 }
 
+// With the focus in the command line, as it is after anything typed, the menu's key undoes, not the line's own undo.
 TEST_F(Window, UndoTakesTheWallBack)
 {
     drawAWall({0, 0, 0}, {3000, 0, 0})
-        .then(prompt(Kind::Command), [this] { key(Qt::Key_Z, Qt::ControlModifier); })
+        .then(prompt(Kind::Command),
+              [this] {
+                  QLineEdit& input = window.commandLine().input();
+                  input.setFocus();
+                  QTest::keyClick(&input, Qt::Key_Z, Qt::ControlModifier);
+              })
         .then(prompt(Kind::Command), [this] {
             EXPECT_THAT(entities(), IsEmpty());
+            EXPECT_THAT(window.commandLine().input().text().toStdString(), IsEmpty());
             window.close();
         });
+    person.play(host);
+}
+
+// Keys typed before their prompt has come, as a quick typist's are, wait for it in order.
+TEST_F(Window, KeysTypedAheadAnswerTheNextPrompts)
+{
+    person.then(prompt(Kind::Command), [this] {
+        const double expected =
+            host::view().fittedTo(host::pointVariable(L"LIMMIN"), host::pointVariable(L"LIMMAX")).height / 2;
+        for (const QChar character : QStringLiteral("ZOOM\nS\n2\n")) {
+            const bool isEnter = character == QLatin1Char('\n');
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QApplication::postEvent(
+                    &window.commandLine().input(),
+                    new QKeyEvent(type, isEnter ? int{Qt::Key_Return} : int{character.toUpper().unicode()},
+                                  Qt::NoModifier, isEnter ? QString() : QString(character)));
+            }
+        }
+        person.then(prompt(Kind::Command), [this, expected] {
+            EXPECT_NEAR(host::view().height, expected, 1e-9 * expected);
+            window.close();
+        });
+    });
+    person.play(host);
+}
+
+// Delete at the command prompt erases what has been picked, as one step that undo takes back.
+TEST_F(Window, DeleteErasesThePickFirstSelection)
+{
+    add(Line{{0, 500}, {2000, 500}});
+    add(Line{{0, 1500}, {2000, 1500}});
+    person
+        .then(prompt(Kind::Command),
+              [this] {
+                  click({1000, 500, 0});
+                  key(Qt::Key_Delete);
+              })
+        .then(prompt(Kind::Command),
+              [this] {
+                  EXPECT_THAT(lines(), ElementsAre(Line{{0, 1500}, {2000, 1500}}));
+                  EXPECT_THAT(host::overlay().selected, IsEmpty());
+                  key(Qt::Key_Z, Qt::ControlModifier);
+              })
+        .then(prompt(Kind::Command),
+              [this] {
+                  EXPECT_THAT(lines(), SizeIs(2));
+                  window.close();
+              })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
     person.play(host);
 }
 
