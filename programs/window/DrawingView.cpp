@@ -104,6 +104,9 @@ void DrawingView::setPrompt(const host::Prompt& prompt)
 {
     m_prompt = prompt;
     m_snap.reset();
+    m_tracked.reset();
+    if (m_mouse)
+        track(*m_mouse);
     update();
 }
 
@@ -122,14 +125,15 @@ AcGePoint3d DrawingView::track(const QPointF& pixel)
 {
     const AcGePoint3d raw = pointAt(pixel);
     m_snap.reset();
+    m_tracked = raw;
     if (!takesPoints(m_prompt.kind) || m_prompt.band == host::RubberBand::SelectionBox)
         return raw;
     m_snap = findSnap(raw, kSnapReach * host::view().unitsPerPixel(), host::integerVariable(L"OSMODE"));
     if (m_snap)
-        return m_snap->point;
-    if (host::integerVariable(L"ORTHOMODE") && m_prompt.band == host::RubberBand::Line)
-        return orthogonal(m_prompt.base, raw);
-    return raw;
+        m_tracked = m_snap->point;
+    else if (host::integerVariable(L"ORTHOMODE") && m_prompt.band == host::RubberBand::Line)
+        m_tracked = orthogonal(m_prompt.base, raw);
+    return *m_tracked;
 }
 
 void DrawingView::renderDrawing()
@@ -245,8 +249,9 @@ void DrawingView::paintCursor(QPainter& painter)
     const host::View& view = host::view();
     const QPointF at = *m_mouse;
     if (m_prompt.band != host::RubberBand::None) {
+        // The band runs to the point that a click would give, snapped or orthogonal.
         const QPointF base = toScreen(view, m_prompt.base);
-        const QPointF to = m_snap ? toScreen(view, m_snap->point) : at;
+        const QPointF to = m_tracked ? toScreen(view, *m_tracked) : at;
         painter.setPen(QPen(kBandColour, 1, m_prompt.band == host::RubberBand::Line ? Qt::SolidLine : Qt::DashLine));
         if (m_prompt.band == host::RubberBand::Line)
             painter.drawLine(base, to);
@@ -344,6 +349,7 @@ void DrawingView::leaveEvent(QEvent*)
 {
     m_mouse.reset();
     m_snap.reset();
+    m_tracked.reset();
     update();
 }
 

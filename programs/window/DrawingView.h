@@ -77,6 +77,7 @@ private:
     int m_renders = 0;
     std::optional<QPointF> m_mouse;
     std::optional<Snap> m_snap;
+    std::optional<AcGePoint3d> m_tracked; ///< the point that a click at the mouse would give
     std::optional<QPointF> m_panFrom;
 };
 

@@ -332,6 +332,32 @@ TEST_F(Window, KeysTypedAheadAnswerTheNextPrompts)
     person.play(host);
 }
 
+// With ORTHOMODE on, the band runs to the orthogonal point that a click takes, not to the cursor.
+TEST_F(Window, TheRubberBandIsOrthogonalWithTheClickedPoint)
+{
+    const auto isBand = [this](const AcGePoint3d& point) {
+        const QImage shown = window.drawingView().grab().toImage();
+        return shown.pixelColor(pixelOf(point)) == QColor(200, 200, 200);
+    };
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDWALL")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Point),
+              [this] {
+                  click({0, 0, 0});
+              })
+        .then(prompt(Kind::Point), [&, this] {
+            key(Qt::Key_F8);
+            ASSERT_EQ(host::integerVariable(L"ORTHOMODE"), 1);
+            QTest::mouseMove(&window.drawingView(), pixelOf({1000, 300, 0}));
+            EXPECT_TRUE(host::cursor().isEqualTo({1000, 0, 0}));
+            EXPECT_TRUE(isBand({500, 0, 0}));
+            EXPECT_FALSE(isBand({500, 150, 0}));
+            key(Qt::Key_Escape);
+        });
+    closeWithoutSaving();
+    person.play(host);
+}
+
 // Delete at the command prompt erases what has been picked, as one step that undo takes back.
 TEST_F(Window, DeleteErasesThePickFirstSelection)
 {
