@@ -10,10 +10,12 @@
 #include "support/Drawing.h"
 #include "support/Matchers.h"
 #include "support/UserFolder.h"
+#include "system/Encoding.h"
 #include "window/CommandLine.h"
 #include "window/DialogView.h"
 #include "window/DrawingView.h"
 #include "window/Painter.h"
+#include "window/Session.h"
 
 #include <host/Dialogs.h>
 
@@ -39,6 +41,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,6 +87,12 @@ public:
     /// Runs the host until QUIT, which the person's last action must lead to.
     void play(host::Host& host)
     {
+        play([&host] { host.run(); });
+    }
+
+    /// Acts while the body runs.
+    void play(const std::function<void()>& body)
+    {
         QTimer timer;
         timer.setInterval(1);
         QElapsedTimer clock;
@@ -100,7 +109,7 @@ public:
             next.act();
         });
         timer.start();
-        host.run();
+        body();
         EXPECT_THAT(m_actions, IsEmpty()) << "actions were left over";
     }
 
@@ -685,6 +694,65 @@ TEST_F(Window, TheLastCommandRunsAgain)
         .then(prompt(Kind::Command), [this] { window.close(); });
     person.play(host);
     EXPECT_EQ(versions, 4);
+}
+
+// A script played in the window, then what the person meets: a question about saving that the script left to QUIT,
+// or what could not be opened or written, with the window still there.
+TEST_F(Window, AScriptEndsAsTheArgumentsAndItsLastStepSay)
+{
+    struct Row {
+        std::string name;
+        std::string ending;                 ///< of the script, which draws a wall first
+        std::optional<std::string> drawing; ///< relative to the folder
+        std::optional<std::string> out;     ///< relative to the folder
+        std::string question;               ///< what the message box says, in part; empty for none
+        bool staysOpen;
+        startup::ExitStatus status;
+    };
+    const std::string missing = "missing/plan.dxf";
+    const Row rows[] = {
+        {"quit asks the person", "QUIT\n", {}, {}, "変更を保存しますか", false, startup::ExitStatus::Success},
+        {"quit answered by the script", "QUIT\n:no\n", {}, {}, "", false, startup::ExitStatus::Success},
+        {"out cannot be written", "", {}, missing, missing, true, startup::ExitStatus::FileError},
+        {"drawing cannot be opened", "", missing, {}, missing, true, startup::ExitStatus::FileError},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.newDrawing();
+        writeFile(folder.path("wall.scr"), "VORNADDWALL\n:ok\n0,0\n3000,0\n\n" + row.ending);
+        startup::Arguments arguments;
+        arguments.script = host::fromUtf8(folder.path("wall.scr"));
+        if (row.drawing)
+            arguments.drawing = host::fromUtf8(folder.path(*row.drawing));
+        if (row.out)
+            arguments.out = host::fromUtf8(folder.path(*row.out));
+        if (!row.question.empty()) {
+            person.then(modal<QMessageBox>(), [&row] {
+                auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                EXPECT_THAT(box->text().toStdString(), HasSubstr(row.question));
+                answerQuestion(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+            });
+        }
+        if (row.staysOpen) {
+            person.then(atTheCommandPrompt(), [this, &row] {
+                if (row.drawing)
+                    EXPECT_THAT(lines(), IsEmpty());
+                else
+                    EXPECT_THAT(lines(), IsSupersetOf(kWallOutline));
+                if (host::hasUnsavedChanges())
+                    person.then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+                window.close();
+            });
+        }
+        window::Begun begun;
+        person.play([&] {
+            begun = window::begin(host, window, arguments);
+            if (!begun.hasQuit)
+                host.run();
+        });
+        EXPECT_EQ(begun.status, row.status);
+        EXPECT_EQ(begun.hasQuit, row.question.empty());
+    }
 }
 
 } // namespace
