@@ -10,7 +10,6 @@
 #include <host/Menus.h>
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDockWidget>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -18,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
@@ -448,10 +448,34 @@ std::optional<std::wstring> Window::chooseFile(const host::FileChoice& choice)
     return chosen.toStdWString();
 }
 
+// The desktop's opener starts the person's browser. Where it cannot, the person is given the path to open by hand.
 void Window::showHelp(const std::wstring& path)
 {
     m_commandLine->print(L"\n" + path);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(qt(path)));
+    const QString file = qt(path);
+    auto* const opener = new QProcess(this);
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto failed = [this, opener, file] {
+        opener->deleteLater();
+        auto* const box = new QMessageBox(
+            QMessageBox::Information, QStringLiteral("Quorvin"),
+            QStringLiteral("ヘルプを表示できませんでした。次のファイルをブラウザーで開いてください:\n%1").arg(file),
+            QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        connect(box, &QMessageBox::finished, this, [this] { takeFocusBack(); });
+        box->open();
+    };
+    connect(opener, &QProcess::finished, this, [opener, failed](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            return failed();
+        opener->deleteLater();
+    });
+    connect(opener, &QProcess::errorOccurred, this, [failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            failed();
+    });
+    opener->start(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(file).toString()});
 }
 
 void Window::redraw()

@@ -696,6 +696,32 @@ TEST_F(Window, TheLastCommandRunsAgain)
     EXPECT_EQ(versions, 4);
 }
 
+// Where the desktop's opener is missing, or fails for want of a browser, the help's path is given in a message box.
+TEST_F(Window, HelpThatCannotBeShownGivesItsPath)
+{
+    const QByteArray path = qgetenv("PATH");
+    for (const std::optional<std::string>& opener :
+         {std::optional<std::string>(), std::optional<std::string>("#!/bin/sh\nexit 3\n")}) {
+        const std::string folderOfOpener = folder.path(opener ? "failing" : "none");
+        std::filesystem::create_directories(folderOfOpener);
+        if (opener) {
+            writeFile(folderOfOpener + "/xdg-open", *opener);
+            chmod((folderOfOpener + "/xdg-open").c_str(), 0755);
+        }
+        qputenv("PATH", QByteArray::fromStdString(folderOfOpener));
+        person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNHELP")); })
+            .then(modal<QMessageBox>(),
+                  [] {
+                      auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                      EXPECT_THAT(box->text().toStdString(), EndsWith("/HELP/Quorvin.html"));
+                      answerQuestion(QMessageBox::Ok);
+                  })
+            .then(atTheCommandPrompt(), [this] { window.close(); });
+        person.play(host);
+    }
+    qputenv("PATH", path);
+}
+
 // A script played in the window, then what the person meets: a question about saving that the script left to QUIT,
 // or what could not be opened or written, with the window still there.
 TEST_F(Window, AScriptEndsAsTheArgumentsAndItsLastStepSay)
