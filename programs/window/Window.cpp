@@ -10,6 +10,7 @@
 #include <host/Menus.h>
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -424,11 +426,18 @@ host::MessageBox::Choice Window::showMessage(const host::MessageBox& box)
     return choice;
 }
 
+// Without a folder of its own, a file dialog starts in the user's documents, or at home where there are none.
+QString Window::startingFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 std::optional<std::wstring> Window::chooseFile(const host::FileChoice& choice)
 {
     if (m_closing)
         return std::nullopt;
-    const QString folder = qt(choice.folder);
+    const QString folder = choice.folder.empty() ? startingFolder() : qt(choice.folder);
     const QString start = choice.fileName.empty() ? folder : folder + QLatin1Char('/') + qt(choice.fileName);
     QString chosen;
     switch (choice.kind) {

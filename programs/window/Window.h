@@ -55,6 +55,7 @@ private:
     void updateStatus(const AcGePoint3d& cursor);
     void updateTitle();
     void takeFocusBack();
+    static QString startingFolder();
 
     /// What the person does: each ends the waiting prompt, or is taken at the command prompt.
     void answer(host::Answer answer);

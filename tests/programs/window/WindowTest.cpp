@@ -781,4 +781,32 @@ TEST_F(Window, AScriptEndsAsTheArgumentsAndItsLastStepSay)
     }
 }
 
+// A new drawing is offered under its name in the documents folder; an opened one under its own name, in its folder.
+TEST_F(Window, SaveAsStartsWithTheDrawingsNameInItsFolder)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(folder.path("home")));
+    std::filesystem::create_directories(folder.path("home/Documents"));
+    std::filesystem::create_directories(folder.path("plans"));
+    host.writeDrawing(host::fromUtf8(folder.path("plans/plan.dxf")));
+    for (const auto& [opened, expectedFolder, expectedName] :
+         {std::tuple<std::string, std::string, std::string>{"", folder.path("home/Documents"), "図面1.dxf"},
+          {folder.path("plans/plan.dxf"), folder.path("plans"), "plan.dxf"}}) {
+        if (!opened.empty())
+            host.openDrawing(host::fromUtf8(opened));
+        person.then(prompt(Kind::Command), [this] { key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); })
+            .then(modal<QFileDialog>(),
+                  [&] {
+                      auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                      EXPECT_EQ(files->directory().absolutePath().toStdString(), expectedFolder);
+                      ASSERT_THAT(files->selectedFiles(), SizeIs(1));
+                      EXPECT_EQ(QFileInfo(files->selectedFiles().first()).fileName().toStdString(), expectedName);
+                      QMetaObject::invokeMethod(files, "reject");
+                  })
+            .then(atTheCommandPrompt(), [this] { window.close(); });
+        person.play(host);
+    }
+    qputenv("HOME", home);
+}
+
 } // namespace
