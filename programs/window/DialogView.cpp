@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 
 namespace window {
@@ -33,8 +34,14 @@ constexpr int kTextPixels = 12;
 constexpr int kSmallestTextPixels = 9;
 // Room that a push button's frame and margins take beside its text.
 constexpr int kButtonMargins = 8;
-// The templates leave as little room round a text as the original controls do.
-const char* const kCompactControls = "QPushButton { padding: 1px 3px; } QCheckBox, QRadioButton { spacing: 3px; }";
+// The templates leave as little room round a text as the original controls do. A button that the dialog holds down,
+// as a choice among picture buttons, is framed in the highlight, since its icon covers most of a sunken face.
+const char* const kCompactControls =
+    "QPushButton { padding: 1px 3px; } QCheckBox, QRadioButton { spacing: 3px; }"
+    "QPushButton[held=\"true\"] { border: 2px solid palette(highlight); border-radius: 2px;"
+    " background-color: palette(mid); padding: 0px; }";
+// The property that marks such a button.
+const char* const kHeld = "held";
 
 QString textOf(const std::wstring& text)
 {
@@ -91,6 +98,15 @@ void fitText(QWidget& widget, const QFont& font)
         fitted.setPixelSize(fitted.pixelSize() - 1);
         widget.setFont(fitted);
     }
+}
+
+void showHeld(QAbstractButton& button, bool held)
+{
+    if (button.property(kHeld).toBool() == held)
+        return;
+    button.setProperty(kHeld, held);
+    button.style()->unpolish(&button);
+    button.style()->polish(&button);
 }
 
 Qt::Alignment alignmentOf(const host::Control& control)
@@ -368,6 +384,7 @@ void DialogView::refreshWidget(const host::Control& control, QWidget& widget)
         if (button.isCheckable())
             button.setChecked(control.checked);
         button.setDown(control.pressed);
+        showHeld(button, control.pressed);
         fitText(widget, font());
         break;
     }

@@ -2,6 +2,7 @@
 #include "window/Window.h"
 #include "dialogs/Dialog.h"
 #include "dxf/UnknownObjects.h"
+#include "editor/CommandStack.h"
 #include "editor/Drawing.h"
 #include "editor/Host.h"
 #include "editor/Screen.h"
@@ -17,21 +18,27 @@
 #include "window/Painter.h"
 #include "window/Session.h"
 
+#include "resources/tategu/resource.h"
+
 #include <host/Dialogs.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +48,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -436,11 +444,17 @@ int roomFor(const QWidget& widget)
     if (!button)
         return 0;
     const int text = widget.fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
-    if (!qobject_cast<const QCheckBox*>(&widget) && !qobject_cast<const QRadioButton*>(&widget))
+    const bool isRadio = qobject_cast<const QRadioButton*>(&widget) != nullptr;
+    if (!qobject_cast<const QCheckBox*>(&widget) && !isRadio)
         return text;
     const QStyle& style = *widget.style();
-    return text + style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &widget) +
-           style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &widget);
+    const int indicator =
+        style.pixelMetric(isRadio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &widget);
+    if (text == 0)
+        return indicator;
+    return text + indicator +
+           style.pixelMetric(isRadio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
+                             &widget);
 }
 
 void expectTextsWhole(const QWidget& dialog)
@@ -807,6 +821,36 @@ TEST_F(Window, SaveAsStartsWithTheDrawingsNameInItsFolder)
         person.play(host);
     }
     qputenv("HOME", home);
+}
+
+// The fitting dialog holds the current kind's button down, and the picture shows which.
+TEST_F(Window, TheFittingKindsButtonIsShownHeldDown)
+{
+    const int kinds[] = {IDC_CHILDTATEGU_SINGLE,  IDC_CHILDTATEGU_DOUBLE, IDC_CHILDTATEGU_UNEQUAL,
+                         IDC_CHILDTATEGU_SLIDING, IDC_CHILDTATEGU_FIXED,  IDC_CHILDTATEGU_OPENING};
+    const auto held = [&, this] {
+        std::vector<int> shownHeld;
+        for (const int kind : kinds) {
+            QWidget* const button = window.topmostDialog()->widgetOf(kind);
+            const QImage picture = button->grab().toImage();
+            if (picture.pixelColor(0, picture.height() / 2) == button->palette().color(QPalette::Highlight))
+                shownHeld.push_back(kind);
+        }
+        return shownHeld;
+    };
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNNEWDWG")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDTATEGU")); })
+        .then(dialog(),
+              [&, this] {
+                  EXPECT_THAT(held(), ElementsAre(IDC_CHILDTATEGU_SINGLE));
+                  clickInDialog(IDC_CHILDTATEGU_UNEQUAL);
+                  EXPECT_THAT(held(), ElementsAre(IDC_CHILDTATEGU_UNEQUAL));
+                  clickInDialog(IDCANCEL);
+              })
+        .then(prompt(Kind::Command), [this] { window.close(); })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
 }
 
 } // namespace
