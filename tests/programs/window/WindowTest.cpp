@@ -823,6 +823,123 @@ TEST_F(Window, SaveAsStartsWithTheDrawingsNameInItsFolder)
     qputenv("HOME", home);
 }
 
+// Whether a label's text fits it, wrapped as the label wraps it.
+bool labelFits(const QLabel& label)
+{
+    const int flags = (label.wordWrap() ? Qt::TextWordWrap : 0) | static_cast<int>(label.alignment());
+    const QRect needed =
+        label.fontMetrics().boundingRect(QRect(0, 0, label.width(), QWIDGETSIZE_MAX), flags, label.text());
+    return needed.width() <= label.width() && needed.height() <= label.height();
+}
+
+int shownRoomOf(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
+// What a person must be able to read in a dialog: every text whole, each control inside the frame that it starts in,
+// lists of whole rows with their choice in sight, and check boxes in a row each nearer its own label than the next.
+void expectReadable(const QWidget& dialog)
+{
+    // A label's own gap to its box is a few pixels; to the next box it must be clearly more.
+    constexpr int kLeastGapToTheNext = 6;
+    std::vector<const QAbstractButton*> checks;
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        const std::string what = widget->metaObject()->className() + std::string(" ") +
+                                 widget->property("text").toString().toStdString() + " in " +
+                                 dialog.windowTitle().toStdString();
+        if (const auto* const label = qobject_cast<const QLabel*>(widget); label && label->pixmap().isNull()) {
+            EXPECT_TRUE(labelFits(*label)) << what << ": " << label->text().toStdString();
+        } else if (qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QTabBar*>(widget->parent())) {
+            EXPECT_LE(roomFor(*widget), widget->width()) << what;
+        }
+        if (const auto* const combo = qobject_cast<const QComboBox*>(widget)) {
+            EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->currentText()), shownRoomOf(*combo))
+                << what << ": " << combo->currentText().toStdString();
+        }
+        if (const auto* const list = qobject_cast<const QListWidget*>(widget); list && list->count() > 0) {
+            EXPECT_EQ((list->height() - 2 * list->frameWidth()) % list->sizeHintForRow(0), 0) << what;
+            for (const QListWidgetItem* item : list->selectedItems())
+                EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(item))) << what;
+        }
+        if (const auto* const group = qobject_cast<const QGroupBox*>(widget)) {
+            for (const QWidget* inside : group->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (inside != group && inside->isVisible() &&
+                    group->geometry().contains(inside->geometry().topLeft())) {
+                    EXPECT_TRUE(group->geometry().contains(inside->geometry())) << what;
+                }
+            }
+        }
+        if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))
+            checks.push_back(static_cast<const QAbstractButton*>(widget));
+    }
+    for (const QAbstractButton* left : checks) {
+        for (const QAbstractButton* right : checks) {
+            const QRect a = left->geometry();
+            const QRect b = right->geometry();
+            if (left->parent() != right->parent() || a.y() != b.y() || b.x() <= a.x() || b.x() > a.right() + 1 ||
+                right->text().isEmpty())
+                continue;
+            EXPECT_GE(b.x() - (a.x() + roomFor(*left)), kLeastGapToTheNext)
+                << left->text().toStdString() << " and " << right->text().toStdString() << " in "
+                << dialog.windowTitle().toStdString();
+        }
+    }
+}
+
+// Every dialog that a command opens at once, on every page, in a drawing that has been set up.
+TEST_F(Window, EveryCommandsDialogIsReadable)
+{
+    std::vector<QString> commands = {QStringLiteral("VORNOPENTEMPLATE"), QStringLiteral("VORNNEWDWG")};
+    for (const std::wstring& name : host::commandStack().names()) {
+        if (name.starts_with(L"VORN") && name != L"VORNHELP" && name != L"VORNOPENTEMPLATE")
+            commands.push_back(QString::fromStdWString(name));
+    }
+    std::size_t next = 0;
+    QString current;
+    std::set<QString> withDialogs;
+    QTimer timer;
+    timer.setInterval(2);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* const open = QApplication::activeModalWidget();
+        if (auto* const box = qobject_cast<QMessageBox*>(open))
+            return box->buttons().first()->click();
+        if (auto* const files = qobject_cast<QFileDialog*>(open))
+            return files->reject();
+        if (window::DialogView* const shown = window.topmostDialog(); shown && shown->isVisible()) {
+            auto* const tabs = shown->findChild<QTabBar*>();
+            for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
+                if (tabs)
+                    tabs->setCurrentIndex(page);
+                expectReadable(*shown);
+            }
+            withDialogs.insert(current);
+            return current == QStringLiteral("VORNNEWDWG") ? shown->accept() : shown->reject();
+        }
+        if (!window.isWaiting())
+            return;
+        if (window.prompt().kind != Kind::Command)
+            return key(Qt::Key_Escape);
+        if (next == commands.size()) {
+            timer.stop();
+            if (host::hasUnsavedChanges())
+                person.then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+            window.close();
+            return;
+        }
+        current = commands[next++];
+        type(current);
+    });
+    timer.start();
+    person.play(host);
+    EXPECT_GE(withDialogs.size(), 30u);
+}
+
 // The fitting dialog holds the current kind's button down, and the picture shows which.
 TEST_F(Window, TheFittingKindsButtonIsShownHeldDown)
 {
