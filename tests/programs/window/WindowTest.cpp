@@ -1,5 +1,6 @@
 // The window as a person uses it: keys, clicks and dialogs, through the real module.
 #include "window/Window.h"
+#include "database/Access.h"
 #include "dialogs/Dialog.h"
 #include "dxf/UnknownObjects.h"
 #include "editor/CommandStack.h"
@@ -48,6 +49,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <set>
 #include <sys/stat.h>
 
@@ -686,6 +688,68 @@ TEST_F(Window, TheWheelZoomsAtTheCursorAndTheMiddleButtonPans)
         EXPECT_TRUE(view.pointAt(at).isEqualTo(moved));
         window.close();
     });
+    person.play(host);
+}
+
+// Whether the pixel's colour is at it, or beside it, in the other picture.
+bool isNear(const QImage& picture, int x, int y, QRgb colour)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (picture.rect().contains(x + dx, y + dy) && picture.pixel(x + dx, y + dy) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+// While the middle button pans, the picture is moved and only what comes into sight is drawn: lines, thick ones too,
+// circles and texts, reaching in from every side, each within a pixel of where drawing it all again puts it. The
+// release draws it all again.
+TEST_F(Window, APannedPictureIsTheWholeDrawingDrawnAgain)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> place(-2000, 8000);
+    std::uniform_real_distribution<double> length(-600, 600);
+    for (int count = 0; count < 400; ++count) {
+        const AcGePoint3d from(place(random), place(random), 0);
+        const AcDbObjectId id = add(Line{{from.x, from.y}, {from.x + length(random), from.y + length(random)}});
+        if (count % 10 == 0)
+            host::Opened<AcDbEntity>(id, AcDb::kForWrite)->setLineWeight(AcDb::kLnWt211);
+    }
+    for (int count = 0; count < 20; ++count)
+        add(Circle{{place(random), place(random)}, std::abs(length(random))});
+    add(Text{"壁と柱", {500, 500}, 200});
+    person.then(prompt(Kind::Command), [this] {
+        window::DrawingView& view = window.drawingView();
+        const QPoint at(view.width() / 2, view.height() / 2);
+        view.repaint();
+        const int renders = view.renders();
+        QTest::mousePress(&view, Qt::MiddleButton, {}, at);
+        QPoint mouse = at;
+        for (const QPoint step : {QPoint(15, 0), QPoint(0, 12), QPoint(-40, -7), QPoint(3, 31)}) {
+            mouse += step;
+            QTest::mouseMove(&view, mouse);
+            view.repaint();
+        }
+        EXPECT_EQ(view.renders(), renders) << "a step of the pan drew everything again";
+        const QImage panned = view.grab().toImage();
+        view.invalidate();
+        const QImage drawn = view.grab().toImage();
+        ASSERT_EQ(panned.size(), drawn.size());
+        int astray = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                astray += !isNear(drawn, x, y, panned.pixel(x, y)) || !isNear(panned, x, y, drawn.pixel(x, y));
+            }
+        }
+        EXPECT_EQ(astray, 0);
+        QTest::mouseRelease(&view, Qt::MiddleButton, {}, mouse);
+        view.repaint();
+        EXPECT_EQ(view.renders(), renders + 2);
+        window.close();
+    });
+    person.then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
     person.play(host);
 }
 
