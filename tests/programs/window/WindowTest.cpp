@@ -967,6 +967,7 @@ TEST_F(Window, EveryCommandsDialogIsReadable)
     std::size_t next = 0;
     QString current;
     std::set<QString> withDialogs;
+    bool choseLayer = false;
     QTimer timer;
     timer.setInterval(2);
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -987,8 +988,14 @@ TEST_F(Window, EveryCommandsDialogIsReadable)
         }
         if (!window.isWaiting())
             return;
-        if (window.prompt().kind != Kind::Command)
+        if (window.prompt().kind != Kind::Command) {
+            // The layer tools choose a layer from a dialog at their keyword.
+            if (window.prompt().text.find(L"画層(G)") != std::wstring::npos && !choseLayer) {
+                choseLayer = true;
+                return type(QStringLiteral("G"));
+            }
             return key(Qt::Key_Escape);
+        }
         if (next == commands.size()) {
             timer.stop();
             if (host::hasUnsavedChanges())
@@ -997,6 +1004,7 @@ TEST_F(Window, EveryCommandsDialogIsReadable)
             return;
         }
         current = commands[next++];
+        choseLayer = false;
         type(current);
     });
     timer.start();
