@@ -3,7 +3,7 @@
 #include "editor/Host.h"
 #include "editor/Screen.h"
 #include "startup/Startup.h"
-#include "window/Session.h"
+#include "window/Begin.h"
 #include "window/Window.h"
 
 #include <QApplication>

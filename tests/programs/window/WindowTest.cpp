@@ -13,11 +13,11 @@
 #include "support/Matchers.h"
 #include "support/UserFolder.h"
 #include "system/Encoding.h"
+#include "window/Begin.h"
 #include "window/CommandLine.h"
 #include "window/DialogView.h"
 #include "window/DrawingView.h"
 #include "window/Painter.h"
-#include "window/Session.h"
 
 #include "resources/tategu/resource.h"
 

@@ -1,4 +1,4 @@
-#include "window/Session.h"
+#include "window/Begin.h"
 
 #include "editor/CommandStack.h"
 #include "editor/Host.h"
