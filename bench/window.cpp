@@ -1,5 +1,5 @@
-// With 200,000 lines a full redraw of the window should take under 100 ms, and a cursor move, with snaps, a rubber band
-// and a dragged image, under 5 ms, without drawing the entities again.
+// With 200,000 lines a full redraw of the window should take under 100 ms, a step of a pan no longer, and a cursor
+// move, with snaps, a rubber band and a dragged image, under 5 ms, without drawing the entities again.
 #include "window/Window.h"
 #include "database/Access.h"
 #include "editor/Drawing.h"
@@ -87,7 +87,28 @@ void cursorMove(benchmark::State& state)
         state.SkipWithError("a cursor move drew the entities again");
 }
 
+// A step of a pan with the middle button, the whole plan in sight: the picture follows the mouse by ten pixels, back
+// and forth, and is shown at once.
+void panStep(benchmark::State& state)
+{
+    Plan plan(state.range());
+    window::DrawingView& view = plan.view();
+    const QPointF middle(view.width() / 2.0, view.height() / 2.0);
+    const auto send = [&view](QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, view.mapToGlobal(at), Qt::MiddleButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    };
+    send(QEvent::MouseButtonPress, middle, Qt::MiddleButton);
+    int step = 0;
+    for ([[maybe_unused]] const auto round : state) {
+        send(QEvent::MouseMove, middle + QPointF(step++ % 2 == 0 ? 10 : 0, 0), Qt::MiddleButton);
+        view.repaint();
+    }
+    send(QEvent::MouseButtonRelease, middle, Qt::NoButton);
+}
+
 BENCHMARK(fullRedraw)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(panStep)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(cursorMove)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -95,7 +116,9 @@ BENCHMARK(cursorMove)->Arg(200'000)->Unit(benchmark::kMillisecond);
 // Qt's application must be there before any window, and must go after the last one.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless another platform is asked for, such as xcb for a window on a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

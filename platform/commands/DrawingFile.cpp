@@ -20,6 +20,9 @@ FileChoice drawingChoice(FileChoice::Kind kind, std::wstring title)
     if (!drawingPath().empty()) {
         choice.folder = fromUtf8(fs::path(nativePath(drawingPath())).parent_path().native());
         choice.fileName = drawingName();
+    } else if (kind == FileChoice::Kind::Save) {
+        // A new drawing is offered under its own name, as the DXF that it is saved as; the folder is the frontend's.
+        choice.fileName = fromUtf8(fs::path(toUtf8(drawingName())).stem().native()) + L".dxf";
     }
     return choice;
 }

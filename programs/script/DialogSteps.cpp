@@ -128,7 +128,9 @@ void dumpControls(const Dialog& dialog, Printer& printer)
         if (!control.visible)
             continue;
         const std::wstring id = std::to_wstring(control.id);
-        const wchar_t* check = !control.isCheckable() ? L"- " : control.checked ? L"checked " : L"unchecked ";
+        const wchar_t* check = control.isCheckable() ? (control.checked ? L"checked " : L"unchecked ")
+                               : control.pressed     ? L"pressed "
+                                                     : L"- ";
         printer.report(L"control", id + (control.enabled ? L" enabled " : L" disabled ") + check + control.text);
         if (!control.isList())
             continue;

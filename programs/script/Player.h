@@ -22,6 +22,9 @@ public:
     /// Ends the last line of the output.
     void finishOutput() { m_printer.finishLine(); }
 
+    /// How many dialogs and questions have come after the input had ended, and were refused for that reason.
+    int unanswered() const { return m_unanswered; }
+
     /// The innermost dialog that is running, or null.
     host::Dialog* topmostDialog() const { return m_dialog; }
 

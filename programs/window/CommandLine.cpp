@@ -12,24 +12,60 @@ class CommandLine::Input : public QLineEdit {
 public:
     Input(CommandLine& line, QWidget* parent) : QLineEdit(parent), m_line(line) {}
 
+    void take(QEvent& event)
+    {
+        if (event.type() == QEvent::KeyPress)
+            takeKey(static_cast<QKeyEvent&>(event));
+        else
+            QLineEdit::inputMethodEvent(&static_cast<QInputMethodEvent&>(event));
+    }
+
 protected:
+    bool event(QEvent* event) override
+    {
+        // The line's own undo would otherwise take Ctrl+Z from the menu, and put back a command already run.
+        if (event->type() == QEvent::ShortcutOverride &&
+            m_line.m_windowKeys.contains(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+            event->ignore();
+            return true;
+        }
+        return QLineEdit::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
-        const bool endsAnswer = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                                (event->key() == Qt::Key_Space && !m_line.m_takesSpaces);
-        if (endsAnswer && m_line.m_handlers.answered) {
-            const QString text = this->text();
-            clear();
-            m_line.m_handlers.answered(text);
-        } else if (event->key() == Qt::Key_Escape && m_line.m_handlers.escaped) {
-            clear();
-            m_line.m_handlers.escaped();
-        } else {
-            QLineEdit::keyPressEvent(event);
-        }
+        if (!m_line.m_listening || !m_line.m_keptKeys.empty())
+            return m_line.m_keptKeys.push_back(std::unique_ptr<QEvent>(event->clone()));
+        take(*event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        if (!m_line.m_listening || !m_line.m_keptKeys.empty())
+            return m_line.m_keptKeys.push_back(std::unique_ptr<QEvent>(event->clone()));
+        take(*event);
     }
 
 private:
+    void takeKey(QKeyEvent& event)
+    {
+        const Handlers& handlers = m_line.m_handlers;
+        const bool endsAnswer = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
+                                (event.key() == Qt::Key_Space && !m_line.m_takesSpaces);
+        if (endsAnswer && handlers.answered) {
+            const QString answer = text();
+            clear();
+            handlers.answered(answer);
+        } else if (event.key() == Qt::Key_Escape && handlers.escaped) {
+            clear();
+            handlers.escaped();
+        } else if (event.key() == Qt::Key_Delete && text().isEmpty() && handlers.deletedInEmptyLine) {
+            handlers.deletedInEmptyLine();
+        } else {
+            QLineEdit::keyPressEvent(&event);
+        }
+    }
+
     CommandLine& m_line;
 };
 
@@ -49,6 +85,22 @@ CommandLine::CommandLine(QWidget* parent)
     layout->setSpacing(2);
     layout->addWidget(m_history, 1);
     layout->addWidget(m_input);
+}
+
+CommandLine::~CommandLine() = default;
+
+QLineEdit& CommandLine::input()
+{
+    return *m_input;
+}
+
+void CommandLine::takeKeptKeys()
+{
+    while (m_listening && !m_keptKeys.empty()) {
+        const std::unique_ptr<QEvent> key = std::move(m_keptKeys.front());
+        m_keptKeys.pop_front();
+        m_input->take(*key);
+    }
 }
 
 void CommandLine::print(std::wstring_view text)

@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 
 namespace window {
@@ -33,8 +35,15 @@ constexpr int kTextPixels = 12;
 constexpr int kSmallestTextPixels = 9;
 // Room that a push button's frame and margins take beside its text.
 constexpr int kButtonMargins = 8;
-// The templates leave as little room round a text as the original controls do.
-const char* const kCompactControls = "QPushButton { padding: 1px 3px; } QCheckBox, QRadioButton { spacing: 3px; }";
+// The templates leave as little room round a text as the original controls do. A button that the dialog holds down,
+// as a choice among picture buttons, is framed in the highlight, since its icon covers most of a sunken face.
+const char* const kCompactControls =
+    "QPushButton { padding: 1px 3px; } QCheckBox, QRadioButton { spacing: 3px; }"
+    "QPushButton[held=\"true\"] { border: 2px solid palette(highlight); border-radius: 2px;"
+    " background-color: palette(mid); padding: 0px; }"
+    "QListWidget::item { padding: 0px; }";
+// The property that marks such a button.
+const char* const kHeld = "held";
 
 QString textOf(const std::wstring& text)
 {
@@ -91,6 +100,58 @@ void fitText(QWidget& widget, const QFont& font)
         fitted.setPixelSize(fitted.pixelSize() - 1);
         widget.setFont(fitted);
     }
+}
+
+// A label that cannot hold its text, such as a long path, shows both of its ends, and the whole text as a tip.
+void elideToFit(QLabel& label)
+{
+    if (fits(label)) {
+        label.setToolTip({});
+        return;
+    }
+    const QString whole = label.text();
+    label.setToolTip(whole);
+    label.setText(label.fontMetrics().elidedText(whole, Qt::ElideMiddle, label.width()));
+}
+
+void showHeld(QAbstractButton& button, bool held)
+{
+    if (button.property(kHeld).toBool() == held)
+        return;
+    button.setProperty(kHeld, held);
+    button.style()->unpolish(&button);
+    button.style()->polish(&button);
+}
+
+// As a list box does unless it is told otherwise, it shows whole rows only: its height is cut to the last one that
+// fits.
+void showWholeRows(QListWidget& list, int height)
+{
+    if (list.count() == 0)
+        return;
+    const int row = list.sizeHintForRow(0);
+    const int frame = 2 * list.frameWidth();
+    if (row > 0 && height > frame + row)
+        list.setFixedHeight(frame + (height - frame) / row * row);
+}
+
+bool hasItems(const QListWidget& list, const std::vector<host::ListItem>& items)
+{
+    if (list.count() != static_cast<int>(items.size()))
+        return false;
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->text() != QString::fromStdWString(items[static_cast<std::size_t>(row)].text))
+            return false;
+    }
+    return true;
+}
+
+// The open list is as wide as its longest item, even where the closed box is narrower.
+void widenPopup(QComboBox& combo)
+{
+    QAbstractItemView& view = *combo.view();
+    const int needed = view.sizeHintForColumn(0) + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth();
+    view.setMinimumWidth(std::max(needed, combo.width()));
 }
 
 Qt::Alignment alignmentOf(const host::Control& control)
@@ -344,6 +405,7 @@ void DialogView::refreshWidget(const host::Control& control, QWidget& widget)
     case Kind::Label:
         static_cast<QLabel&>(widget).setText(plainText(control.text));
         fitText(widget, font());
+        elideToFit(static_cast<QLabel&>(widget));
         break;
     case Kind::Picture: {
         const QPixmap picture = pixmapOf(control);
@@ -368,6 +430,7 @@ void DialogView::refreshWidget(const host::Control& control, QWidget& widget)
         if (button.isCheckable())
             button.setChecked(control.checked);
         button.setDown(control.pressed);
+        showHeld(button, control.pressed);
         fitText(widget, font());
         break;
     }
@@ -378,12 +441,27 @@ void DialogView::refreshWidget(const host::Control& control, QWidget& widget)
         break;
     }
     case Kind::ListBox: {
+        // Rebuilt only when its items change, so that it stays where the person has scrolled it; a new choice, as the
+        // one remembered when the dialog opens, is brought into sight.
         auto& list = static_cast<QListWidget&>(widget);
-        list.clear();
-        for (const host::ListItem& item : control.items) {
-            list.addItem(textOf(item.text));
-            list.item(list.count() - 1)->setSelected(item.selected);
+        const bool rebuilt = !hasItems(list, control.items);
+        if (rebuilt) {
+            list.clear();
+            for (const host::ListItem& item : control.items)
+                list.addItem(textOf(item.text));
+            if (!control.hasStyle(LBS_NOINTEGRALHEIGHT))
+                showWholeRows(list, pixels(control).height());
         }
+        QListWidgetItem* newlySelected = nullptr;
+        for (int row = 0; row < list.count(); ++row) {
+            QListWidgetItem& item = *list.item(row);
+            const bool selected = control.items[static_cast<std::size_t>(row)].selected;
+            if (selected && (rebuilt || !item.isSelected()) && !newlySelected)
+                newlySelected = &item;
+            item.setSelected(selected);
+        }
+        if (newlySelected)
+            list.scrollToItem(newlySelected);
         break;
     }
     case Kind::ComboBox: {
@@ -394,6 +472,7 @@ void DialogView::refreshWidget(const host::Control& control, QWidget& widget)
         combo.setCurrentIndex(control.selection());
         if (combo.isEditable())
             combo.setEditText(textOf(control.text));
+        widenPopup(combo);
         break;
     }
     case Kind::Tabs: {

@@ -19,7 +19,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace window {
@@ -30,6 +32,9 @@ constexpr double kSnapReach = 12;
 constexpr double kMarkerSize = 6;
 constexpr double kPickBoxSize = 5;
 constexpr double kZoomStep = 1.25;
+
+// How far a stroke may reach beyond its geometry, in pixels: half the widest pen.
+constexpr double kReachOfAStroke = 8;
 
 const QColor kCursorColour(230, 230, 230);
 const QColor kSnapColour(80, 220, 120);
@@ -77,6 +82,45 @@ std::vector<AcDbObjectId> shownInDrawOrder(AcDbDatabase& drawing, const AcDbExte
     return found;
 }
 
+// The part of the view that a rectangle of its pixels shows, with the pixels of the rectangle counted from its corner.
+host::View partOf(const host::View& view, const QRect& pixels)
+{
+    host::View part = view;
+    part.centre = view.toWorld({pixels.x() + pixels.width() / 2.0, pixels.y() + pixels.height() / 2.0});
+    part.pixelsWide = pixels.width();
+    part.pixelsHigh = pixels.height();
+    part.height = view.unitsPerPixel() * pixels.height();
+    return part;
+}
+
+// Moves the pixels of a 32-bit image by whole pixels; what comes into sight is left as it was, to be drawn again.
+void scrollPixels(QImage& image, const QPoint& by)
+{
+    const int width = image.width() - std::abs(by.x());
+    const int height = image.height() - std::abs(by.y());
+    const int fromX = std::max(-by.x(), 0);
+    const int toX = std::max(by.x(), 0);
+    const auto copyRow = [&](int row) {
+        const uchar* const from = image.constScanLine(row - by.y()) + fromX * 4;
+        std::memmove(image.scanLine(row) + toX * 4, from, static_cast<std::size_t>(width) * 4);
+    };
+    // Rows are taken before they are overwritten.
+    if (by.y() > 0) {
+        for (int row = image.height() - 1; row >= by.y(); --row)
+            copyRow(row);
+    } else {
+        for (int row = 0; row < height; ++row)
+            copyRow(row);
+    }
+}
+
+// A rectangle of the image as an image of its own, sharing its pixels.
+QImage pixelsOf(QImage& image, const QRect& rectangle)
+{
+    return {image.scanLine(rectangle.y()) + rectangle.x() * 4, rectangle.width(), rectangle.height(),
+            image.bytesPerLine(), image.format()};
+}
+
 int countUndrawable(AcDbObjectId space)
 {
     int count = 0;
@@ -104,6 +148,9 @@ void DrawingView::setPrompt(const host::Prompt& prompt)
 {
     m_prompt = prompt;
     m_snap.reset();
+    m_tracked.reset();
+    if (m_mouse)
+        track(*m_mouse);
     update();
 }
 
@@ -122,14 +169,53 @@ AcGePoint3d DrawingView::track(const QPointF& pixel)
 {
     const AcGePoint3d raw = pointAt(pixel);
     m_snap.reset();
+    m_tracked = raw;
     if (!takesPoints(m_prompt.kind) || m_prompt.band == host::RubberBand::SelectionBox)
         return raw;
     m_snap = findSnap(raw, kSnapReach * host::view().unitsPerPixel(), host::integerVariable(L"OSMODE"));
     if (m_snap)
-        return m_snap->point;
-    if (host::integerVariable(L"ORTHOMODE") && m_prompt.band == host::RubberBand::Line)
-        return orthogonal(m_prompt.base, raw);
-    return raw;
+        m_tracked = m_snap->point;
+    else if (host::integerVariable(L"ORTHOMODE") && m_prompt.band == host::RubberBand::Line)
+        m_tracked = orthogonal(m_prompt.base, raw);
+    return *m_tracked;
+}
+
+void DrawingView::drawEntities(QImage& picture, const host::View& view, double margin)
+{
+    const AcGeVector3d half(view.width() / 2 + margin, view.height / 2 + margin, 0);
+    const std::vector<AcDbObjectId> shown = shownInDrawOrder(host::drawing(), {view.centre - half, view.centre + half});
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter sink(painter, view, &picture);
+    for (const AcDbObjectId id : shown) {
+        const auto* const entity = host::peek<AcDbEntity>(id);
+        if (!entity)
+            continue;
+        if (host::isHighlighted(id) && std::ranges::find(m_highlighted, id) == m_highlighted.end())
+            m_highlighted.push_back(id);
+        host::drawEntity(*entity, sink);
+    }
+}
+
+// A pan by whole pixels moves the picture, and only what comes into sight is drawn: a strip across a large plan holds
+// a small part of it. Strokes that reach in from just outside are drawn too, clipped to the strip.
+void DrawingView::drawPanned()
+{
+    const QPoint by = std::exchange(m_panned, {});
+    scrollPixels(m_drawing, by);
+    const int wide = m_drawing.width();
+    const int high = m_drawing.height();
+    std::vector<QRect> exposed;
+    if (by.x() != 0)
+        exposed.emplace_back(by.x() > 0 ? 0 : wide + by.x(), 0, std::abs(by.x()), high);
+    if (by.y() != 0)
+        exposed.emplace_back(0, by.y() > 0 ? 0 : high + by.y(), wide, std::abs(by.y()));
+    for (const QRect& strip : exposed) {
+        QImage pixels = pixelsOf(m_drawing, strip);
+        pixels.fill(kBackground);
+        drawEntities(pixels, partOf(host::view(), strip), kReachOfAStroke * host::view().unitsPerPixel());
+    }
 }
 
 void DrawingView::renderDrawing()
@@ -138,24 +224,10 @@ void DrawingView::renderDrawing()
     m_drawing.setDevicePixelRatio(devicePixelRatioF());
     m_drawing.fill(kBackground);
     m_highlighted.clear();
+    m_panned = {};
+    drawEntities(m_drawing, host::view(), 0);
 
     AcDbDatabase& drawing = host::drawing();
-    const host::View& view = host::view();
-    const AcGeVector3d half(view.width() / 2, view.height / 2, 0);
-    const std::vector<AcDbObjectId> shown = shownInDrawOrder(drawing, {view.centre - half, view.centre + half});
-
-    QPainter painter(&m_drawing);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter sink(painter, view, &m_drawing);
-    for (const AcDbObjectId id : shown) {
-        const auto* const entity = host::peek<AcDbEntity>(id);
-        if (!entity)
-            continue;
-        if (host::isHighlighted(id))
-            m_highlighted.push_back(id);
-        host::drawEntity(*entity, sink);
-    }
-    sink.flush();
     // Only a change to the drawing changes the count, and counting takes as long as a large plan's picture.
     const Counted counted{drawing.currentSpaceId(), drawing.parts().pictureVersion()};
     if (counted != m_counted) {
@@ -172,6 +244,8 @@ void DrawingView::paintEvent(QPaintEvent*)
 {
     if (!m_isDrawn || m_drawing.size() != size() * devicePixelRatioF())
         renderDrawing();
+    else if (!m_panned.isNull())
+        drawPanned();
     QPainter painter(this);
     painter.drawImage(0, 0, m_drawing);
     paintOverlay(painter);
@@ -245,8 +319,9 @@ void DrawingView::paintCursor(QPainter& painter)
     const host::View& view = host::view();
     const QPointF at = *m_mouse;
     if (m_prompt.band != host::RubberBand::None) {
+        // The band runs to the point that a click would give, snapped or orthogonal.
         const QPointF base = toScreen(view, m_prompt.base);
-        const QPointF to = m_snap ? toScreen(view, m_snap->point) : at;
+        const QPointF to = m_tracked ? toScreen(view, *m_tracked) : at;
         painter.setPen(QPen(kBandColour, 1, m_prompt.band == host::RubberBand::Line ? Qt::SolidLine : Qt::DashLine));
         if (m_prompt.band == host::RubberBand::Line)
             painter.drawLine(base, to);
@@ -275,16 +350,27 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
     if (m_panFrom) {
-        host::View& view = host::view();
-        const QPointF moved = at - *m_panFrom;
-        view.centre -= AcGeVector3d(moved.x(), -moved.y(), 0) * view.unitsPerPixel();
+        pan(at - *m_panFrom);
         m_panFrom = at;
-        invalidate();
     }
     m_mouse = at;
     const AcGePoint3d point = track(at);
     if (m_handlers.moved)
         m_handlers.moved(point);
+    update();
+}
+
+void DrawingView::pan(const QPointF& moved)
+{
+    host::View& view = host::view();
+    view.centre -= AcGeVector3d(moved.x(), -moved.y(), 0) * view.unitsPerPixel();
+    const QPoint whole = moved.toPoint();
+    const QPoint panned = m_panned + whole;
+    const bool isWhole = QPointF(whole) == moved && devicePixelRatioF() == 1;
+    if (!m_isDrawn || !isWhole || std::abs(panned.x()) >= width() || std::abs(panned.y()) >= height())
+        return invalidate();
+    m_panned = panned;
+    m_hasPanned = true;
     update();
 }
 
@@ -308,10 +394,16 @@ void DrawingView::mousePressEvent(QMouseEvent* event)
     }
 }
 
+// Strips drawn apart may put a line's pixels one beside where a whole picture puts them, so the end of a pan draws it
+// whole.
 void DrawingView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::MiddleButton)
-        m_panFrom.reset();
+    if (event->button() != Qt::MiddleButton || !m_panFrom)
+        return;
+    m_panFrom.reset();
+    if (m_hasPanned)
+        invalidate();
+    m_hasPanned = false;
 }
 
 void DrawingView::wheelEvent(QWheelEvent* event)
@@ -344,6 +436,7 @@ void DrawingView::leaveEvent(QEvent*)
 {
     m_mouse.reset();
     m_snap.reset();
+    m_tracked.reset();
     update();
 }
 

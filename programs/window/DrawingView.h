@@ -1,6 +1,7 @@
 // The drawing on the screen, with the cursor, the snaps and all that the editor draws over it.
 #pragma once
 
+#include "editor/Screen.h"
 #include "system/Frontend.h"
 #include "window/Snaps.h"
 
@@ -54,6 +55,11 @@ protected:
 
 private:
     void renderDrawing();
+    /// What lies in the view, drawn into the picture. Entities within the margin of it, in drawing units, are drawn
+    /// too.
+    void drawEntities(QImage& picture, const host::View& view, double margin);
+    void drawPanned();
+    void pan(const QPointF& moved);
     void paintOverlay(QPainter& painter);
     void paintCursor(QPainter& painter);
     void paintSnap(QPainter& painter);
@@ -77,7 +83,10 @@ private:
     int m_renders = 0;
     std::optional<QPointF> m_mouse;
     std::optional<Snap> m_snap;
+    std::optional<AcGePoint3d> m_tracked; ///< the point that a click at the mouse would give
     std::optional<QPointF> m_panFrom;
+    QPoint m_panned;          ///< how far the picture has to be moved by the next paint, in pixels
+    bool m_hasPanned = false; ///< since the middle button went down, by moving the picture
 };
 
 } // namespace window

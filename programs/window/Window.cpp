@@ -10,7 +10,7 @@
 #include <host/Menus.h>
 
 #include <QCloseEvent>
-#include <QDesktopServices>
+#include <QDir>
 #include <QDockWidget>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -152,6 +154,7 @@ Window::Window()
     m_commandLine->setHandlers({
         .answered = [this](const QString& text) { typed(text); },
         .escaped = [this] { escaped(); },
+        .deletedInEmptyLine = [this] { erasePickFirst(); },
     });
     buildMenus();
     updateStatus(host::cursor());
@@ -173,6 +176,12 @@ void Window::buildMenus()
     menuBar()->clear();
     addFileMenu();
     addModuleMenus();
+    QList<QKeySequence> keys;
+    for (const QAction* menu : menuBar()->actions()) {
+        for (const QAction* item : menu->menu()->actions())
+            keys.append(item->shortcuts());
+    }
+    m_commandLine->setWindowKeys(std::move(keys));
 }
 
 void Window::addFileMenu()
@@ -192,6 +201,7 @@ void Window::addFileMenu()
 
     QMenu* const edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     add(edit, QStringLiteral("元に戻す(&U)"), "U", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    add(edit, QStringLiteral("やり直し(&R)"), "REDO", QKeySequence(Qt::CTRL | Qt::Key_Y));
     QAction* const snaps = edit->addAction(QStringLiteral("オブジェクト スナップ"));
     snaps->setShortcut(Qt::Key_F3);
     connect(snaps, &QAction::triggered, this, [this] { toggleSnaps(); });
@@ -301,7 +311,11 @@ host::Answer Window::ask(const host::Prompt& prompt)
     ++m_promptsAsked;
     m_waiting = &loop;
     m_answer.reset();
-    loop.exec();
+    m_commandLine->setListening(true);
+    m_commandLine->takeKeptKeys();
+    if (!m_answer)
+        loop.exec();
+    m_commandLine->setListening(false);
     m_waiting = nullptr;
     m_windowCorner.reset();
     host::Answer given = m_answer.value_or(host::Answer::endOfInput());
@@ -310,11 +324,13 @@ host::Answer Window::ask(const host::Prompt& prompt)
     return given;
 }
 
+// The first answer counts: what comes before the next question waits for it.
 void Window::answer(host::Answer answer)
 {
-    if (!m_waiting)
+    if (!m_waiting || m_answer)
         return;
     m_answer = std::move(answer);
+    m_commandLine->setListening(false);
     m_waiting->quit();
 }
 
@@ -340,6 +356,12 @@ void Window::escaped()
     m_windowCorner.reset();
     host::overlay().selected.clear();
     m_view->setPrompt(m_prompt);
+}
+
+void Window::erasePickFirst()
+{
+    if (m_waiting && m_prompt.kind == host::PromptKind::Command && !host::overlay().selected.empty())
+        answer(host::Answer::typed(L"ERASE"));
 }
 
 // At the command prompt a click picks for the next command: an entity, or the corners of a window.
@@ -405,11 +427,18 @@ host::MessageBox::Choice Window::showMessage(const host::MessageBox& box)
     return choice;
 }
 
+// Without a folder of its own, a file dialog starts in the user's documents, or at home where there are none.
+QString Window::startingFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 std::optional<std::wstring> Window::chooseFile(const host::FileChoice& choice)
 {
     if (m_closing)
         return std::nullopt;
-    const QString folder = qt(choice.folder);
+    const QString folder = choice.folder.empty() ? startingFolder() : qt(choice.folder);
     const QString start = choice.fileName.empty() ? folder : folder + QLatin1Char('/') + qt(choice.fileName);
     QString chosen;
     switch (choice.kind) {
@@ -429,10 +458,34 @@ std::optional<std::wstring> Window::chooseFile(const host::FileChoice& choice)
     return chosen.toStdWString();
 }
 
+// The desktop's opener starts the person's browser. Where it cannot, the person is given the path to open by hand.
 void Window::showHelp(const std::wstring& path)
 {
     m_commandLine->print(L"\n" + path);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(qt(path)));
+    const QString file = qt(path);
+    auto* const opener = new QProcess(this);
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto failed = [this, opener, file] {
+        opener->deleteLater();
+        auto* const box = new QMessageBox(
+            QMessageBox::Information, QStringLiteral("Quorvin"),
+            QStringLiteral("ヘルプを表示できませんでした。次のファイルをブラウザーで開いてください:\n%1").arg(file),
+            QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        connect(box, &QMessageBox::finished, this, [this] { takeFocusBack(); });
+        box->open();
+    };
+    connect(opener, &QProcess::finished, this, [opener, failed](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            return failed();
+        opener->deleteLater();
+    });
+    connect(opener, &QProcess::errorOccurred, this, [failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            failed();
+    });
+    opener->start(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(file).toString()});
 }
 
 void Window::redraw()

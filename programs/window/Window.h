@@ -55,12 +55,15 @@ private:
     void updateStatus(const AcGePoint3d& cursor);
     void updateTitle();
     void takeFocusBack();
+    static QString startingFolder();
 
     /// What the person does: each ends the waiting prompt, or is taken at the command prompt.
     void answer(host::Answer answer);
     void typed(const QString& text);
     void clicked(const AcGePoint3d& point);
     void escaped();
+    /// Delete at the command prompt.
+    void erasePickFirst();
     void toggleSnaps();
     void toggleOrthogonal();
 

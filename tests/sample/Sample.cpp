@@ -23,6 +23,7 @@ class Page : public CAdUiTabChildDialog {
 
 BEGIN_MESSAGE_MAP(Page, CAdUiTabChildDialog)
     ON_BN_CLICKED(IDC_CHECK, [this] { EnableDlgItem(IDC_APPLY, !IsDlgButtonChecked(IDC_CHECK)); })
+    ON_BN_CLICKED(IDC_APPLY, [this] { button(IDC_APPLY).SetState(TRUE); })
 END_MESSAGE_MAP()
 
 class Tabbed : public CAcUiTabMainDialog {

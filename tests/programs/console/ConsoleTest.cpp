@@ -53,7 +53,7 @@ TEST_F(Console, PrintsEachAnswerAfterItsPrompt)
 
 TEST_F(Console, ReportsDialogsAndMessages)
 {
-    EXPECT_EQ(run("", "DIALOG\n:set 201 a b\n:check 207 1\n:dump\n:ok\n"), 0) << file("stderr");
+    EXPECT_EQ(run("", "DIALOG\n:click 212\n:set 201 a b\n:check 207 1\n:dump\n:ok\n"), 0) << file("stderr");
     EXPECT_THAT(file("stdout"), HasSubstr("DIALOG\n"
                                           "[dialog] 頁\n"
                                           "[control] 217 enabled - \n"
@@ -64,7 +64,7 @@ TEST_F(Console, ReportsDialogsAndMessages)
                                           "[item] 205 A\n"
                                           "[item] 205 B 2\n"
                                           "[control] 207 enabled checked 包絡\n"
-                                          "[control] 212 disabled - 適用\n"
+                                          "[control] 212 disabled pressed 適用\n"
                                           "[message] 名前:\\na b\n"));
 }
 

@@ -1,7 +1,9 @@
 // The window as a person uses it: keys, clicks and dialogs, through the real module.
 #include "window/Window.h"
+#include "database/Access.h"
 #include "dialogs/Dialog.h"
 #include "dxf/UnknownObjects.h"
+#include "editor/CommandStack.h"
 #include "editor/Drawing.h"
 #include "editor/Host.h"
 #include "editor/Screen.h"
@@ -10,26 +12,34 @@
 #include "support/Drawing.h"
 #include "support/Matchers.h"
 #include "support/UserFolder.h"
+#include "system/Encoding.h"
+#include "window/Begin.h"
 #include "window/CommandLine.h"
 #include "window/DialogView.h"
 #include "window/DrawingView.h"
 #include "window/Painter.h"
 
+#include "resources/tategu/resource.h"
+
 #include <host/Dialogs.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +49,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
+#include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,10 +97,17 @@ public:
     /// Runs the host until QUIT, which the person's last action must lead to.
     void play(host::Host& host)
     {
+        play([&host] { host.run(); });
+    }
+
+    /// Acts while the body runs.
+    void play(const std::function<void()>& body)
+    {
         QTimer timer;
         timer.setInterval(1);
         QElapsedTimer clock;
         clock.start();
+        m_gaveUp = false;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (clock.elapsed() > kPatience)
                 return giveUp();
@@ -99,7 +119,7 @@ public:
             next.act();
         });
         timer.start();
-        host.run();
+        body();
         EXPECT_THAT(m_actions, IsEmpty()) << "actions were left over";
     }
 
@@ -112,8 +132,11 @@ private:
     // Whatever is open is refused, until the host has ended.
     void giveUp()
     {
-        if (!m_actions.empty())
-            ADD_FAILURE() << "the window never became ready for the next action";
+        if (!m_gaveUp) {
+            ADD_FAILURE() << (m_actions.empty() ? "the window stayed open after the last action"
+                                                : "the window never became ready for the next action");
+            m_gaveUp = true;
+        }
         m_actions.clear();
         QWidget* const modal = QApplication::activeModalWidget();
         auto* const box = qobject_cast<QMessageBox*>(modal);
@@ -128,6 +151,7 @@ private:
     window::Window& m_window;
     std::deque<Action> m_actions;
     int m_asked = 0;
+    bool m_gaveUp = false;
 };
 
 // Hides the Action type from gtest's printer.
@@ -211,12 +235,14 @@ struct Window : Test {
         auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QTest::mouseClick(box->button(button), Qt::LeftButton);
     }
-    // Closes the window, and says No to saving if it asks.
+    // Closes the window at the next command prompt, and says No to saving if it asks.
     void closeWithoutSaving()
     {
-        person.then(prompt(Kind::Command), [this] { window.close(); });
-        if (host::hasUnsavedChanges())
-            person.then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+        person.then(prompt(Kind::Command), [this] {
+            if (host::hasUnsavedChanges())
+                person.then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+            window.close();
+        });
     }
 
     Person& drawAWall(const AcGePoint3d& from, const AcGePoint3d& to)
@@ -284,14 +310,96 @@ TEST_F(Window, TheRubberBandAndTheCursorFollowTheMouseAndSnapToEnds)
     person.play(host);
 }
 
+// With the focus in the command line, as it is after anything typed, the menu's key undoes, not the line's own undo.
 TEST_F(Window, UndoTakesTheWallBack)
 {
     drawAWall({0, 0, 0}, {3000, 0, 0})
-        .then(prompt(Kind::Command), [this] { key(Qt::Key_Z, Qt::ControlModifier); })
+        .then(prompt(Kind::Command),
+              [this] {
+                  QLineEdit& input = window.commandLine().input();
+                  input.setFocus();
+                  QTest::keyClick(&input, Qt::Key_Z, Qt::ControlModifier);
+              })
         .then(prompt(Kind::Command), [this] {
             EXPECT_THAT(entities(), IsEmpty());
+            EXPECT_THAT(window.commandLine().input().text().toStdString(), IsEmpty());
             window.close();
         });
+    person.play(host);
+}
+
+// Keys typed before their prompt has come, as a quick typist's are, wait for it in order.
+TEST_F(Window, KeysTypedAheadAnswerTheNextPrompts)
+{
+    person.then(prompt(Kind::Command), [this] {
+        const double expected =
+            host::view().fittedTo(host::pointVariable(L"LIMMIN"), host::pointVariable(L"LIMMAX")).height / 2;
+        for (const QChar character : QStringLiteral("ZOOM\nS\n2\n")) {
+            const bool isEnter = character == QLatin1Char('\n');
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QApplication::postEvent(
+                    &window.commandLine().input(),
+                    new QKeyEvent(type, isEnter ? int{Qt::Key_Return} : int{character.toUpper().unicode()},
+                                  Qt::NoModifier, isEnter ? QString() : QString(character)));
+            }
+        }
+        person.then(prompt(Kind::Command), [this, expected] {
+            EXPECT_NEAR(host::view().height, expected, 1e-9 * expected);
+            window.close();
+        });
+    });
+    person.play(host);
+}
+
+// With ORTHOMODE on, the band runs to the orthogonal point that a click takes, not to the cursor.
+TEST_F(Window, TheRubberBandIsOrthogonalWithTheClickedPoint)
+{
+    const auto isBand = [this](const AcGePoint3d& point) {
+        const QImage shown = window.drawingView().grab().toImage();
+        return shown.pixelColor(pixelOf(point)) == QColor(200, 200, 200);
+    };
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDWALL")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Point),
+              [this] {
+                  click({0, 0, 0});
+              })
+        .then(prompt(Kind::Point), [&, this] {
+            key(Qt::Key_F8);
+            ASSERT_EQ(host::integerVariable(L"ORTHOMODE"), 1);
+            QTest::mouseMove(&window.drawingView(), pixelOf({1000, 300, 0}));
+            EXPECT_TRUE(host::cursor().isEqualTo({1000, 0, 0}));
+            EXPECT_TRUE(isBand({500, 0, 0}));
+            EXPECT_FALSE(isBand({500, 150, 0}));
+            key(Qt::Key_Escape);
+        });
+    closeWithoutSaving();
+    person.play(host);
+}
+
+// Delete at the command prompt erases what has been picked, as one step that undo takes back.
+TEST_F(Window, DeleteErasesThePickFirstSelection)
+{
+    add(Line{{0, 500}, {2000, 500}});
+    add(Line{{0, 1500}, {2000, 1500}});
+    person
+        .then(prompt(Kind::Command),
+              [this] {
+                  click({1000, 500, 0});
+                  key(Qt::Key_Delete);
+              })
+        .then(prompt(Kind::Command),
+              [this] {
+                  EXPECT_THAT(lines(), ElementsAre(Line{{0, 1500}, {2000, 1500}}));
+                  EXPECT_THAT(host::overlay().selected, IsEmpty());
+                  key(Qt::Key_Z, Qt::ControlModifier);
+              })
+        .then(prompt(Kind::Command),
+              [this] {
+                  EXPECT_THAT(lines(), SizeIs(2));
+                  window.close();
+              })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
     person.play(host);
 }
 
@@ -338,11 +446,17 @@ int roomFor(const QWidget& widget)
     if (!button)
         return 0;
     const int text = widget.fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
-    if (!qobject_cast<const QCheckBox*>(&widget) && !qobject_cast<const QRadioButton*>(&widget))
+    const bool isRadio = qobject_cast<const QRadioButton*>(&widget) != nullptr;
+    if (!qobject_cast<const QCheckBox*>(&widget) && !isRadio)
         return text;
     const QStyle& style = *widget.style();
-    return text + style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &widget) +
-           style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &widget);
+    const int indicator =
+        style.pixelMetric(isRadio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &widget);
+    if (text == 0)
+        return indicator;
+    return text + indicator +
+           style.pixelMetric(isRadio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
+                             &widget);
 }
 
 void expectTextsWhole(const QWidget& dialog)
@@ -577,6 +691,68 @@ TEST_F(Window, TheWheelZoomsAtTheCursorAndTheMiddleButtonPans)
     person.play(host);
 }
 
+// Whether the pixel's colour is at it, or beside it, in the other picture.
+bool isNear(const QImage& picture, int x, int y, QRgb colour)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (picture.rect().contains(x + dx, y + dy) && picture.pixel(x + dx, y + dy) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+// While the middle button pans, the picture is moved and only what comes into sight is drawn: lines, thick ones too,
+// circles and texts, reaching in from every side, each within a pixel of where drawing it all again puts it. The
+// release draws it all again.
+TEST_F(Window, APannedPictureIsTheWholeDrawingDrawnAgain)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> place(-2000, 8000);
+    std::uniform_real_distribution<double> length(-600, 600);
+    for (int count = 0; count < 400; ++count) {
+        const AcGePoint3d from(place(random), place(random), 0);
+        const AcDbObjectId id = add(Line{{from.x, from.y}, {from.x + length(random), from.y + length(random)}});
+        if (count % 10 == 0)
+            host::Opened<AcDbEntity>(id, AcDb::kForWrite)->setLineWeight(AcDb::kLnWt211);
+    }
+    for (int count = 0; count < 20; ++count)
+        add(Circle{{place(random), place(random)}, std::abs(length(random))});
+    add(Text{"壁と柱", {500, 500}, 200});
+    person.then(prompt(Kind::Command), [this] {
+        window::DrawingView& view = window.drawingView();
+        const QPoint at(view.width() / 2, view.height() / 2);
+        view.repaint();
+        const int renders = view.renders();
+        QTest::mousePress(&view, Qt::MiddleButton, {}, at);
+        QPoint mouse = at;
+        for (const QPoint step : {QPoint(15, 0), QPoint(0, 12), QPoint(-40, -7), QPoint(3, 31)}) {
+            mouse += step;
+            QTest::mouseMove(&view, mouse);
+            view.repaint();
+        }
+        EXPECT_EQ(view.renders(), renders) << "a step of the pan drew everything again";
+        const QImage panned = view.grab().toImage();
+        view.invalidate();
+        const QImage drawn = view.grab().toImage();
+        ASSERT_EQ(panned.size(), drawn.size());
+        int astray = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                astray += !isNear(drawn, x, y, panned.pixel(x, y)) || !isNear(panned, x, y, drawn.pixel(x, y));
+            }
+        }
+        EXPECT_EQ(astray, 0);
+        QTest::mouseRelease(&view, Qt::MiddleButton, {}, mouse);
+        view.repaint();
+        EXPECT_EQ(view.renders(), renders + 2);
+        window.close();
+    });
+    person.then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
 // Enter, a space and the right button at the command prompt run the last command again.
 TEST_F(Window, TheLastCommandRunsAgain)
 {
@@ -596,6 +772,274 @@ TEST_F(Window, TheLastCommandRunsAgain)
         .then(prompt(Kind::Command), [this] { window.close(); });
     person.play(host);
     EXPECT_EQ(versions, 4);
+}
+
+// Where the desktop's opener is missing, or fails for want of a browser, the help's path is given in a message box.
+TEST_F(Window, HelpThatCannotBeShownGivesItsPath)
+{
+    const QByteArray path = qgetenv("PATH");
+    for (const std::optional<std::string>& opener :
+         {std::optional<std::string>(), std::optional<std::string>("#!/bin/sh\nexit 3\n")}) {
+        const std::string folderOfOpener = folder.path(opener ? "failing" : "none");
+        std::filesystem::create_directories(folderOfOpener);
+        if (opener) {
+            writeFile(folderOfOpener + "/xdg-open", *opener);
+            chmod((folderOfOpener + "/xdg-open").c_str(), 0755);
+        }
+        qputenv("PATH", QByteArray::fromStdString(folderOfOpener));
+        person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNHELP")); })
+            .then(modal<QMessageBox>(),
+                  [] {
+                      auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                      EXPECT_THAT(box->text().toStdString(), EndsWith("/HELP/Quorvin.html"));
+                      answerQuestion(QMessageBox::Ok);
+                  })
+            .then(atTheCommandPrompt(), [this] { window.close(); });
+        person.play(host);
+    }
+    qputenv("PATH", path);
+}
+
+// A script played in the window, then what the person meets: a question about saving that the script left to QUIT,
+// or what could not be opened or written, with the window still there.
+TEST_F(Window, AScriptEndsAsTheArgumentsAndItsLastStepSay)
+{
+    struct Row {
+        std::string name;
+        std::string ending;                 ///< of the script, which draws a wall first
+        std::optional<std::string> drawing; ///< relative to the folder
+        std::optional<std::string> out;     ///< relative to the folder
+        std::string question;               ///< what the message box says, in part; empty for none
+        bool staysOpen;
+        startup::ExitStatus status;
+    };
+    const std::string missing = "missing/plan.dxf";
+    const Row rows[] = {
+        {"quit asks the person", "QUIT\n", {}, {}, "変更を保存しますか", false, startup::ExitStatus::Success},
+        {"quit answered by the script", "QUIT\n:no\n", {}, {}, "", false, startup::ExitStatus::Success},
+        {"out cannot be written", "", {}, missing, missing, true, startup::ExitStatus::FileError},
+        {"drawing cannot be opened", "", missing, {}, missing, true, startup::ExitStatus::FileError},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.newDrawing();
+        writeFile(folder.path("wall.scr"), "VORNADDWALL\n:ok\n0,0\n3000,0\n\n" + row.ending);
+        startup::Arguments arguments;
+        arguments.script = host::fromUtf8(folder.path("wall.scr"));
+        if (row.drawing)
+            arguments.drawing = host::fromUtf8(folder.path(*row.drawing));
+        if (row.out)
+            arguments.out = host::fromUtf8(folder.path(*row.out));
+        if (!row.question.empty()) {
+            person.then(modal<QMessageBox>(), [&row] {
+                auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                EXPECT_THAT(box->text().toStdString(), HasSubstr(row.question));
+                answerQuestion(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+            });
+        }
+        if (row.staysOpen) {
+            person.then(atTheCommandPrompt(), [this, &row] {
+                if (row.drawing)
+                    EXPECT_THAT(lines(), IsEmpty());
+                else
+                    EXPECT_THAT(lines(), IsSupersetOf(kWallOutline));
+                if (host::hasUnsavedChanges())
+                    person.then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+                window.close();
+            });
+        }
+        window::Begun begun;
+        person.play([&] {
+            begun = window::begin(host, window, arguments);
+            if (!begun.hasQuit)
+                host.run();
+        });
+        EXPECT_EQ(begun.status, row.status);
+        EXPECT_EQ(begun.hasQuit, row.question.empty());
+    }
+}
+
+// A new drawing is offered under its name in the documents folder; an opened one under its own name, in its folder.
+TEST_F(Window, SaveAsStartsWithTheDrawingsNameInItsFolder)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(folder.path("home")));
+    std::filesystem::create_directories(folder.path("home/Documents"));
+    std::filesystem::create_directories(folder.path("plans"));
+    host.writeDrawing(host::fromUtf8(folder.path("plans/plan.dxf")));
+    for (const auto& [opened, expectedFolder, expectedName] :
+         {std::tuple<std::string, std::string, std::string>{"", folder.path("home/Documents"), "図面1.dxf"},
+          {folder.path("plans/plan.dxf"), folder.path("plans"), "plan.dxf"}}) {
+        if (!opened.empty())
+            host.openDrawing(host::fromUtf8(opened));
+        person.then(prompt(Kind::Command), [this] { key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); })
+            .then(modal<QFileDialog>(),
+                  [&] {
+                      auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                      EXPECT_EQ(files->directory().absolutePath().toStdString(), expectedFolder);
+                      ASSERT_THAT(files->selectedFiles(), SizeIs(1));
+                      EXPECT_EQ(QFileInfo(files->selectedFiles().first()).fileName().toStdString(), expectedName);
+                      QMetaObject::invokeMethod(files, "reject");
+                  })
+            .then(atTheCommandPrompt(), [this] { window.close(); });
+        person.play(host);
+    }
+    qputenv("HOME", home);
+}
+
+// Whether a label's text fits it, wrapped as the label wraps it.
+bool labelFits(const QLabel& label)
+{
+    const int flags = (label.wordWrap() ? Qt::TextWordWrap : 0) | static_cast<int>(label.alignment());
+    const QRect needed =
+        label.fontMetrics().boundingRect(QRect(0, 0, label.width(), QWIDGETSIZE_MAX), flags, label.text());
+    return needed.width() <= label.width() && needed.height() <= label.height();
+}
+
+int shownRoomOf(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
+// What a person must be able to read in a dialog: every text whole, each control inside the frame that it starts in,
+// lists of whole rows with their choice in sight, and check boxes in a row each nearer its own label than the next.
+void expectReadable(const QWidget& dialog)
+{
+    // A label's own gap to its box is a few pixels; to the next box it must be clearly more.
+    constexpr int kLeastGapToTheNext = 6;
+    std::vector<const QAbstractButton*> checks;
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        const std::string what = widget->metaObject()->className() + std::string(" ") +
+                                 widget->property("text").toString().toStdString() + " in " +
+                                 dialog.windowTitle().toStdString();
+        if (const auto* const label = qobject_cast<const QLabel*>(widget); label && label->pixmap().isNull()) {
+            EXPECT_TRUE(labelFits(*label)) << what << ": " << label->text().toStdString();
+        } else if (qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QTabBar*>(widget->parent())) {
+            EXPECT_LE(roomFor(*widget), widget->width()) << what;
+        }
+        if (const auto* const combo = qobject_cast<const QComboBox*>(widget)) {
+            EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->currentText()), shownRoomOf(*combo))
+                << what << ": " << combo->currentText().toStdString();
+        }
+        if (const auto* const list = qobject_cast<const QListWidget*>(widget); list && list->count() > 0) {
+            EXPECT_EQ((list->height() - 2 * list->frameWidth()) % list->sizeHintForRow(0), 0) << what;
+            for (const QListWidgetItem* item : list->selectedItems())
+                EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(item))) << what;
+        }
+        if (const auto* const group = qobject_cast<const QGroupBox*>(widget)) {
+            for (const QWidget* inside : group->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (inside != group && inside->isVisible() &&
+                    group->geometry().contains(inside->geometry().topLeft())) {
+                    EXPECT_TRUE(group->geometry().contains(inside->geometry())) << what;
+                }
+            }
+        }
+        if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))
+            checks.push_back(static_cast<const QAbstractButton*>(widget));
+    }
+    for (const QAbstractButton* left : checks) {
+        for (const QAbstractButton* right : checks) {
+            const QRect a = left->geometry();
+            const QRect b = right->geometry();
+            if (left->parent() != right->parent() || a.y() != b.y() || b.x() <= a.x() || b.x() > a.right() + 1 ||
+                right->text().isEmpty())
+                continue;
+            EXPECT_GE(b.x() - (a.x() + roomFor(*left)), kLeastGapToTheNext)
+                << left->text().toStdString() << " and " << right->text().toStdString() << " in "
+                << dialog.windowTitle().toStdString();
+        }
+    }
+}
+
+// Every dialog that a command opens at once, on every page, in a drawing that has been set up.
+TEST_F(Window, EveryCommandsDialogIsReadable)
+{
+    std::vector<QString> commands = {QStringLiteral("VORNOPENTEMPLATE"), QStringLiteral("VORNNEWDWG")};
+    for (const std::wstring& name : host::commandStack().names()) {
+        if (name.starts_with(L"VORN") && name != L"VORNHELP" && name != L"VORNOPENTEMPLATE")
+            commands.push_back(QString::fromStdWString(name));
+    }
+    std::size_t next = 0;
+    QString current;
+    std::set<QString> withDialogs;
+    bool choseLayer = false;
+    QTimer timer;
+    timer.setInterval(2);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* const open = QApplication::activeModalWidget();
+        if (auto* const box = qobject_cast<QMessageBox*>(open))
+            return box->buttons().first()->click();
+        if (auto* const files = qobject_cast<QFileDialog*>(open))
+            return files->reject();
+        if (window::DialogView* const shown = window.topmostDialog(); shown && shown->isVisible()) {
+            auto* const tabs = shown->findChild<QTabBar*>();
+            for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
+                if (tabs)
+                    tabs->setCurrentIndex(page);
+                expectReadable(*shown);
+            }
+            withDialogs.insert(current);
+            return current == QStringLiteral("VORNNEWDWG") ? shown->accept() : shown->reject();
+        }
+        if (!window.isWaiting())
+            return;
+        if (window.prompt().kind != Kind::Command) {
+            // The layer tools choose a layer from a dialog at their keyword.
+            if (window.prompt().text.find(L"画層(G)") != std::wstring::npos && !choseLayer) {
+                choseLayer = true;
+                return type(QStringLiteral("G"));
+            }
+            return key(Qt::Key_Escape);
+        }
+        if (next == commands.size()) {
+            timer.stop();
+            if (host::hasUnsavedChanges())
+                person.then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+            window.close();
+            return;
+        }
+        current = commands[next++];
+        choseLayer = false;
+        type(current);
+    });
+    timer.start();
+    person.play(host);
+    EXPECT_GE(withDialogs.size(), 30u);
+}
+
+// The fitting dialog holds the current kind's button down, and the picture shows which.
+TEST_F(Window, TheFittingKindsButtonIsShownHeldDown)
+{
+    const int kinds[] = {IDC_CHILDTATEGU_SINGLE,  IDC_CHILDTATEGU_DOUBLE, IDC_CHILDTATEGU_UNEQUAL,
+                         IDC_CHILDTATEGU_SLIDING, IDC_CHILDTATEGU_FIXED,  IDC_CHILDTATEGU_OPENING};
+    const auto held = [&, this] {
+        std::vector<int> shownHeld;
+        for (const int kind : kinds) {
+            QWidget* const button = window.topmostDialog()->widgetOf(kind);
+            const QImage picture = button->grab().toImage();
+            if (picture.pixelColor(0, picture.height() / 2) == button->palette().color(QPalette::Highlight))
+                shownHeld.push_back(kind);
+        }
+        return shownHeld;
+    };
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNNEWDWG")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDTATEGU")); })
+        .then(dialog(),
+              [&, this] {
+                  EXPECT_THAT(held(), ElementsAre(IDC_CHILDTATEGU_SINGLE));
+                  clickInDialog(IDC_CHILDTATEGU_UNEQUAL);
+                  EXPECT_THAT(held(), ElementsAre(IDC_CHILDTATEGU_UNEQUAL));
+                  clickInDialog(IDCANCEL);
+              })
+        .then(prompt(Kind::Command), [this] { window.close(); })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
 }
 
 } // namespace
