@@ -127,6 +127,28 @@ TEST_F(EarClipping, SeededRandomOutlinesAreTiledExactly)
     }
 }
 
+TEST_F(EarClipping, AnOutlineThatClosesAHairShortOfItsStartIsCoveredWhole)
+{
+    // Survey figures: the last corner lies within the distance at which two points count as one, but not on the first.
+    const std::tuple<std::vector<Point>, double> cases[] = {
+        {{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}, {0, 0.01}}, 24e6},
+        {{{0, 0}, {6000, 0}, {6000, 4000}, {3000, 6000}, {0, 4000}, {0.0006, 0.0008}}, 30e6},
+    };
+    for (const Frame& frame : kFrames) {
+        for (const auto& [corners, area] : cases) {
+            std::vector<Point> outline;
+            for (const Point& corner : corners)
+                outline.push_back(frame(corner));
+            SCOPED_TRACE(PrintToString(outline));
+            double covered = 0;
+            for (const Polyline& triangle : triangulate(outline))
+                covered += std::abs(signedArea(triangle.vertices));
+            // The corner merged into the first one takes a sliver of at most 0.01 x 4000 / 2 with it.
+            EXPECT_NEAR(covered, area, 20.0);
+        }
+    }
+}
+
 TEST_F(EarClipping, OutlinesThatCannotBeCutAreLeftAlone)
 {
     const std::vector<Point> refused[] = {
