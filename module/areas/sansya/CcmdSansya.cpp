@@ -217,7 +217,7 @@ bool CcmdSansya::createTriangle(const AcGePoint3d& a, const AcGePoint3d& b, cons
 
     const double h = applyDrawingScale(m_triangle.textHeight);
     appendLengthLabel(formatLength(planDistance(a, b)), a, b, h, m_triangle.textStyle, m_triangle.lineLayer, made);
-    appendLengthLabel(formatLength(planDistance(v, foot)), v, foot, h, m_triangle.textStyle, m_triangle.lineLayer,
+    appendLengthLabel(formatLength(distanceToLine(v, a, b)), v, foot, h, m_triangle.textStyle, m_triangle.lineLayer,
                       made);
 
     CString symbol = nextSymbolForDrawing();
