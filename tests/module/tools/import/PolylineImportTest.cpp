@@ -52,7 +52,10 @@ TEST_F(PolylineImport, LinesAreReadAsTheDialogSays)
          {check(IDC_IMPORT_NO_HEADING), click(IDC_IMPORT_OTHER), set(IDC_IMPORT_OTHER_TEXT, ";")},
          {{10, 20}, {30, 40}}},
         {"  10,20  \r\n\t30,40\r\n", check(IDC_IMPORT_NO_HEADING), {{10, 20}, {30, 40}}},
-        {"10,20\ninf,5\n5,nan\n1e999,5\n30,40\n", check(IDC_IMPORT_NO_HEADING), {{10, 20}, {30, 40}}},
+        // Pieces are decimal numbers from their beginning: no hexadecimal, no "inf" or "nan", which are no numbers
+        // and so 0; a number beyond the range of a double drops its line.
+        {"10,20\ninf,5\n5,nan\n1e999,5\n30,40\n", check(IDC_IMPORT_NO_HEADING), {{10, 20}, {0, 5}, {5, 0}, {30, 40}}},
+        {"0x10,-.5e1m\n+2.5E-1,.\n 7.,1e\n", check(IDC_IMPORT_NO_HEADING), {{0, -5}, {0.25, 0}, {7, 1}}},
     };
     for (const auto& [text, choices, expected] : rows) {
         newDrawing();
