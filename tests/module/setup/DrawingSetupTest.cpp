@@ -164,6 +164,19 @@ TEST_F(DrawingSetup, AFieldThatIsNotEditedKeepsItsDecimals)
     EXPECT_EQ(setup.getTextHeight(), 2.26);
 }
 
+TEST_F(DrawingSetup, ARememberedNumberIsCheckedAsATypedOneWould)
+{
+    play("VORNNEWDWG", ok);
+    newDrawing();
+    // Beyond what can be typed into the field; the frame would be drawn at that size too.
+    writeSetting("DrawSet", "BRNW_REC_SCALE", "1e300");
+    writeSetting("DrawSet", "BRNW_REC_WAKUTYPE", 2);
+    play("VORNNEWDWG", ok, cancel);
+    EXPECT_THAT(messages(), ElementsAre("縮尺に数値以外は入力できません"));
+    EXPECT_FALSE(DrawingSetupRecord::hasDrawingSetup());
+    EXPECT_EQ(setting("DrawSet", "BRNW_REC_SCALE"), "1e300");
+}
+
 TEST_F(DrawingSetup, ARecordOfTheWrongKindOrAMissingOneLeavesKnownValues)
 {
     const DrawingSetupRecord fresh;
