@@ -83,7 +83,7 @@ bool dlgDrawSet::loadRecord()
     if (m_openOn == OpenOn::ThisDrawing)
         return m_record.readDrawingSetup();
 
-    m_record.keys().load();
+    m_record.loadLastUsed();
     return !m_record.getPaperName().IsEmpty();
 }
 
@@ -256,7 +256,7 @@ bool dlgDrawSet::validateAndRead()
 
 void dlgDrawSet::saveSettings()
 {
-    m_record.keys().save();
+    m_record.saveLastUsed();
 }
 
 bool dlgDrawSet::readSize(int id, const CString& label, void (DrawingSetupRecord::*store)(double))
