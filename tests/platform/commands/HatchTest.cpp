@@ -1,12 +1,16 @@
 #include "database/Access.h"
+#include "database/blocks/Parts.h"
 #include "geometry/Chain.h"
 #include "support/Drawing.h"
 #include "support/HostTest.h"
 #include "support/OutsideReader.h"
 
 #include <host/AdsPoints.h>
+#include <host/BlockReference.h>
 #include <host/Commands.h>
+#include <host/Database.h>
 #include <host/Hatch.h>
+#include <host/Polylines.h>
 #include <host/Variables.h>
 
 #include <filesystem>
@@ -70,6 +74,19 @@ TEST_F(Hatches, AnInnerPointFindsTheOutlineAndItsIsland)
     EXPECT_DOUBLE_EQ(hatch.patternScale(), 2);
     EXPECT_NEAR(hatch.patternAngle(), std::numbers::pi / 6, 1e-12);
     EXPECT_THAT(loopAreas(hatch), ElementsAre(800000, std::round(10000 * std::numbers::pi)));
+}
+
+TEST_F(Hatches, ACircleThatTouchesTheOutlineSplitsItAsACrossingWould)
+{
+    // A round column against a wall, picked beside it and within it.
+    add(Polyline{{{5000, 0}, {8000, 0}, {8000, 2000}, {5000, 2000}}, true});
+    add(Circle{{6500, 500}, 500});
+    const double column = 250000 * std::numbers::pi;
+    for (const auto& [inside, area] : {std::pair{Point{5500, 1500}, 6000000 - column}, {Point{6500, 500}, column}}) {
+        play("-BHATCH", "P", "TESTPAT", 1, 0, inside, enter);
+        EXPECT_THAT(loopAreas(onlyHatch()), ElementsAre(std::round(area)));
+        host::Opened<AcDbHatch>(entitiesOf(AcDbHatch::desc()).back(), AcDb::kForWrite)->erase();
+    }
 }
 
 TEST_F(Hatches, SelectedCurvesAreTheLoops)
