@@ -89,6 +89,32 @@ TEST_F(Hatches, ACircleThatTouchesTheOutlineSplitsItAsACrossingWould)
     }
 }
 
+TEST_F(Hatches, ClosedShapesInsideReferencesAreIslands)
+{
+    auto square = std::make_unique<AcDbPolyline>();
+    for (const auto& corner : {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 100), AcGePoint2d(0, 100)})
+        square->addVertexAt(square->numVerts(), corner);
+    square->setClosed(true);
+    const auto define = [](const wchar_t* name, std::unique_ptr<AcDbEntity> part) {
+        host::Parts parts;
+        parts.push_back(std::move(part));
+        AcDbObjectId block;
+        host::storeParts(*acdbHostApplicationServices()->workingDatabase(), block, name, std::move(parts));
+        return block;
+    };
+    // Twice as large through the inner reference: 200 x 200 from (100, 100).
+    auto inner = std::make_unique<AcDbBlockReference>(AcGePoint3d(), define(L"SQUARE", std::move(square)));
+    inner->setScaleFactors({2, 2, 1});
+    add(std::make_unique<AcDbBlockReference>(AcGePoint3d(100, 100, 0), define(L"NEST", std::move(inner))));
+
+    play("-BHATCH", "P", "TESTPAT", 1, 0, Point{800, 100}, enter);
+    EXPECT_THAT(loopAreas(onlyHatch()),
+                testing::UnorderedElementsAre(800000, 40000, std::round(10000 * std::numbers::pi)));
+    host::Opened<AcDbHatch>(entitiesOf(AcDbHatch::desc()).back(), AcDb::kForWrite)->erase();
+    play("-BHATCH", "P", "TESTPAT", 1, 0, Point{200, 200}, enter);
+    EXPECT_THAT(loopAreas(onlyHatch()), ElementsAre(40000));
+}
+
 TEST_F(Hatches, SelectedCurvesAreTheLoops)
 {
     play("-BHATCH", "P", "S", "S", window({-10, -10}, {1010, 810}), enter, enter);
