@@ -65,6 +65,50 @@ void transformTangent(std::optional<AcGeVector3d>& tangent, const AcGeMatrix3d& 
         *tangent = tangent->normal();
 }
 
+constexpr int kClosed = 1;
+constexpr int kChordsPerFitSpan = 16;
+
+// A smooth curve through the fit points: cubic pieces between them, each as long in its parameter as the chord that it
+// spans, with tangents that weigh the chords on either side (or the file's tangents at the ends). Another program's
+// curve through the same points may bend a little differently, but passes through them too.
+std::vector<AcGePoint3d> throughFitPoints(std::vector<AcGePoint3d> points, bool closed,
+                                          const std::optional<AcGeVector3d>& startTangent,
+                                          const std::optional<AcGeVector3d>& endTangent)
+{
+    if (closed && points.size() > 2 && points.front() != points.back())
+        points.push_back(points.front());
+    const std::size_t count = points.size();
+    if (count < 3)
+        return points;
+    std::vector<double> lengths(count - 1);
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        lengths[i] = std::max(points[i].distanceTo(points[i + 1]), 1e-12);
+    const auto slope = [&](std::size_t i) { return (points[i + 1] - points[i]) / lengths[i]; };
+    const auto blended = [&](std::size_t before, std::size_t after) {
+        return (slope(before) * lengths[after] + slope(after) * lengths[before]) / (lengths[before] + lengths[after]);
+    };
+    std::vector<AcGeVector3d> tangents(count);
+    for (std::size_t i = 1; i + 1 < count; ++i)
+        tangents[i] = blended(i - 1, i);
+    if (closed) {
+        tangents.front() = tangents.back() = blended(count - 2, 0);
+    } else {
+        tangents.front() = startTangent && !startTangent->isZeroLength() ? startTangent->normal() : slope(0);
+        tangents.back() = endTangent && !endTangent->isZeroLength() ? endTangent->normal() : slope(count - 2);
+    }
+
+    std::vector<AcGePoint3d> curve{points.front()};
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const AcGeVector3d from = tangents[i] * lengths[i], to = tangents[i + 1] * lengths[i];
+        for (int step = 1; step <= kChordsPerFitSpan; ++step) {
+            const double t = static_cast<double>(step) / kChordsPerFitSpan, t2 = t * t, t3 = t2 * t;
+            curve.push_back(points[i] + (points[i + 1] - points[i]) * (3 * t2 - 2 * t3) + from * (t3 - 2 * t2 + t) +
+                            to * (t3 - t2));
+        }
+    }
+    return curve;
+}
+
 } // namespace
 
 AcDbSpline::AcDbSpline(int degree, std::vector<double> knots, std::vector<AcGePoint3d> controlPoints)
@@ -109,7 +153,7 @@ void AcDbSpline::describe(host::GroupFiler& filer)
 void AcDbSpline::draw(host::Canvas& canvas) const
 {
     if (controlPoints_.empty()) {
-        canvas.polyline(fitPoints_);
+        canvas.polyline(throughFitPoints(fitPoints_, (flags_ & kClosed) != 0, startTangent_, endTangent_));
         return;
     }
     const host::Spline shape{degree_, knots_, controlPoints_, weights_};

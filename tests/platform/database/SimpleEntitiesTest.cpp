@@ -90,6 +90,23 @@ TEST_F(SimpleEntities, ASplineShowsItsCurveThroughTurnsAndFiles)
     EXPECT_THAT(entities(), IsEmpty());
 }
 
+TEST_F(SimpleEntities, ASplineGivenByItsFitPointsIsASmoothCurveThroughThem)
+{
+    std::string text = "0|SECTION|2|ENTITIES|0|SPLINE|100|AcDbEntity|8|0|100|AcDbSpline|70|8|71|3|74|3|"
+                       "11|0|21|0|31|0|11|1000|21|1000|31|0|11|2000|21|0|31|0|0|ENDSEC|0|EOF";
+    std::ranges::replace(text, '|', '\n');
+    std::ofstream(tempPath("fitted.dxf")) << text << '\n';
+    openDrawing(tempPath("fitted.dxf"));
+    const auto distance = [](const AcGePoint2d& point) { return host::distanceTo(last<AcDbSpline>(), point); };
+    for (const AcGePoint2d& fit : {AcGePoint2d(0, 0), AcGePoint2d(1000, 1000), AcGePoint2d(2000, 0)})
+        EXPECT_NEAR(distance(fit), 0, 1e-9);
+    // Level at its top, so no higher than the middle point, and bowed away from the straight way to it.
+    EXPECT_EQ(extentsOf(lastEntity()), (Box{0, 0, 2000, 1000}));
+    EXPECT_GT(distance({500, 500}), 50);
+    saveAndReopen();
+    EXPECT_EQ(extentsOf(lastEntity()), (Box{0, 0, 2000, 1000}));
+}
+
 TEST_F(SimpleEntities, ALeaderTakesOnlyADimensionStyle)
 {
     AcDbLeader leader;
