@@ -5,6 +5,8 @@
 
 #include <host/MessageBox.h>
 
+#include <cstdint>
+
 namespace {
 
 constexpr const wchar_t* kDictionary = L"BRNW_DICT_DWG_INF";
@@ -60,12 +62,34 @@ bool DrawingSetupRecord::forEachRecord(Setup& setup, Visit visit)
 
 SettingsKeys DrawingSetupRecord::keys()
 {
-    std::vector<SettingsKeys::Key> keys;
-    forEachRecord(*this, [&](const wchar_t* name, auto& field) {
-        keys.emplace_back(name, field);
-        return true;
-    });
-    return {DialogSettingsSection::DrawSet, keys};
+    return {DialogSettingsSection::DrawSet,
+            {{L"BRNW_REC_YOSI", paperName},
+             {L"BRNW_REC_HOR", paperWidth},
+             {L"BRNW_REC_VER", paperHeight},
+             {kScaleRecord, scale},
+             {L"BRNW_REC_LTSCALE", ltScale},
+             {L"BRNW_REC_TXTHEIGHT", textHeight},
+             {L"BRNW_REC_WAKUTYPE", frameType},
+             {L"BRNW_REC_LAYOUT", layoutMode},
+             {L"BRNW_REC_PATH", framePath},
+             {L"BRNW_REC_LAYSET", layerSetName},
+             {L"BRNW_REC_LAYSETCHK", layerSetFlag},
+             {kLayerSetPathRecord, layerSetPath}}};
+}
+
+void DrawingSetupRecord::loadLastUsed()
+{
+    keys().load();
+    // The drawing keeps these as 16-bit numbers: the file's number means what it will mean there.
+    const auto lowBits = [](auto value) { return static_cast<decltype(value)>(static_cast<std::int16_t>(value)); };
+    frameType = lowBits(frameType);
+    layoutMode = lowBits(layoutMode);
+    layerSetFlag = lowBits(layerSetFlag);
+}
+
+void DrawingSetupRecord::saveLastUsed()
+{
+    keys().save();
 }
 
 bool DrawingSetupRecord::hasDrawingSetup()

@@ -41,7 +41,8 @@ public:
     void setLayerSetPath(const CString& value) { layerSetPath = value; }
 
     // The set-up that was confirmed last, as the settings file remembers it.
-    SettingsKeys keys();
+    void loadLastUsed();
+    void saveLastUsed();
 
     // ---- The working drawing's records
 
@@ -64,6 +65,8 @@ public:
     static void eraseDrawingFrames();
 
 private:
+    SettingsKeys keys();
+
     template <class Setup, class Visit>
     static bool forEachRecord(Setup& setup, Visit visit);
 

@@ -2,6 +2,7 @@
 
 #include "base/FileUtil.h"
 #include "base/Tolerance.h"
+#include "common/NumberText.h"
 #include "resources/setup/resource.h"
 #include "settings/SupportFolders.h"
 
@@ -82,7 +83,7 @@ bool dlgDrawSet::loadRecord()
     if (m_openOn == OpenOn::ThisDrawing)
         return m_record.readDrawingSetup();
 
-    m_record.keys().load();
+    m_record.loadLastUsed();
     return !m_record.getPaperName().IsEmpty();
 }
 
@@ -128,7 +129,11 @@ void dlgDrawSet::showRecord()
 void dlgDrawSet::showStoredNumber(int id, double value)
 {
     SetDlgItemText(id, formatSetupNumber(value));
-    if (std::isfinite(value) && value >= g_dTolerance)
+    // A number that could not be typed into the field is checked as if it had been: the file may hold any number.
+    CString exact;
+    exact.Format(L"%.17g", value);
+    double typed = 0;
+    if (std::isfinite(value) && value >= g_dTolerance && parseDistance(exact, typed))
         m_unedited.insert(id);
 }
 
@@ -251,7 +256,7 @@ bool dlgDrawSet::validateAndRead()
 
 void dlgDrawSet::saveSettings()
 {
-    m_record.keys().save();
+    m_record.saveLastUsed();
 }
 
 bool dlgDrawSet::readSize(int id, const CString& label, void (DrawingSetupRecord::*store)(double))

@@ -3,6 +3,7 @@
 #include "database/Access.h"
 #include "database/DatabaseParts.h"
 #include "database/SpatialIndex.h"
+#include "database/blocks/Parts.h"
 #include "database/hatch/HatchPattern.h"
 #include "editor/Drawing.h"
 #include "editor/Selecting.h"
@@ -12,10 +13,12 @@
 #include "system/FileIo.h"
 #include "system/Paths.h"
 
+#include <host/BlockReference.h>
 #include <host/Curves.h>
 #include <host/Database.h>
 #include <host/Hatch.h>
 
+#include <algorithm>
 #include <numbers>
 
 namespace host::commands {
@@ -57,14 +60,39 @@ Task<> askProperties(HatchChoice& choice)
     choice.angle = angle.numberOr(0) * std::numbers::pi / 180;
 }
 
+// What a reference shows bounds a hatch as the same curves drawn loose would: its parts stand in for it, and those of
+// the references inside it in turn. A block that holds itself is looked into once.
+void addShownCurves(const AcDbEntity& entity, std::vector<AcDbObjectId>& openBlocks, std::vector<Chain>& curves)
+{
+    if (!isShown(entity))
+        return;
+    if (const auto* curve = AcDbCurve::cast(&entity)) {
+        curves.push_back(curve->chain());
+        return;
+    }
+    const auto* reference = AcDbBlockReference::cast(&entity);
+    if (!reference || std::ranges::find(openBlocks, reference->blockTableRecord()) != openBlocks.end())
+        return;
+    AcDbVoidPtrArray pieces;
+    const Acad::ErrorStatus status = reference->explode(pieces);
+    Parts parts;
+    for (void* piece : pieces)
+        parts.emplace_back(static_cast<AcDbEntity*>(piece));
+    if (status != Acad::eOk)
+        return;
+    openBlocks.push_back(reference->blockTableRecord());
+    for (const auto& part : standingAlone(std::move(parts), *reference))
+        addShownCurves(*part, openBlocks, curves);
+    openBlocks.pop_back();
+}
+
 std::vector<Chain> shownCurvesIn(const std::vector<AcDbObjectId>& ids)
 {
     std::vector<Chain> curves;
-    for (const AcDbObjectId id : ids) {
-        const auto* curve = peek<AcDbCurve>(id);
-        if (curve && isShown(*curve))
-            curves.push_back(curve->chain());
-    }
+    std::vector<AcDbObjectId> openBlocks;
+    for (const AcDbObjectId id : ids)
+        if (const auto* entity = peek<AcDbEntity>(id))
+            addShownCurves(*entity, openBlocks, curves);
     return curves;
 }
 

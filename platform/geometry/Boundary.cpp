@@ -13,6 +13,11 @@ namespace {
 constexpr double kCellSize = 1e-5;
 /// Points further out share the outermost cells, which keeps the index in range; coincide() tells them apart.
 constexpr double kOutermostCell = 1e18;
+/// Pieces that leave a point at angles within their spread leave it together, and are told apart by how they bend. A
+/// tangent contact far from the origin is off by more than the rounding of the angle; a short piece's direction is
+/// still known to this much.
+constexpr double kLeastSpread = 1e-12;
+constexpr double kMostSpread = 1e-6;
 
 std::vector<Segment> boundedSegmentsOf(const std::vector<Chain>& curves)
 {
@@ -75,6 +80,7 @@ struct HalfEdge {
     Segment piece;
     double angle = 0;   // of the way it leaves `from`
     double turning = 0; // how it bends away from that way, to order pieces that leave tangent to each other
+    double spread = 0;  // how far the angle may be off: the piece's ends are only known to the point tolerance
     bool removed = false;
     int twin = 0;
 };
@@ -158,12 +164,20 @@ private:
         return false;
     }
 
+    // The angle lies in (-pi, pi], give or take its spread, so that a piece that leaves along -X has one angle
+    // whichever sign the rounding gave its direction. The turning is the signed curvature, which tells apart arcs of
+    // different radii that leave tangent to each other.
     static HalfEdge leaving(int from, int to, const Segment& piece, int twin)
     {
         const AcGeVector3d way = piece.derivativeAt(0);
         const AcGeVector3d bend = piece.secondDerivativeAt(0);
-        const double turning = way.lengthSqrd() > 0 ? way.crossProduct(bend).z / way.lengthSqrd() : 0;
-        return {from, to, piece, std::atan2(way.y, way.x), turning, false, twin};
+        const double speed = way.length();
+        const double turning = speed > 0 ? way.crossProduct(bend).z / (speed * speed * speed) : 0;
+        const double spread = std::clamp(kPointTolerance / piece.length(), kLeastSpread, kMostSpread);
+        double angle = std::atan2(way.y, way.x);
+        if (angle <= -std::numbers::pi + spread)
+            angle += 2 * std::numbers::pi;
+        return {from, to, piece, angle, turning, spread, false, twin};
     }
 
     void pruneDeadEnds()
@@ -200,7 +214,7 @@ private:
             std::sort(outgoing.begin(), outgoing.end(), [&](int a, int b) {
                 const HalfEdge& p = m_edges[a];
                 const HalfEdge& q = m_edges[b];
-                if (std::abs(p.angle - q.angle) > 1e-12)
+                if (std::abs(p.angle - q.angle) > std::max(p.spread, q.spread))
                     return p.angle < q.angle;
                 return p.turning < q.turning;
             });

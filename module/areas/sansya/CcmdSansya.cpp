@@ -64,6 +64,20 @@ bool blocksEar(const AcGePoint3d& point, const AcGePoint3d& a, const AcGePoint3d
     return onSide(a, b) || onSide(b, c) || onSide(c, a);
 }
 
+// The ring of the clipping relies on the outline ending with an exact copy of its first corner. Survey outlines often
+// close a hair short of it, and the clean-up of repeated points would then drop that copy: the corner next to it goes
+// instead, so the last triangle of the outline is still cut off and drawn.
+AcGePoint3dArray keepClosingCopy(AcGePoint3dArray points)
+{
+    if (points.length() < 2)
+        return points;
+    const AcGePoint3d first = points.first();
+    while (points.length() > 1 && planDistance(points.last(), first) <= kTol)
+        points.removeLast();
+    points.append(first);
+    return points;
+}
+
 // Vectors on the screen that show one round's base; drawing them again in colour 0 takes them away.
 class Preview {
 public:
@@ -203,7 +217,7 @@ bool CcmdSansya::createTriangle(const AcGePoint3d& a, const AcGePoint3d& b, cons
 
     const double h = applyDrawingScale(m_triangle.textHeight);
     appendLengthLabel(formatLength(planDistance(a, b)), a, b, h, m_triangle.textStyle, m_triangle.lineLayer, made);
-    appendLengthLabel(formatLength(planDistance(v, foot)), v, foot, h, m_triangle.textStyle, m_triangle.lineLayer,
+    appendLengthLabel(formatLength(distanceToLine(v, a, b)), v, foot, h, m_triangle.textStyle, m_triangle.lineLayer,
                       made);
 
     CString symbol = nextSymbolForDrawing();
@@ -364,7 +378,7 @@ bool CcmdSansya::triangulatePolyline(AcDbObjectId id)
     double area = 0;
     if (CVykGeo::getArea(outline, area) == CVykGeo::Orientation::Clockwise)
         CVykGeo::reversePoints(outline);
-    return clipEars(removeConsecutiveDuplicatePoints(outline, /*use2d=*/true));
+    return clipEars(keepClosingCopy(removeConsecutiveDuplicatePoints(outline, /*use2d=*/true)));
 }
 
 bool CcmdSansya::clipEars(const AcGePoint3dArray& points, AcDbObjectIdArray* pIds)

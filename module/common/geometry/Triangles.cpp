@@ -34,7 +34,8 @@ bool getTriangleBaseAndHeight(AcDbObjectId polylineId, double& base, double& hei
         perpendicularFoot2d(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y, foot.x, foot.y) != PlaneResult::Ok)
         return false;
     base = planDistance(v[0], v[1]);
-    height = planDistance(v[2], foot);
+    // Measured exactly: a sliver's height lies well below the distance that counts two points as one.
+    height = distanceToLine(v[2], v[0], v[1]);
     if (pVertices)
         *pVertices = v;
     return true;

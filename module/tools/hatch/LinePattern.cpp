@@ -28,6 +28,9 @@ CString LinePattern::fileText() const
 
 bool writeLinePatternFile(const CString& folder, const LinePattern& pattern)
 {
+    // Without the folder the name alone would be a file in whatever folder the host runs in.
+    if (folder.IsEmpty())
+        return false;
     const CString text = pattern.fileText();
     const std::string bytes(text.GetString(), text.GetString() + text.GetLength()); // digits and letters only
     CFile file;

@@ -7,7 +7,6 @@
 #include <host/Files.h>
 
 #include <cmath>
-#include <cwchar>
 #include <optional>
 
 namespace {
@@ -27,10 +26,47 @@ CStringArray piecesOf(const CString& line, const CString& separator)
     return pieces;
 }
 
-// From its beginning; anything that is no number is 0.
+// How many characters from the beginning make a decimal number: blanks, a sign, digits with at most one point, and an
+// exponent. 0 when they make none. Hexadecimal numbers, "inf" and "nan" are no decimal numbers.
+std::size_t decimalLength(const wchar_t* text)
+{
+    const auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    const auto digitsFrom = [&](std::size_t at) {
+        while (isDigit(text[at]))
+            ++at;
+        return at;
+    };
+    std::size_t at = 0;
+    while (text[at] == L' ' || text[at] == L'\t')
+        ++at;
+    if (text[at] == L'+' || text[at] == L'-')
+        ++at;
+    const std::size_t integerStart = at;
+    at = digitsFrom(at);
+    bool anyDigit = at > integerStart;
+    if (text[at] == L'.') {
+        const std::size_t fractionStart = at + 1;
+        const std::size_t fractionEnd = digitsFrom(fractionStart);
+        anyDigit = anyDigit || fractionEnd > fractionStart;
+        at = fractionEnd;
+    }
+    if (!anyDigit)
+        return 0;
+    if (text[at] == L'e' || text[at] == L'E') {
+        std::size_t exponent = at + 1;
+        if (text[exponent] == L'+' || text[exponent] == L'-')
+            ++exponent;
+        if (const std::size_t end = digitsFrom(exponent); end > exponent)
+            at = end;
+    }
+    return at;
+}
+
+// As a decimal number from its beginning, trailing characters ignored; 0 when it does not begin with one.
 double numberIn(const CString& piece)
 {
-    return std::wcstod(piece.GetString(), nullptr);
+    const std::size_t length = decimalLength(piece.GetString());
+    return length == 0 ? 0.0 : _tcstod(piece.Left(static_cast<int>(length)).GetString(), nullptr);
 }
 
 std::optional<AcGePoint3d> vertexOn(const CString& rawLine, const PolylineImportSettings& settings)
@@ -45,7 +81,7 @@ std::optional<AcGePoint3d> vertexOn(const CString& rawLine, const PolylineImport
         return std::nullopt;
     const double z = settings.coordinateCount >= 3 ? numberIn(pieces[c + 2]) : settings.defaultZ;
     const AcGePoint3d vertex(numberIn(pieces[c]), numberIn(pieces[c + 1]), z);
-    // "inf", "nan" or a number beyond the range of a double is no place in the drawing.
+    // A number beyond the range of a double is no place in the drawing.
     if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y) || !std::isfinite(vertex.z))
         return std::nullopt;
     return vertex;

@@ -7,8 +7,8 @@ VykResultCode CVyk2dPolyline::attach(AcDbObjectId id)
     return attachExactly<AcDb2dPolyline>(id, [this](const AcDb2dPolyline& polyline) {
         m_vertices.removeAll();
         m_bulges.removeAll();
-        forEachVertex<AcDb2dVertex>(polyline, [this](const AcDb2dVertex& vertex) {
-            m_vertices.append(vertex.position());
+        forEachVertex<AcDb2dVertex>(polyline, [this, &polyline](const AcDb2dVertex& vertex) {
+            m_vertices.append(polyline.vertexPosition(vertex));
             m_bulges.append(vertex.bulge());
         });
     });
@@ -16,7 +16,12 @@ VykResultCode CVyk2dPolyline::attach(AcDbObjectId id)
 
 AcGePoint3dArray CVyk2dPolyline::getEntityVertices() const
 {
-    return vertexPositions<AcDb2dVertex, AcDb2dPolyline>(id());
+    AcGePoint3dArray positions;
+    readObject<AcDb2dPolyline>(id(), [&positions](const AcDb2dPolyline& polyline) {
+        forEachVertex<AcDb2dVertex>(
+            polyline, [&](const AcDb2dVertex& vertex) { positions.append(polyline.vertexPosition(vertex)); });
+    });
+    return positions;
 }
 
 VykResultCode CVyk2dPolyline::isClosed(bool& closed) const

@@ -9,6 +9,7 @@ public:
     VykResultCode attach(AcDbObjectId id);
     VykResultCode attachEntity(const CVykEntity& other) { return attach(other.id()); }
 
+    /// In the world, as for the other polylines, whatever the polyline's own plane.
     void getVertices(AcGePoint3dArray& points) const { points = m_vertices; }
     void getBulges(AcGeDoubleArray& bulges) const { bulges = m_bulges; }
 

@@ -76,6 +76,12 @@ AcDbObjectIterator* AcDb2dPolyline::vertexIterator() const
     return new AcDbObjectIterator(vertices_->ids());
 }
 
+AcGePoint3d AcDb2dPolyline::vertexPosition(const AcDb2dVertex& vertex) const
+{
+    const AcGePoint3d flat = vertex.position();
+    return AcGeMatrix3d::planeToWorld(normal()) * AcGePoint3d(flat.x, flat.y, elevation_);
+}
+
 FlatPath AcDb2dPolyline::path() const
 {
     return pathThrough(indicesOf<AcDb2dVertex>(*this, Wanted::OnCurve));

@@ -17,23 +17,28 @@ bool isSound(const Spline& spline)
            std::ranges::all_of(spline.weights, [](double weight) { return weight > 0; });
 }
 
-// De Boor's recursion. The spline is flat, so z is free to carry the weight.
+// De Boor's recursion on the weighted points, whose fourth coordinate is the weight.
 AcGePoint3d pointAt(const Spline& spline, int span, double parameter)
 {
+    struct Weighted {
+        AcGeVector3d point;
+        double weight = 1;
+    };
     const int first = span - spline.degree;
-    std::vector<AcGeVector3d> points;
+    std::vector<Weighted> points;
     for (int i = first; i <= span; ++i) {
-        const AcGePoint3d& control = spline.controlPoints[i];
-        points.push_back(AcGeVector3d(control.x, control.y, 1) * (spline.weights.empty() ? 1 : spline.weights[i]));
+        const double weight = spline.weights.empty() ? 1 : spline.weights[i];
+        points.push_back({spline.controlPoints[i].asVector() * weight, weight});
     }
     for (int round = 1; round <= spline.degree; ++round) {
         for (int i = spline.degree; i >= round; --i) {
             const double low = spline.knots[first + i];
             const double share = (parameter - low) / (spline.knots[span + 1 + i - round] - low);
-            points[i] = points[i - 1] * (1 - share) + points[i] * share;
+            points[i] = {points[i - 1].point * (1 - share) + points[i].point * share,
+                         points[i - 1].weight * (1 - share) + points[i].weight * share};
         }
     }
-    return {points.back().x / points.back().z, points.back().y / points.back().z, 0};
+    return AcGePoint3d::kOrigin + points.back().point / points.back().weight;
 }
 
 } // namespace

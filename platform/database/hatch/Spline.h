@@ -1,4 +1,4 @@
-// The splines that other programs use as edges of a hatch, as points along them.
+// The splines that other programs draw, or use as edges of a hatch, as points along them.
 #pragma once
 
 #include <host/Geometry.h>

@@ -182,6 +182,8 @@ class AcDb2dPolyline : public AcDbFlatPolyline {
 
     bool isClosed() const override;
     double elevation() const { return elevation_; }
+    // Where the vertex lies in the world: its position is in the polyline's own plane.
+    AcGePoint3d vertexPosition(const AcDb2dVertex& vertex) const;
     // The vertices have ids only while the polyline is in a drawing.
     AcDbObjectIterator* vertexIterator() const;
     Acad::ErrorStatus openVertex(AcDb2dVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode) const

@@ -9,7 +9,11 @@
 #include "wrap/database/CVykTextStyle.h"
 #include "wrap/database/CVykXList.h"
 
+#include <host/Profile.h>
+
+#include <array>
 #include <cstdio>
+#include <cwchar>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -196,6 +200,54 @@ TEST_F(DrawingSetup, AFieldThatIsNotEditedKeepsItsDecimals)
     DrawingSetupRecord setup;
     ASSERT_TRUE(setup.readDrawingSetup());
     EXPECT_EQ(setup.getTextHeight(), 2.26);
+}
+
+TEST_F(DrawingSetup, ARememberedNumberIsCheckedAsATypedOneWould)
+{
+    play("VORNNEWDWG", ok);
+    newDrawing();
+    // Beyond what can be typed into the field; the frame would be drawn at that size too.
+    writeSetting("DrawSet", "BRNW_REC_SCALE", "1e300");
+    writeSetting("DrawSet", "BRNW_REC_WAKUTYPE", 2);
+    play("VORNNEWDWG", ok, cancel);
+    EXPECT_THAT(messages(), ElementsAre("縮尺に数値以外は入力できません"));
+    EXPECT_FALSE(DrawingSetupRecord::hasDrawingSetup());
+    EXPECT_EQ(setting("DrawSet", "BRNW_REC_SCALE"), "1e300");
+}
+
+TEST_F(DrawingSetup, TheRememberedFrameLayoutAndLayerSetAreSixteenBitNumbers)
+{
+    play("VORNNEWDWG", ok);
+    // 65538 and 65537 are 2 and 1 in sixteen bits; 65536 is 0.
+    writeSetting("DrawSet", "BRNW_REC_WAKUTYPE", 65538);
+    writeSetting("DrawSet", "BRNW_REC_LAYOUT", 65537);
+    writeSetting("DrawSet", "BRNW_REC_LAYSETCHK", 65536);
+    play("VORNNEWDWG");
+    EXPECT_TRUE(control(IDC_DRAWSET_FRAME_RECTANGLE).checked);
+    EXPECT_TRUE(control(IDC_DRAWSET_SCALE).enabled) << "the model, not the layouts";
+    EXPECT_FALSE(control(IDC_DRAWSET_USE_LAYERSET).checked);
+    play("VORNNEWDWG", ok);
+    EXPECT_EQ(setting("DrawSet", "BRNW_REC_WAKUTYPE"), "2");
+    EXPECT_EQ(setting("DrawSet", "BRNW_REC_LAYOUT"), "1");
+    DrawingSetupRecord setup;
+    ASSERT_TRUE(setup.readDrawingSetup());
+    EXPECT_EQ(setup.getFrameType(), FrameType::Rectangle);
+}
+
+TEST_F(DrawingSetup, ANewSectionOfTheLastSetUpIsWrittenInItsOwnOrder)
+{
+    play("VORNNEWDWG", ok);
+    const AnyText file(supportPath("INI/dlginfo.ini"));
+    std::array<wchar_t, 4096> section{};
+    const DWORD length = GetPrivateProfileSectionW(L"DrawSet", section.data(), section.size(), file.c_str());
+    std::vector<std::wstring> keys;
+    for (const wchar_t* line = section.data(); line < section.data() + length && *line; line += wcslen(line) + 1) {
+        const std::wstring text(line);
+        keys.push_back(text.substr(0, text.find(L'=')));
+    }
+    EXPECT_THAT(keys, ElementsAre(L"BRNW_REC_YOSI", L"BRNW_REC_HOR", L"BRNW_REC_VER", L"BRNW_REC_SCALE",
+                                  L"BRNW_REC_LTSCALE", L"BRNW_REC_TXTHEIGHT", L"BRNW_REC_WAKUTYPE", L"BRNW_REC_LAYOUT",
+                                  L"BRNW_REC_PATH", L"BRNW_REC_LAYSET", L"BRNW_REC_LAYSETCHK", L"BRNW_REC_LAYPATH"));
 }
 
 TEST_F(DrawingSetup, ARecordOfTheWrongKindOrAMissingOneLeavesKnownValues)

@@ -1,12 +1,16 @@
 #include "database/Access.h"
+#include "database/blocks/Parts.h"
 #include "geometry/Chain.h"
 #include "support/Drawing.h"
 #include "support/HostTest.h"
 #include "support/OutsideReader.h"
 
 #include <host/AdsPoints.h>
+#include <host/BlockReference.h>
 #include <host/Commands.h>
+#include <host/Database.h>
 #include <host/Hatch.h>
+#include <host/Polylines.h>
 #include <host/Variables.h>
 
 #include <filesystem>
@@ -70,6 +74,45 @@ TEST_F(Hatches, AnInnerPointFindsTheOutlineAndItsIsland)
     EXPECT_DOUBLE_EQ(hatch.patternScale(), 2);
     EXPECT_NEAR(hatch.patternAngle(), std::numbers::pi / 6, 1e-12);
     EXPECT_THAT(loopAreas(hatch), ElementsAre(800000, std::round(10000 * std::numbers::pi)));
+}
+
+TEST_F(Hatches, ACircleThatTouchesTheOutlineSplitsItAsACrossingWould)
+{
+    // A round column against a wall, picked beside it and within it.
+    add(Polyline{{{5000, 0}, {8000, 0}, {8000, 2000}, {5000, 2000}}, true});
+    add(Circle{{6500, 500}, 500});
+    const double column = 250000 * std::numbers::pi;
+    for (const auto& [inside, area] : {std::pair{Point{5500, 1500}, 6000000 - column}, {Point{6500, 500}, column}}) {
+        play("-BHATCH", "P", "TESTPAT", 1, 0, inside, enter);
+        EXPECT_THAT(loopAreas(onlyHatch()), ElementsAre(std::round(area)));
+        host::Opened<AcDbHatch>(entitiesOf(AcDbHatch::desc()).back(), AcDb::kForWrite)->erase();
+    }
+}
+
+TEST_F(Hatches, ClosedShapesInsideReferencesAreIslands)
+{
+    auto square = std::make_unique<AcDbPolyline>();
+    for (const auto& corner : {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 100), AcGePoint2d(0, 100)})
+        square->addVertexAt(square->numVerts(), corner);
+    square->setClosed(true);
+    const auto define = [](const wchar_t* name, std::unique_ptr<AcDbEntity> part) {
+        host::Parts parts;
+        parts.push_back(std::move(part));
+        AcDbObjectId block;
+        host::storeParts(*acdbHostApplicationServices()->workingDatabase(), block, name, std::move(parts));
+        return block;
+    };
+    // Twice as large through the inner reference: 200 x 200 from (100, 100).
+    auto inner = std::make_unique<AcDbBlockReference>(AcGePoint3d(), define(L"SQUARE", std::move(square)));
+    inner->setScaleFactors({2, 2, 1});
+    add(std::make_unique<AcDbBlockReference>(AcGePoint3d(100, 100, 0), define(L"NEST", std::move(inner))));
+
+    play("-BHATCH", "P", "TESTPAT", 1, 0, Point{800, 100}, enter);
+    EXPECT_THAT(loopAreas(onlyHatch()),
+                testing::UnorderedElementsAre(800000, 40000, std::round(10000 * std::numbers::pi)));
+    host::Opened<AcDbHatch>(entitiesOf(AcDbHatch::desc()).back(), AcDb::kForWrite)->erase();
+    play("-BHATCH", "P", "TESTPAT", 1, 0, Point{200, 200}, enter);
+    EXPECT_THAT(loopAreas(onlyHatch()), ElementsAre(40000));
 }
 
 TEST_F(Hatches, SelectedCurvesAreTheLoops)

@@ -1,6 +1,8 @@
 #include "geometry/Boundary.h"
 #include "Figures.h"
 
+#include <random>
+
 using namespace figures;
 using host::kPi;
 using support::Frame;
@@ -51,6 +53,35 @@ const std::vector<Case> kCases = {
      {500, 400},
      800000,
      {}},
+    // Tangent contacts split the loops as crossings do.
+    {"round a column touching a wall",
+     {box(0, 0, 3000, 2000), circle({1500, 500}, 500)},
+     {500, 1500},
+     6000000 - 250000 * kPi,
+     {}},
+    {"inside a column touching a wall",
+     {box(0, 0, 3000, 2000), circle({1500, 500}, 500)},
+     {1500, 500},
+     250000 * kPi,
+     {}},
+    // Through (0, 0) and (1000, 0), across the left and right sides at 750 and tangent to the top: the circle less the
+    // segments that it has below the bottom and beyond either side.
+    {"within a circle through two corners and tangent to a side",
+     {box(0, 0, 1000, 1000), circle({500, 375}, 625)},
+     {500, 500},
+     kPi * 390625 - (390625 * std::acos(0.6) - 187500) - 2 * (390625 * std::acos(0.8) - 187500),
+     {}},
+    {"in a corner beside the circle that touches every side",
+     {box(0, 0, 1000, 1000), circle({500, 500}, 500)},
+     {50, 50},
+     (1000000 - 250000 * kPi) / 4,
+     {}},
+    {"between two circles touching inside", {circle({0, 0}, 1000), circle({500, 0}, 500)}, {-500, 0}, 750000 * kPi, {}},
+    {"in the smaller of two circles touching inside",
+     {circle({0, 0}, 1000), circle({500, 0}, 500)},
+     {500, 0},
+     250000 * kPi,
+     {}},
     {"an island touching nothing but itself",
      {box(0, 0, 2000, 1000), box(200, 200, 600, 600), line({200, 200}, {600, 600})},
      {1500, 500},
@@ -77,6 +108,36 @@ TEST(Boundary, IsTheSmallestOutlineRoundThePointLessItsIslands)
             }
         }
     });
+}
+
+TEST(Boundary, AColumnTouchingAnySideOfARoomSplitsItWherever)
+{
+    std::mt19937 random(20261229);
+    std::uniform_real_distribution<double> size(500, 20000), share(0.05, 0.95);
+    std::uniform_int_distribution<int> side(0, 3);
+    for (int round = 0; round < 12; ++round) {
+        const double width = size(random), depth = size(random);
+        const double radius = std::min(width, depth) * share(random) / 2;
+        // Along the side touched, and off it by the radius.
+        const double along = radius + (width - 2 * radius) * share(random);
+        const double up = radius + (depth - 2 * radius) * share(random);
+        const Point centres[] = {{along, radius}, {width - radius, up}, {along, depth - radius}, {radius, up}};
+        const Point centre = centres[side(random)];
+        const Point corner = centre.x < width / 2 ? Point{width * 0.99, 0} : Point{width * 0.01, 0};
+        const Point beside{corner.x, centre.y < depth / 2 ? depth * 0.99 : depth * 0.01};
+        SCOPED_TRACE(testing::PrintToString(std::vector{Point{width, depth}, centre, Point{radius, 0}}));
+        inEveryFrame([&](const Frame& frame) {
+            const std::vector<Chain> curves{placed(frame, box(0, 0, width, depth)),
+                                            placed(frame, circle(centre, radius))};
+            const double column = kPi * radius * radius;
+            for (const auto& [inside, area] : {std::pair{centre, column}, {beside, width * depth - column}}) {
+                const auto boundary = host::traceBoundary(curves, placed(frame, line(inside, inside)).start());
+                ASSERT_TRUE(boundary);
+                EXPECT_NEAR(boundary->outer.areaVector().z, area, 1e-6 * width * depth);
+                EXPECT_THAT(boundary->islands, testing::IsEmpty());
+            }
+        });
+    }
 }
 
 TEST(Boundary, IsFoundAmongCurvesFarBeyondAnyPlan)

@@ -77,7 +77,8 @@ bool CcmdGRP::addGroup()
             return true;
         if (name.IsEmpty())
             continue;
-        redefine = std::ranges::find(existing, name) != existing.end();
+        // Group names ignore case in the drawing, so another spelling of one is the same group.
+        redefine = std::ranges::any_of(existing, [&name](const CString& other) { return !other.CompareNoCase(name); });
         if (!redefine || AfxMessageBox(L"\n再定義しますか？ [Y/N]:", MB_YESNO) == IDYES)
             break;
     }

@@ -127,6 +127,52 @@ TEST_F(EarClipping, SeededRandomOutlinesAreTiledExactly)
     }
 }
 
+TEST_F(EarClipping, AnOutlineThatClosesAHairShortOfItsStartIsCoveredWhole)
+{
+    // Survey figures: the last corner lies within the distance at which two points count as one, but not on the first.
+    const std::tuple<std::vector<Point>, double> cases[] = {
+        {{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}, {0, 0.01}}, 24e6},
+        {{{0, 0}, {6000, 0}, {6000, 4000}, {3000, 6000}, {0, 4000}, {0.0006, 0.0008}}, 30e6},
+    };
+    for (const Frame& frame : kFrames) {
+        for (const auto& [corners, area] : cases) {
+            std::vector<Point> outline;
+            for (const Point& corner : corners)
+                outline.push_back(frame(corner));
+            SCOPED_TRACE(PrintToString(outline));
+            double covered = 0;
+            for (const Polyline& triangle : triangulate(outline))
+                covered += std::abs(signedArea(triangle.vertices));
+            // The corner merged into the first one takes a sliver of at most 0.01 x 4000 / 2 with it.
+            EXPECT_NEAR(covered, area, 20.0);
+        }
+    }
+
+    // Star-shaped plots whose last corner lies up to 0.03 from the first, towards their middle: they do not cross
+    // themselves.
+    std::mt19937 random(20261230);
+    for (int round = 0; round < 8; ++round) {
+        const int corners = std::uniform_int_distribution(4, 12)(random);
+        std::uniform_real_distribution radius(1000.0, 9000.0), gap(0.0005, 0.03);
+        std::vector<Point> outline;
+        for (int corner = 0; corner < corners; ++corner) {
+            const double angle = 2 * std::numbers::pi * (corner + 0.5) / corners;
+            const double r = radius(random);
+            outline.push_back({70000 + r * std::cos(angle), 30000 + r * std::sin(angle)});
+        }
+        const Point middle{70000, 30000};
+        const double by = gap(random) / std::hypot(middle.x - outline[0].x, middle.y - outline[0].y);
+        outline.push_back(
+            {outline[0].x + by * (middle.x - outline[0].x), outline[0].y + by * (middle.y - outline[0].y)});
+        SCOPED_TRACE("round " + std::to_string(round));
+        double covered = 0;
+        for (const Polyline& triangle : triangulate(outline))
+            covered += std::abs(signedArea(triangle.vertices));
+        // Leaving out the last corner changes the area by less than 0.03 x 9000.
+        EXPECT_NEAR(covered, std::abs(signedArea(outline)), 270.0);
+    }
+}
+
 TEST_F(EarClipping, OutlinesThatCannotBeCutAreLeftAlone)
 {
     const std::vector<Point> refused[] = {

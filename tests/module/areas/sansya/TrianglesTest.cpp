@@ -119,6 +119,24 @@ TEST_F(Triangles, TheTableListsBaseHeightAndTheExactSumOfTheRoundedDoubledAreas)
     EXPECT_THAT(cells[7][1], number("0.30"));
 }
 
+TEST_F(Triangles, ASliverKeepsItsHeightOnThePlanAndInTheTable)
+{
+    for (const char* section : {"SetAreaSansya", "SetSansya"}) {
+        writeSetting(section, "AreaType", 0);
+        writeSetting(section, "Precision", 4);
+        writeSetting(section, "RoundFlag", 0);
+    }
+    reloadModule();
+    // The apex lies 400 / 31622.776601... = 0.012649 off a base of 31622.776601 (cross product 30000 x 3333.32 -
+    // 10000 x 10000): 0.0126 and 31622.7766 cut to four decimals, whose product 398.44698516 cuts to 398.4469.
+    play("VORNADDSANSYAVERTEX", Point{100000, 0}, Point{130000, 10000}, Point{110000, 3333.32}, enter, enter);
+    EXPECT_THAT(textContents(kFigureLayer), ElementsAre("31622.7766", "0.0126"));
+    play("VORNADDLISTSANSYA", enter, Point{200000, 0});
+    const TableCells cells = tableCells();
+    ASSERT_THAT(cells, SizeIs(6));
+    EXPECT_THAT(cells[2], ElementsAre("1", number("31622.7766"), number("0.0126"), number("398.4469")));
+}
+
 TEST_F(Triangles, LengthsHalfWayBetweenTwoFiguresRoundUpInATurnedPlanFarFromTheOrigin)
 {
     writeSetting("SetAreaSansya", "AreaType", 1);

@@ -76,7 +76,7 @@ TEST_F(Groups, ExplodingGoesDownEveryLevelAndThePartsLookLikeTheReference)
 
 TEST_F(Groups, ANewGroupWithATakenNameIsMadeOnlyAfterYes)
 {
-    add(Line{{0, 0}, {100, 0}});
+    const AcDbObjectId a = add(Line{{0, 0}, {100, 0}});
     const AcDbObjectId b = add(Line{{0, 100}, {100, 100}});
     play("VORNADDGROUP", "壁", Point{50, 0}, enter);
     play("VORNADDGROUP", "壁", no, "柱", Point{50, 100}, enter);
@@ -84,6 +84,15 @@ TEST_F(Groups, ANewGroupWithATakenNameIsMadeOnlyAfterYes)
     play("VORNADDGROUP", "壁", yes, Point{50, 100}, enter);
     EXPECT_THAT(membersOf(L"壁"), ElementsAre(b));
     EXPECT_THAT(membersOf(L"柱"), ElementsAre(b));
+
+    // Another spelling names the same group: it is asked about and never joined silently.
+    const AcDbObjectId c = add(Line{{0, 200}, {100, 200}});
+    play("VORNADDGROUP", "WEST", Point{50, 0}, enter);
+    play("VORNADDGROUP", "WEST", no, "west", no, "East", Point{50, 200}, enter);
+    EXPECT_THAT(membersOf(L"WEST"), ElementsAre(a));
+    play("VORNADDGROUP", "west", yes, Point{50, 200}, enter);
+    EXPECT_THAT(membersOf(L"west"), ElementsAre(c));
+    EXPECT_THAT(groupNames(), UnorderedElementsAre("壁", "柱", "East", "west"));
 }
 
 TEST_F(Groups, ObjectsJoinAndLeaveTheGroupsOfPickedObjects)

@@ -2,6 +2,7 @@
 #include "database/hatch/HatchPattern.h"
 #include "geometry/Chain.h"
 #include "support/ModuleTest.h"
+#include "system/Encoding.h"
 
 #include "database/Access.h"
 #include "tools/edit/cut/CcmdTrim.h"
@@ -12,8 +13,10 @@
 
 #include <host/Database.h>
 #include <host/Dimensions.h>
+#include <host/Format.h>
 #include <host/Hatch.h>
 #include <host/Polylines.h>
+#include <host/Spline.h>
 
 #include <algorithm>
 #include <fstream>
@@ -26,6 +29,28 @@ using namespace testing;
 struct WindowCut : ModuleTest {
     // The window runs from (0, 0) to (100, 100), given from its top right corner.
     static Steps cutIn(const char* command) { return {command, Point{100, 100}, Point{0, 0}}; }
+
+    // Quadratic splines from (x, y) through a bump of the given width and height, in a drawing of their own.
+    void openSplines(std::initializer_list<std::tuple<double, double, double, double>> bumps)
+    {
+        std::string text = "0|SECTION|2|ENTITIES|";
+        for (const auto& [x, y, width, height] : bumps)
+            text += host::toUtf8(host::format(L"0|SPLINE|100|AcDbEntity|8|0|100|AcDbSpline|70|8|71|2|72|6|73|3|40|0|"
+                                              L"40|0|40|0|40|1|40|1|40|1|10|%g|20|%g|10|%g|20|%g|10|%g|20|%g|",
+                                              x, y, x + width / 2, y + 2 * height, x + width, y));
+        text += "0|ENDSEC|0|EOF";
+        std::ranges::replace(text, '|', '\n');
+        std::ofstream(tempPath("splines.dxf")) << text << '\n';
+        openDrawing(tempPath("splines.dxf"));
+    }
+
+    static std::vector<Box> splineExtents()
+    {
+        std::vector<Box> boxes;
+        for (const AcDbObjectId id : entitiesOf(AcDbSpline::desc()))
+            boxes.push_back(extentsOf(id));
+        return boxes;
+    }
 
     static bool isLive(AcDbObjectId id)
     {
@@ -106,6 +131,19 @@ TEST_F(WindowCut, AReferenceToWhatTheHostDoesNotUnderstandIsLeftAlone)
     const std::vector<AcDbObjectId> after = entities();
     EXPECT_THAT(after, Contains(before[0]));
     EXPECT_THAT(lines(), LinesAre({{{-50, 60}, {0, 60}}, {{100, 60}, {150, 60}}}));
+}
+
+TEST_F(WindowCut, SplinesGoWithWhatTheyShow)
+{
+    // One inside the window, one across its outline and one beside it; a bump of height 30 peaks at 30.
+    openSplines({{20, 20, 60, 30}, {-50, 50, 200, 30}, {200, 0, 100, 30}});
+    play(cutIn("VORNDELINAREA"));
+    EXPECT_THAT(splineExtents(), ElementsAre(Box{200, 0, 300, 30}));
+
+    openSplines({{20, 20, 60, 30}, {200, 0, 100, 30}});
+    play(cutIn("VORNCUTCOPY"), Point{1100, 100});
+    EXPECT_THAT(splineExtents(),
+                UnorderedElementsAre(Box{20, 20, 80, 50}, Box{200, 0, 300, 30}, Box{1020, 20, 1080, 50}));
 }
 
 TEST_F(WindowCut, PiecesKeepTheLinetypeScaleOfWhatWasCut)

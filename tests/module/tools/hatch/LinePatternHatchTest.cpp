@@ -8,6 +8,7 @@
 #include <host/Hatch.h>
 #include <host/SymbolRecords.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -63,6 +64,16 @@ TEST_F(LinePatternHatches, TripleLinesNameTheirSpacingsToOneDecimal)
                                                 "45,3.606245,0,0,70.710678\r\n45,7.212489,0,0,70.710678\r\n");
     EXPECT_THAT(hatchAreas(), ElementsAre(6000000));
     EXPECT_EQ(setting("LineThree", "CreateType"), "3");
+}
+
+TEST_F(LinePatternHatches, WithoutTheUsersHatchFolderNothingIsWrittenOrHatched)
+{
+    std::filesystem::remove_all(supportPath("HATCH"));
+    play("VORNADDHATDBL", spacings(10, 100, IDC_LINE_AT_POINT));
+    EXPECT_THAT(entitiesOf(AcDbHatch::desc()), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists("VORNCONC2_100_1000.pat"));
+    EXPECT_FALSE(std::filesystem::exists(supportPath("HATCH")));
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(LinePatternHatches, SpacingsBeyondTheRangeOfAnIntegerStillNameTheirPattern)

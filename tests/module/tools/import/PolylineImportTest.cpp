@@ -1,6 +1,8 @@
 #include "resources/import/resource.h"
 #include "support/ModuleTest.h"
 
+#include <host/Polylines.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -50,7 +52,10 @@ TEST_F(PolylineImport, LinesAreReadAsTheDialogSays)
          {check(IDC_IMPORT_NO_HEADING), click(IDC_IMPORT_OTHER), set(IDC_IMPORT_OTHER_TEXT, ";")},
          {{10, 20}, {30, 40}}},
         {"  10,20  \r\n\t30,40\r\n", check(IDC_IMPORT_NO_HEADING), {{10, 20}, {30, 40}}},
-        {"10,20\ninf,5\n5,nan\n1e999,5\n30,40\n", check(IDC_IMPORT_NO_HEADING), {{10, 20}, {30, 40}}},
+        // Pieces are decimal numbers from their beginning: no hexadecimal, no "inf" or "nan", which are no numbers
+        // and so 0; a number beyond the range of a double drops its line.
+        {"10,20\ninf,5\n5,nan\n1e999,5\n30,40\n", check(IDC_IMPORT_NO_HEADING), {{10, 20}, {0, 5}, {5, 0}, {30, 40}}},
+        {"0x10,-.5e1m\n+2.5E-1,.\n 7.,1e\n", check(IDC_IMPORT_NO_HEADING), {{0, -5}, {0.25, 0}, {7, 1}}},
     };
     for (const auto& [text, choices, expected] : rows) {
         newDrawing();
@@ -123,6 +128,24 @@ TEST_F(PolylineImport, ExportWritesEachVertexAndClosesTheLoop)
     play("VORNEXPORTPOLY", Point{50, 500}, chooseFile(tempPath("open.txt")));
     EXPECT_EQ(fileText("open.txt"), "0.000000,500.000000,0.000000\r\n100.000000,500.000000,0.000000\r\n"
                                     "100.000000,550.000000,0.000000\r\n0.000000,550.000000,0.000000\r\n");
+}
+
+TEST_F(PolylineImport, AnOldStylePolylineIsExportedInTheWorld)
+{
+    // Seen from below, its plane's X axis runs along the world's -X and its elevation lies at world Z -5.
+    const std::tuple<AcGeVector3d, double, const char*> cases[] = {
+        {{0, 0, 1}, 12.5, "100.000000,3000.000000,12.500000\r\n200.000000,3500.000000,12.500000\r\n"},
+        {{0, 0, -1}, 5, "-100.000000,3000.000000,-5.000000\r\n-200.000000,3500.000000,-5.000000\r\n"},
+    };
+    for (const auto& [normal, elevation, written] : cases) {
+        newDrawing();
+        auto polyline = std::make_unique<AcDb2dPolyline>();
+        polyline->setPath({{{{100, 3000}}, {{200, 3500}}}, elevation, false});
+        polyline->setNormal(normal);
+        add(std::move(polyline));
+        play("VORNEXPORTPOLY", Point{150 * normal.z, 3250}, chooseFile(tempPath("old.csv")));
+        EXPECT_EQ(fileText("old.csv"), written);
+    }
 }
 
 TEST_F(PolylineImport, WhatIsExportedImportsAsItWas)
