@@ -1,4 +1,5 @@
 #include "Walkthrough.h"
+#include "DoubledInk.h"
 #include "support/ModuleTest.h"
 #include "wrap/CVykUtil.h"
 #include "wrap/entities/CVykEntity.h"
@@ -110,6 +111,29 @@ TEST_P(Walkthroughs, DoTheirJobAndLeaveNothingBehindWhenCancelled)
             EXPECT_TRUE(excused || legitimate.contains(thing)) << "left behind: " << thing;
         }
     }
+}
+
+// A command that meets an object it may not change leaves it, and what is tied to it, alone, or changes nothing: it
+// never adds the new and keeps the old.
+TEST_P(Walkthroughs, LeaveObjectsOnLockedLayersWithoutDrawingThemTwice)
+{
+    const auto playAndFindDoubles = [this](bool locked) {
+        startAsANewUser();
+        const std::vector<AcDbObjectId> before = entities();
+        if (locked) {
+            for (const AcDbObjectId id : before)
+                addLayer(layerOf(id), LayerState::Locked);
+        }
+        // A command that refuses may end before its steps do.
+        Steps steps;
+        for (const std::string& line : walk.steps)
+            steps = {steps, line};
+        misfitOf(steps, escape);
+        return doubledInk({before.begin(), before.end()});
+    };
+    const std::set<std::string> unlocked = playAndFindDoubles(false);
+    for (const std::string& doubled : playAndFindDoubles(true))
+        EXPECT_TRUE(unlocked.contains(doubled)) << "drawn twice: " << doubled << "\n" << transcript();
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, Walkthroughs, ValuesIn(Walkthrough::commands()),

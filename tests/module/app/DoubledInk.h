@@ -1,0 +1,16 @@
+// Places of the current space that two entities draw on alike: a stretch of line or arc that both stroke, or the same
+// text run twice. Block references count by what they show.
+#pragma once
+
+#include <host/ObjectId.h>
+
+#include <set>
+#include <string>
+
+namespace support {
+
+// One description for each place, stable from one run of the same steps to the next. Pairs of entities that are both
+// among `untouched` are left out: what was drawn twice before a command is none of its doing.
+std::set<std::string> doubledInk(const std::set<AcDbObjectId>& untouched = {});
+
+} // namespace support
