@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -31,21 +32,6 @@ DialogSettingsSection sectionOf(int mode)
 double radiansOf(double degrees)
 {
     return degrees * std::numbers::pi / 180;
-}
-
-// A copy of a stamp: its text, and its frame if it has one.
-void relinkStampCopy(const AcDbObjectIdArray& parts)
-{
-    AcDbObjectId textId, frameId;
-    for (const AcDbObjectId id : parts) {
-        const CVykEntity part(id);
-        if (part.isExactly<AcDbText>())
-            textId = id;
-        else if (part.hasXData(kTextFrameApp))
-            frameId = id;
-    }
-    if (!textId.isNull() && !frameId.isNull())
-        linkTextFrame(frameId, textId);
 }
 
 } // namespace
@@ -93,7 +79,9 @@ bool TextToolSettings::place(bool stamp)
     if (!frameId.isNull())
         ids.append(frameId);
     ids.append(text.id());
-    placeExplodedCopies(kStampBlock, ids, m_position, relinkStampCopy);
+    const std::vector<TextFrameLink> links = textFrameLinksAmong(ids);
+    placeExplodedCopies(kStampBlock, ids, m_position,
+                        [&](const AcDbObjectIdArray& parts) { linkCopiedTextFrames(links, ids.length(), parts); });
     return true;
 }
 
@@ -158,6 +146,33 @@ bool linkTextFrame(AcDbObjectId frameId, AcDbObjectId textId)
     link.setAppName(kTextFrameApp);
     link.addString(CVykEntity(textId).getHandleText());
     return succeeded(CVykEntity(frameId).setXData(link));
+}
+
+std::vector<TextFrameLink> textFrameLinksAmong(const AcDbObjectIdArray& ids)
+{
+    std::unordered_map<std::wstring, int> textAt;
+    for (int i = 0; i < ids.length(); ++i) {
+        if (CVykEntity(ids[i]).isExactly<AcDbText>())
+            textAt.emplace(static_cast<const wchar_t*>(CVykEntity(ids[i]).getHandleText()), i);
+    }
+    std::vector<TextFrameLink> links;
+    for (int i = 0; i < ids.length(); ++i) {
+        CVykXDataList link;
+        CString handle;
+        if (succeeded(CVykEntity(ids[i]).getXData(kTextFrameApp, link)) && succeeded(link.getString(0, handle))) {
+            if (const auto found = textAt.find(static_cast<const wchar_t*>(handle)); found != textAt.end())
+                links.push_back({i, found->second});
+        }
+    }
+    return links;
+}
+
+void linkCopiedTextFrames(const std::vector<TextFrameLink>& links, int originalCount, const AcDbObjectIdArray& copies)
+{
+    if (copies.length() != originalCount)
+        return;
+    for (const auto [frame, text] : links)
+        linkTextFrame(copies[frame], copies[text]);
 }
 
 bool eraseTextFrames(const CVykSS& texts)

@@ -9,6 +9,8 @@
 #include <host/ObjectId.h>
 #include <host/Texts.h>
 
+#include <vector>
+
 class CVykEntity;
 class CVykSS;
 class CVykText;
@@ -58,5 +60,15 @@ private:
 
 // Links the frame to the text; false when the data cannot be written.
 bool linkTextFrame(AcDbObjectId frameId, AcDbObjectId textId);
+
+// The frames among the entities whose texts are among them too, each as the places of frame and text in the list.
+struct TextFrameLink {
+    int frame;
+    int text;
+};
+std::vector<TextFrameLink> textFrameLinksAmong(const AcDbObjectIdArray& ids);
+// Links each frame among copies of those entities, made in the same order, to the copy of its own text. Copies that
+// are fewer or more than the entities are left as they are.
+void linkCopiedTextFrames(const std::vector<TextFrameLink>& links, int originalCount, const AcDbObjectIdArray& copies);
 // Erases every frame that is linked to one of the texts. False when there are no texts or no frames at all.
 bool eraseTextFrames(const CVykSS& texts);
