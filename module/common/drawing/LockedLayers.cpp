@@ -36,11 +36,19 @@ bool refuseLockedObjects(const AcDbObjectIdArray& ids)
     return true;
 }
 
-void leaveOutLockedObjects(AcDbObjectIdArray& ids)
+void leaveOutLockedObjects(AcDbObjectIdArray& ids, const TiedObjects& tiedTo)
 {
+    const auto isHeld = [&](AcDbObjectId id) {
+        if (isOnLockedLayer(id))
+            return true;
+        if (!tiedTo)
+            return false;
+        const AcDbObjectIdArray tied = tiedTo(id);
+        return std::any_of(tied.begin(), tied.end(), isOnLockedLayer);
+    };
     int count = 0;
     for (int i = ids.length() - 1; i >= 0; --i) {
-        if (isOnLockedLayer(ids[i])) {
+        if (isHeld(ids[i])) {
             ids.removeAt(i);
             ++count;
         }

@@ -10,8 +10,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -32,6 +32,16 @@ DialogSettingsSection sectionOf(int mode)
 double radiansOf(double degrees)
 {
     return degrees * std::numbers::pi / 180;
+}
+
+// The handle text that a frame names, if it is one.
+std::optional<std::wstring> linkedHandleOf(AcDbObjectId id)
+{
+    CVykXDataList link;
+    CString handle;
+    if (failed(CVykEntity(id).getXData(kTextFrameApp, link)) || failed(link.getString(0, handle)))
+        return std::nullopt;
+    return std::wstring(static_cast<const wchar_t*>(handle));
 }
 
 } // namespace
@@ -157,10 +167,8 @@ std::vector<TextFrameLink> textFrameLinksAmong(const AcDbObjectIdArray& ids)
     }
     std::vector<TextFrameLink> links;
     for (int i = 0; i < ids.length(); ++i) {
-        CVykXDataList link;
-        CString handle;
-        if (succeeded(CVykEntity(ids[i]).getXData(kTextFrameApp, link)) && succeeded(link.getString(0, handle))) {
-            if (const auto found = textAt.find(static_cast<const wchar_t*>(handle)); found != textAt.end())
+        if (const std::optional<std::wstring> handle = linkedHandleOf(ids[i])) {
+            if (const auto found = textAt.find(*handle); found != textAt.end())
                 links.push_back({i, found->second});
         }
     }
@@ -175,25 +183,38 @@ void linkCopiedTextFrames(const std::vector<TextFrameLink>& links, int originalC
         linkTextFrame(copies[frame], copies[text]);
 }
 
-bool eraseTextFrames(const CVykSS& texts)
+TextFrames::TextFrames()
 {
-    if (texts.isEmpty())
-        return false;
     CVykSS frames;
     if (failed(CVykUtil::selectAll(frames, CVykUtil::buildXDataAppFilter(kTextFrameApp).get())))
-        return false;
-    std::unordered_set<std::wstring> handles;
-    for (const AcDbObjectId id : texts)
-        handles.insert(static_cast<const wchar_t*>(CVykEntity(id).getHandleText()));
-
-    AcDbObjectIdArray linked;
+        return;
     for (const AcDbObjectId id : frames) {
-        CVykXDataList link;
-        CString handle;
-        if (succeeded(CVykEntity(id).getXData(kTextFrameApp, link)) && succeeded(link.getString(0, handle)) &&
-            handles.contains(static_cast<const wchar_t*>(handle)))
-            linked.append(id);
+        if (const std::optional<std::wstring> handle = linkedHandleOf(id))
+            m_byText.emplace(*handle, id);
     }
+}
+
+AcDbObjectIdArray TextFrames::of(AcDbObjectId text) const
+{
+    AcDbObjectIdArray found;
+    const auto [first, last] = m_byText.equal_range(static_cast<const wchar_t*>(CVykEntity(text).getHandleText()));
+    for (auto frame = first; frame != last; ++frame)
+        found.append(frame->second);
+    return found;
+}
+
+bool eraseTextFrames(const CVykSS& texts)
+{
+    return eraseTextFrames(texts, TextFrames());
+}
+
+bool eraseTextFrames(const CVykSS& texts, const TextFrames& frames)
+{
+    if (texts.isEmpty() || frames.isEmpty())
+        return false;
+    AcDbObjectIdArray linked;
+    for (const AcDbObjectId id : texts)
+        linked.append(frames.of(id));
     CVykUtil::eraseIds(linked);
     return true;
 }

@@ -9,6 +9,8 @@
 #include <host/ObjectId.h>
 #include <host/Texts.h>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class CVykEntity;
@@ -70,5 +72,17 @@ std::vector<TextFrameLink> textFrameLinksAmong(const AcDbObjectIdArray& ids);
 // Links each frame among copies of those entities, made in the same order, to the copy of its own text. Copies that
 // are fewer or more than the entities are left as they are.
 void linkCopiedTextFrames(const std::vector<TextFrameLink>& links, int originalCount, const AcDbObjectIdArray& copies);
+// The drawing's text frames, as they are when this is made, by the texts that they are linked to.
+class TextFrames {
+public:
+    TextFrames();
+    AcDbObjectIdArray of(AcDbObjectId text) const;
+    bool isEmpty() const { return m_byText.empty(); }
+
+private:
+    std::unordered_multimap<std::wstring, AcDbObjectId> m_byText; // by the handle that each names
+};
+
 // Erases every frame that is linked to one of the texts. False when there are no texts or no frames at all.
 bool eraseTextFrames(const CVykSS& texts);
+bool eraseTextFrames(const CVykSS& texts, const TextFrames& frames);

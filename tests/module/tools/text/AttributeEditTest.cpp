@@ -1,5 +1,6 @@
 #include "TextTest.h"
 #include "resources/text/resource.h"
+#include "wrap/entities/CVykEntity.h"
 
 #include <algorithm>
 #include <numbers>
@@ -68,6 +69,23 @@ TEST_F(AttributeEdit, FramesCopiedWithTheirTextsBelongToTheCopies)
     ASSERT_THAT(frames(), SizeIs(4));
     play(both, ok);
     EXPECT_THAT(frames(), SizeIs(2));
+}
+
+TEST_F(AttributeEdit, ATextOrAFrameOnALockedLayerKeepsTheTextAsItWas)
+{
+    // The first text's frame goes onto a locked layer, then the second text itself.
+    addLayer("locked");
+    const std::vector<AcDbObjectId> before = singleTexts(), framed = frames();
+    const std::vector<Text> looks = texts();
+    run([&] { CVykEntity(framed[0]).setLayer(L"locked"); });
+    run([&] { CVykEntity(before[1]).setLayer(L"locked"); });
+    addLayer("locked", LayerState::Locked);
+    editWith(true, false, 0);
+    play(both, ok);
+    EXPECT_EQ(frames(), framed);
+    EXPECT_EQ(texts()[0], looks[0]);
+    EXPECT_EQ(texts()[1].height, looks[1].height);
+    EXPECT_THAT(transcript(), HasSubstr("2 個はロックされた画層"));
 }
 
 TEST_F(AttributeEdit, NewFramesAreDrawnRoundTheTurnedTexts)
