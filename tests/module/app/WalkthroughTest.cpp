@@ -1,5 +1,5 @@
 #include "Walkthrough.h"
-#include "DoubledInk.h"
+#include "support/DoubledInk.h"
 #include "support/ModuleTest.h"
 #include "wrap/CVykUtil.h"
 #include "wrap/entities/CVykEntity.h"

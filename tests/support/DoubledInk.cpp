@@ -1,4 +1,4 @@
-#include "DoubledInk.h"
+#include "support/DoubledInk.h"
 
 #include "support/Drawing.h"
 #include "support/Reading.h"
