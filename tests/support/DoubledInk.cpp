@@ -129,7 +129,7 @@ std::optional<std::string> overlapOf(const Ink& a, const Ink& b)
 
 } // namespace
 
-std::set<std::string> doubledInk(const std::set<AcDbObjectId>& untouched)
+std::set<std::string> doubledInk()
 {
     const std::vector<AcDbObjectId> ids = entities();
     std::vector<Ink> strokes;
@@ -151,9 +151,6 @@ std::set<std::string> doubledInk(const std::set<AcDbObjectId>& untouched)
             textsOf[owner].insert("text " + host::toUtf8(run.text) +
                                   printed(" at %.1f,%.1f", run.origin.x, run.origin.y));
     }
-    const auto bothUntouched = [&](std::size_t a, std::size_t b) {
-        return untouched.contains(ids[a]) && untouched.contains(ids[b]);
-    };
 
     // Swept from left to right, so that only strokes whose boxes meet are compared.
     std::ranges::sort(strokes, {}, [](const Ink& ink) { return ink.box.minPoint().x; });
@@ -161,8 +158,7 @@ std::set<std::string> doubledInk(const std::set<AcDbObjectId>& untouched)
         for (std::size_t j = i + 1; j < strokes.size(); ++j) {
             if (strokes[j].box.minPoint().x > strokes[i].box.maxPoint().x + kOverlap)
                 break;
-            if (strokes[i].owner == strokes[j].owner || bothUntouched(strokes[i].owner, strokes[j].owner) ||
-                !boxesMeet(strokes[i].box, strokes[j].box))
+            if (strokes[i].owner == strokes[j].owner || !boxesMeet(strokes[i].box, strokes[j].box))
                 continue;
             if (const std::optional<std::string> overlap = overlapOf(strokes[i], strokes[j]))
                 found.insert(*overlap);
@@ -170,8 +166,6 @@ std::set<std::string> doubledInk(const std::set<AcDbObjectId>& untouched)
     }
     for (std::size_t a = 0; a < ids.size(); ++a) {
         for (std::size_t b = a + 1; b < ids.size(); ++b) {
-            if (bothUntouched(a, b))
-                continue;
             for (const std::string& text : textsOf[a]) {
                 if (textsOf[b].contains(text))
                     found.insert(text);

@@ -2,15 +2,12 @@
 // text run twice. Block references count by what they show.
 #pragma once
 
-#include <host/ObjectId.h>
-
 #include <set>
 #include <string>
 
 namespace support {
 
-// One description for each place, stable from one run of the same steps to the next. Pairs of entities that are both
-// among `untouched` are left out: what was drawn twice before a command is none of its doing.
-std::set<std::string> doubledInk(const std::set<AcDbObjectId>& untouched = {});
+// One description for each place, stable from one run of the same steps to the next.
+std::set<std::string> doubledInk();
 
 } // namespace support

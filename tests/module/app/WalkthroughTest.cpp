@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -114,13 +115,22 @@ TEST_P(Walkthroughs, DoTheirJobAndLeaveNothingBehindWhenCancelled)
 }
 
 // A command that meets an object it may not change leaves it, and what is tied to it, alone, or changes nothing: it
-// never adds the new and keeps the old.
+// never adds the new and keeps the old. What was drawn twice before it ran is none of its doing. Its objects are locked
+// all at once, and then each alone on a layer of its own, which is weighed against the same layer unlocked.
 TEST_P(Walkthroughs, LeaveObjectsOnLockedLayersWithoutDrawingThemTwice)
 {
-    const auto playAndFindDoubles = [this](bool locked) {
+    constexpr const char* kOwnLayer = "ロック";
+    std::size_t objects = 0;
+    const auto playAndFindDoubles = [&](bool locked, std::optional<std::size_t> alone = std::nullopt) {
         startAsANewUser();
         const std::vector<AcDbObjectId> before = entities();
-        if (locked) {
+        objects = before.size();
+        if (alone) {
+            addLayer(kOwnLayer);
+            run([&] { CVykEntity(before[*alone]).setLayer(AnyText(kOwnLayer).wide.c_str()); });
+            if (locked)
+                addLayer(kOwnLayer, LayerState::Locked);
+        } else if (locked) {
             for (const AcDbObjectId id : before)
                 addLayer(layerOf(id), LayerState::Locked);
         }
@@ -128,12 +138,22 @@ TEST_P(Walkthroughs, LeaveObjectsOnLockedLayersWithoutDrawingThemTwice)
         Steps steps;
         for (const std::string& line : walk.steps)
             steps = {steps, line};
+        const std::set<std::string> doubledBefore = doubledInk();
         misfitOf(steps, escape);
-        return doubledInk({before.begin(), before.end()});
+        std::set<std::string> doubled = doubledInk();
+        std::erase_if(doubled, [&](const std::string& place) { return doubledBefore.contains(place); });
+        return doubled;
     };
     const std::set<std::string> unlocked = playAndFindDoubles(false);
     for (const std::string& doubled : playAndFindDoubles(true))
         EXPECT_TRUE(unlocked.contains(doubled)) << "drawn twice: " << doubled << "\n" << transcript();
+    for (std::size_t alone = 0, count = objects; alone < count; ++alone) {
+        const std::set<std::string> apart = playAndFindDoubles(false, alone);
+        for (const std::string& doubled : playAndFindDoubles(true, alone))
+            EXPECT_TRUE(apart.contains(doubled))
+                << "with object " << alone << " locked, drawn twice: " << doubled << "\n"
+                << transcript();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, Walkthroughs, ValuesIn(Walkthrough::commands()),
