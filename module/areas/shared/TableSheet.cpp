@@ -1,6 +1,7 @@
 #include "areas/shared/TableSheet.h"
 
 #include "base/CZELCmd.h"
+#include "common/drawing/LockedLayers.h"
 #include "common/input/Placement.h"
 #include "setup/DrawingSetupRecord.h"
 #include "wrap/annotation/CVykTable.h"
@@ -90,14 +91,19 @@ void TableSheet::fitColumnToTitle(int column)
 
 bool TableSheet::place() const
 {
+    // The table is made on the current layer, and goes to its own only once it is placed: on a locked layer it could
+    // neither be filled, nor moved, nor taken away again.
+    if (refuseLockedCurrentLayer())
+        return false;
     CVykTable table;
     table.setNumColumns(static_cast<int>(m_columnWidths.size()));
     if (failed(table.create()))
         return false;
     fill(table);
-    table.setLayer(m_layer);
     if (dragToPlacement({table.id()}) != VykUiResult::Normal)
         table.erase();
+    else
+        table.setLayer(m_layer);
     return true;
 }
 

@@ -36,7 +36,8 @@ public:
     // Wide enough for the title alone, with a character to spare on either side.
     void fitColumnToTitle(int column);
 
-    // False when the table cannot be created. One that the user does not place is erased, and that is no failure.
+    // False when the table cannot be created, as on a locked current layer. One that the user does not place is
+    // erased, and that is no failure.
     bool place() const;
 
 private:

@@ -2,6 +2,7 @@
 #include "fittings/tategu/CcmdTategu.h"
 
 #include "base/Tolerance.h"
+#include "common/drawing/LockedLayers.h"
 #include "fittings/tategu/PlanVectors.h"
 #include "wrap/curves/CVykArc.h"
 #include "wrap/curves/CVykLine.h"
@@ -149,6 +150,9 @@ bool CcmdTategu::computeOpening(const AcGePoint3d& point, const AcGePoint3d& dir
 
     WallPair walls;
     if (!openWallPair(wallIds, walls))
+        return false;
+    // Wall lines that cannot be cut would stay whole under their own pieces.
+    if (m_envelopeFlag && refuseLockedObjects(wallIds))
         return false;
 
     // The fitting's ends, still off the wall lines, and the way along the wall.

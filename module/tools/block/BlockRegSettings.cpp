@@ -1,5 +1,6 @@
 #include "tools/block/BlockRegSettings.h"
 
+#include "common/drawing/LockedLayers.h"
 #include "wrap/editor/CVykUI.h"
 
 AcGePoint3d basePointOf(const AcDbExtents& extents, int positionCode)
@@ -30,8 +31,17 @@ AcGePoint3d basePointOf(const AcDbExtents& extents, int positionCode)
     }
 }
 
-bool askForObjects(HostSelection& selected, CVykSS& selection)
+bool askForObjects(HostSelection& selected, CVykSS& selection, bool leaveOutLocked)
 {
-    return CVykUI::selectWithPromptAdsName(L"\nオブジェクトを選択して下さい:", selected.out()) == VykUiResult::Normal &&
-           succeeded(selection.setFromAdsName(selected.name())) && !selection.isEmpty();
+    if (CVykUI::selectWithPromptAdsName(L"\nオブジェクトを選択して下さい:", selected.out()) != VykUiResult::Normal ||
+        failed(selection.setFromAdsName(selected.name())))
+        return false;
+    if (AcDbObjectIdArray ids = selection.ids(); leaveOutLocked) {
+        leaveOutLockedObjects(ids);
+        if (ids.length() != selection.ids().length()) {
+            HostSelection(ids).releaseTo(selected.out());
+            selection.setIds(ids);
+        }
+    }
+    return !selection.isEmpty();
 }

@@ -32,5 +32,7 @@ struct BlockRegSettings {
 // At the minimum Z of the extents.
 AcGePoint3d basePointOf(const AcDbExtents& extents, int positionCode);
 
-// The objects to make a block of, both as the host's set and as ids; false for any answer but a selection.
-bool askForObjects(HostSelection& selected, CVykSS& selection);
+// The objects to make a block of, both as the host's set and as ids; false for any answer but a selection, and when
+// nothing is left. Objects that are to be erased afterwards leave out those on locked layers, which would stay beside
+// their copies in the block.
+bool askForObjects(HostSelection& selected, CVykSS& selection, bool leaveOutLocked);

@@ -65,7 +65,7 @@ bool CcmdBLK::addBlock() const
 {
     HostSelection selected;
     CVykSS selection;
-    if (!askForObjects(selected, selection))
+    if (!askForObjects(selected, selection, m_settings.eraseOriginals))
         return true;
 
     const AcGePoint3d base = basePointOf(selection.extents(), m_settings.positionCode);

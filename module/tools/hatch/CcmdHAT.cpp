@@ -1,5 +1,6 @@
 #include "tools/hatch/CcmdHAT.h"
 
+#include "common/drawing/LockedLayers.h"
 #include "common/input/Picking.h"
 #include "settings/DialogSettings.h"
 #include "settings/ProgramFolders.h"
@@ -230,6 +231,9 @@ bool CcmdHAT::placePatternBlocks(const CString& pattern, const AcGePoint3d& star
         return true;
     }
     const int count = std::max(static_cast<int>(wholeUnits), 1);
+    // Units that cannot be erased again would stay beside the block that groups them.
+    if (m_settings.groupUnits && refuseLockedCurrentLayer())
+        return true;
 
     CVykSS placed;
     for (int i = 0; i < count; ++i) {

@@ -78,7 +78,7 @@ bool CcmdSymbol::registerSymbol()
 
     HostSelection selected;
     CVykSS selection;
-    if (!askForObjects(selected, selection))
+    if (!askForObjects(selected, selection, m_settings.eraseOriginals))
         return true;
 
     AcGePoint3d base;

@@ -1,6 +1,7 @@
 #include "tools/text/CcmdTXT.h"
 
 #include "base/ModuleInstance.h"
+#include "common/drawing/LockedLayers.h"
 #include "common/input/Selecting.h"
 #include "fittings/rooms/dlgStampSet.h"
 #include "tools/text/TextToolSettings.h"
@@ -155,12 +156,16 @@ bool CcmdTXT::editAttributes()
     return applyTextSettingsToSelection(texts);
 }
 
+// A text on a locked layer, or with a frame on one, keeps its look and its frame: a new frame would lie over the old.
 bool applyTextSettingsToSelection(const CVykSS& texts)
 {
-    eraseTextFrames(texts);
+    const TextFrames frames;
+    AcDbObjectIdArray editable = texts.ids();
+    leaveOutLockedObjects(editable, [&frames](AcDbObjectId text) { return frames.of(text); });
+    eraseTextFrames(CVykSS(editable), frames);
     TextToolSettings settings;
     settings.load(TextToolSettings::AttributeMode);
-    for (const AcDbObjectId id : texts)
+    for (const AcDbObjectId id : editable)
         settings.applyToText(CVykEntity(id));
     return true;
 }

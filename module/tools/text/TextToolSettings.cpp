@@ -10,7 +10,8 @@
 
 #include <cmath>
 #include <numbers>
-#include <unordered_set>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -33,19 +34,14 @@ double radiansOf(double degrees)
     return degrees * std::numbers::pi / 180;
 }
 
-// A copy of a stamp: its text, and its frame if it has one.
-void relinkStampCopy(const AcDbObjectIdArray& parts)
+// The handle text that a frame names, if it is one.
+std::optional<std::wstring> linkedHandleOf(AcDbObjectId id)
 {
-    AcDbObjectId textId, frameId;
-    for (const AcDbObjectId id : parts) {
-        const CVykEntity part(id);
-        if (part.isExactly<AcDbText>())
-            textId = id;
-        else if (part.hasXData(kTextFrameApp))
-            frameId = id;
-    }
-    if (!textId.isNull() && !frameId.isNull())
-        linkTextFrame(frameId, textId);
+    CVykXDataList link;
+    CString handle;
+    if (failed(CVykEntity(id).getXData(kTextFrameApp, link)) || failed(link.getString(0, handle)))
+        return std::nullopt;
+    return std::wstring(static_cast<const wchar_t*>(handle));
 }
 
 } // namespace
@@ -93,7 +89,9 @@ bool TextToolSettings::place(bool stamp)
     if (!frameId.isNull())
         ids.append(frameId);
     ids.append(text.id());
-    placeExplodedCopies(kStampBlock, ids, m_position, relinkStampCopy);
+    const std::vector<TextFrameLink> links = textFrameLinksAmong(ids);
+    placeExplodedCopies(kStampBlock, ids, m_position,
+                        [&](const AcDbObjectIdArray& parts) { linkCopiedTextFrames(links, ids.length(), parts); });
     return true;
 }
 
@@ -160,25 +158,63 @@ bool linkTextFrame(AcDbObjectId frameId, AcDbObjectId textId)
     return succeeded(CVykEntity(frameId).setXData(link));
 }
 
-bool eraseTextFrames(const CVykSS& texts)
+std::vector<TextFrameLink> textFrameLinksAmong(const AcDbObjectIdArray& ids)
 {
-    if (texts.isEmpty())
-        return false;
+    std::unordered_map<std::wstring, int> textAt;
+    for (int i = 0; i < ids.length(); ++i) {
+        if (CVykEntity(ids[i]).isExactly<AcDbText>())
+            textAt.emplace(static_cast<const wchar_t*>(CVykEntity(ids[i]).getHandleText()), i);
+    }
+    std::vector<TextFrameLink> links;
+    for (int i = 0; i < ids.length(); ++i) {
+        if (const std::optional<std::wstring> handle = linkedHandleOf(ids[i])) {
+            if (const auto found = textAt.find(*handle); found != textAt.end())
+                links.push_back({i, found->second});
+        }
+    }
+    return links;
+}
+
+void linkCopiedTextFrames(const std::vector<TextFrameLink>& links, int originalCount, const AcDbObjectIdArray& copies)
+{
+    if (copies.length() != originalCount)
+        return;
+    for (const auto [frame, text] : links)
+        linkTextFrame(copies[frame], copies[text]);
+}
+
+TextFrames::TextFrames()
+{
     CVykSS frames;
     if (failed(CVykUtil::selectAll(frames, CVykUtil::buildXDataAppFilter(kTextFrameApp).get())))
-        return false;
-    std::unordered_set<std::wstring> handles;
-    for (const AcDbObjectId id : texts)
-        handles.insert(static_cast<const wchar_t*>(CVykEntity(id).getHandleText()));
-
-    AcDbObjectIdArray linked;
+        return;
     for (const AcDbObjectId id : frames) {
-        CVykXDataList link;
-        CString handle;
-        if (succeeded(CVykEntity(id).getXData(kTextFrameApp, link)) && succeeded(link.getString(0, handle)) &&
-            handles.contains(static_cast<const wchar_t*>(handle)))
-            linked.append(id);
+        if (const std::optional<std::wstring> handle = linkedHandleOf(id))
+            m_byText.emplace(*handle, id);
     }
+}
+
+AcDbObjectIdArray TextFrames::of(AcDbObjectId text) const
+{
+    AcDbObjectIdArray found;
+    const auto [first, last] = m_byText.equal_range(static_cast<const wchar_t*>(CVykEntity(text).getHandleText()));
+    for (auto frame = first; frame != last; ++frame)
+        found.append(frame->second);
+    return found;
+}
+
+bool eraseTextFrames(const CVykSS& texts)
+{
+    return eraseTextFrames(texts, TextFrames());
+}
+
+bool eraseTextFrames(const CVykSS& texts, const TextFrames& frames)
+{
+    if (texts.isEmpty() || frames.isEmpty())
+        return false;
+    AcDbObjectIdArray linked;
+    for (const AcDbObjectId id : texts)
+        linked.append(frames.of(id));
     CVykUtil::eraseIds(linked);
     return true;
 }

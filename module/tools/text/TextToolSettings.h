@@ -9,6 +9,10 @@
 #include <host/ObjectId.h>
 #include <host/Texts.h>
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 class CVykEntity;
 class CVykSS;
 class CVykText;
@@ -58,5 +62,27 @@ private:
 
 // Links the frame to the text; false when the data cannot be written.
 bool linkTextFrame(AcDbObjectId frameId, AcDbObjectId textId);
+
+// The frames among the entities whose texts are among them too, each as the places of frame and text in the list.
+struct TextFrameLink {
+    int frame;
+    int text;
+};
+std::vector<TextFrameLink> textFrameLinksAmong(const AcDbObjectIdArray& ids);
+// Links each frame among copies of those entities, made in the same order, to the copy of its own text. Copies that
+// are fewer or more than the entities are left as they are.
+void linkCopiedTextFrames(const std::vector<TextFrameLink>& links, int originalCount, const AcDbObjectIdArray& copies);
+// The drawing's text frames, as they are when this is made, by the texts that they are linked to.
+class TextFrames {
+public:
+    TextFrames();
+    AcDbObjectIdArray of(AcDbObjectId text) const;
+    bool isEmpty() const { return m_byText.empty(); }
+
+private:
+    std::unordered_multimap<std::wstring, AcDbObjectId> m_byText; // by the handle that each names
+};
+
 // Erases every frame that is linked to one of the texts. False when there are no texts or no frames at all.
 bool eraseTextFrames(const CVykSS& texts);
+bool eraseTextFrames(const CVykSS& texts, const TextFrames& frames);

@@ -10,6 +10,8 @@
 namespace host {
 namespace {
 
+constexpr const wchar_t* kStandardTextStyle = L"Standard";
+
 class GroupReader : public GroupFiler {
 public:
     GroupReader(GroupList groups, AcDbDatabase& database, Medium medium)
@@ -71,8 +73,12 @@ public:
     void symbol(int code, SymbolKind kind, AcDbObjectId& record) override
     {
         const Group* group = take(code);
-        if (!group || group->text().empty())
+        if (!group || group->text().empty()) {
+            // A file's text that names no style is in the standard one; a list leaves it to the drawing's current.
+            if (kind == SymbolKind::TextStyle && medium() == Medium::File && record.isNull())
+                record = ensureSymbol(*database(), kind, kStandardTextStyle);
             return;
+        }
         const wchar_t* name = group->text().c_str();
         if (kind == SymbolKind::Block && isSpaceName(name))
             fail(L"a space cannot be inserted as a block: " + group->text());

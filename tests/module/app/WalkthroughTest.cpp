@@ -1,4 +1,5 @@
 #include "Walkthrough.h"
+#include "support/DoubledInk.h"
 #include "support/ModuleTest.h"
 #include "wrap/CVykUtil.h"
 #include "wrap/entities/CVykEntity.h"
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -109,6 +111,48 @@ TEST_P(Walkthroughs, DoTheirJobAndLeaveNothingBehindWhenCancelled)
             const bool excused = walk.keepsUnfinishedWork && !thing.starts_with("block ");
             EXPECT_TRUE(excused || legitimate.contains(thing)) << "left behind: " << thing;
         }
+    }
+}
+
+// A command that meets an object it may not change leaves it, and what is tied to it, alone, or changes nothing: it
+// never adds the new and keeps the old. What was drawn twice before it ran is none of its doing. Its objects are locked
+// all at once, and then each alone on a layer of its own, which is weighed against the same layer unlocked.
+TEST_P(Walkthroughs, LeaveObjectsOnLockedLayersWithoutDrawingThemTwice)
+{
+    constexpr const char* kOwnLayer = "ロック";
+    std::size_t objects = 0;
+    const auto playAndFindDoubles = [&](bool locked, std::optional<std::size_t> alone = std::nullopt) {
+        startAsANewUser();
+        const std::vector<AcDbObjectId> before = entities();
+        objects = before.size();
+        if (alone) {
+            addLayer(kOwnLayer);
+            run([&] { CVykEntity(before[*alone]).setLayer(AnyText(kOwnLayer).wide.c_str()); });
+            if (locked)
+                addLayer(kOwnLayer, LayerState::Locked);
+        } else if (locked) {
+            for (const AcDbObjectId id : before)
+                addLayer(layerOf(id), LayerState::Locked);
+        }
+        // A command that refuses may end before its steps do.
+        Steps steps;
+        for (const std::string& line : walk.steps)
+            steps = {steps, line};
+        const std::set<std::string> doubledBefore = doubledInk();
+        misfitOf(steps, escape);
+        std::set<std::string> doubled = doubledInk();
+        std::erase_if(doubled, [&](const std::string& place) { return doubledBefore.contains(place); });
+        return doubled;
+    };
+    const std::set<std::string> unlocked = playAndFindDoubles(false);
+    for (const std::string& doubled : playAndFindDoubles(true))
+        EXPECT_TRUE(unlocked.contains(doubled)) << "drawn twice: " << doubled << "\n" << transcript();
+    for (std::size_t alone = 0, count = objects; alone < count; ++alone) {
+        const std::set<std::string> apart = playAndFindDoubles(false, alone);
+        for (const std::string& doubled : playAndFindDoubles(true, alone))
+            EXPECT_TRUE(apart.contains(doubled))
+                << "with object " << alone << " locked, drawn twice: " << doubled << "\n"
+                << transcript();
     }
 }
 

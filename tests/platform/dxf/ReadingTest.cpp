@@ -5,6 +5,8 @@
 
 #include <host/Blocks.h>
 #include <host/Curves.h>
+#include <host/SymbolRecords.h>
+#include <host/Texts.h>
 
 #include <gmock/gmock.h>
 
@@ -55,6 +57,19 @@ TEST(Reading, TextsAreDecoded)
         const auto drawing = drawingOf(header(c.version, c.codePage) +
                                        section("ENTITIES", std::string("0|TEXT|10|0|20|0|40|1|1|") + c.bytes));
         EXPECT_EQ(host::GroupList(firstEntityOf(*drawing)).text(1), c.text);
+    }
+}
+
+TEST(Reading, ATextThatNamesNoStyleIsInTheStandardOne)
+{
+    for (const char* kind : {"TEXT", "MTEXT"}) {
+        const auto drawing = drawingOf(section("ENTITIES", std::string("0|") + kind + "|10|0|20|0|40|150|1|居間"));
+        const AcDbObjectId id = host::peek<AcDbBlockTableRecord>(drawing->modelSpaceId())->entityIds().at(0);
+        const auto* text = host::peek<AcDbText>(id);
+        const auto* mtext = host::peek<AcDbMText>(id);
+        const AcDbObjectId style = text ? text->textStyle() : mtext->textStyle();
+        ASSERT_TRUE(host::peek<AcDbTextStyleTableRecord>(style)) << kind;
+        EXPECT_EQ(std::wstring(host::peek<AcDbTextStyleTableRecord>(style)->name()), L"Standard") << kind;
     }
 }
 

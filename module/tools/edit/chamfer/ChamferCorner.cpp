@@ -1,5 +1,6 @@
 #include "tools/edit/chamfer/ChamferCorner.h"
 
+#include "common/drawing/LockedLayers.h"
 #include "common/drawing/TemporaryMarks.h"
 #include "common/geometry/CurveEnds.h"
 #include "common/geometry/Directions.h"
@@ -205,7 +206,8 @@ bool applyChamfer(const ChamferPiece& piece1, double distance1, const ChamferPie
                   const CString& layer, AcDbObjectId* pLineId)
 {
     CornerLegs legs;
-    if (!Opened<AcDbCurve>(piece1.id) || !Opened<AcDbCurve>(piece2.id) || !cornerLegDirections(piece1, piece2, legs))
+    if (!Opened<AcDbCurve>(piece1.id) || !Opened<AcDbCurve>(piece2.id) || !cornerLegDirections(piece1, piece2, legs) ||
+        refuseLockedObjects({piece1.id, piece2.id}))
         return false;
     if (!areSupported(piece1, piece2)) {
         AfxMessageBox(L"対象外図形");
@@ -229,7 +231,8 @@ bool applyChamfer(const ChamferPiece& piece1, double distance1, const ChamferPie
 bool trimToCorner(const ChamferPiece& piece1, const ChamferPiece& piece2)
 {
     CornerLegs legs;
-    if (!areSupported(piece1, piece2) || !cornerLegDirections(piece1, piece2, legs))
+    if (!areSupported(piece1, piece2) || !cornerLegDirections(piece1, piece2, legs) ||
+        refuseLockedObjects({piece1.id, piece2.id}))
         return false;
     if (piece1.id == piece2.id)
         return chamferAcrossPolyline(piece1, legs.corner, piece2, legs.corner, legs);

@@ -6,6 +6,7 @@
 #include "tools/edit/cut/CutCopy.h"
 #include "tools/edit/cut/ScopeCopy.h"
 #include "tools/edit/cut/WindowCut.h"
+#include "tools/text/TextToolSettings.h"
 #include "wrap/CVykUtil.h"
 #include "wrap/blocks/CVykBlockDef.h"
 #include "wrap/database/CVykDatabase.h"
@@ -28,6 +29,14 @@ bool scaleBlockContents(const CVykBlockDef& block, const AcGePoint3d& basePoint,
     for (const AcDbObjectId id : ids)
         CVykEntity(id).transformBy(scaling);
     return true;
+}
+
+// The copy of a text gets a frame of its own: the copy of the original's frame, linked to it.
+void placePieces(const std::vector<TextFrameLink>& frames, int pieceCount)
+{
+    AcDbObjectIdArray placed;
+    if (insertCutCopy(placed) == RTNORM)
+        linkCopiedTextFrames(frames, pieceCount, placed);
 }
 
 } // namespace
@@ -126,12 +135,13 @@ bool CcmdTrim::cutCopy()
     CutRecord record;
     if (cutAlongWindow(insideIds, firstCorner, /*deleteInside=*/false, &record) != CutResult::Done)
         return false;
+    const std::vector<TextFrameLink> frames = textFrameLinksAmong(insideIds);
     CVykBlockDef pieces;
     const bool defined = succeeded(pieces.create(kCutPieceBlock, firstCorner, insideIds));
     record.undo();
     if (!defined)
         return false;
-    insertCutCopy();
+    placePieces(frames, insideIds.length());
     pieces.erase();
     return true;
 }
@@ -176,6 +186,7 @@ bool CcmdTrim::copyAtScale(DialogSettingsSection section, bool cutOut)
     AcDbObjectIdArray copiedIds = insideIds;
     collectTextsCrossingWindow(copiedIds, corners[0], corners[1]);
 
+    const std::vector<TextFrameLink> frames = textFrameLinksAmong(copiedIds);
     CVykBlockDef pieces;
     const bool defined = succeeded(pieces.create(kCutPieceBlock, firstCorner, copiedIds)) &&
                          scaleBlockContents(pieces, firstCorner, scale, scaled);
@@ -188,7 +199,7 @@ bool CcmdTrim::copyAtScale(DialogSettingsSection section, bool cutOut)
         pieces.erase();
         return false;
     }
-    insertCutCopy();
+    placePieces(frames, copiedIds.length());
     pieces.erase();
     return true;
 }

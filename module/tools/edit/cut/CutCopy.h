@@ -11,6 +11,6 @@ inline constexpr const ACHAR* kCutSourceBlock = L"ZEL_CUT_BEFORE_BASE_OBJ_IN_REC
 // The extended-data application that marks a window rectangle.
 inline constexpr const ACHAR* kScopeMarkApp = L"xTrimScope";
 
-// The user places the piece block, its base point following the cursor, and it is exploded where it lands. The
-// host command's status; ESC places nothing.
-int insertCutCopy();
+// The user places the piece block, its base point following the cursor, and it is exploded where it lands; `placed`
+// then holds the pieces, in the block's order. The host command's status; ESC places nothing.
+int insertCutCopy(AcDbObjectIdArray& placed);

@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/SpanList.h"
+#include "common/drawing/LockedLayers.h"
 #include "common/geometry/Directions.h"
 #include "common/input/Picking.h"
 #include "common/input/Selecting.h"
@@ -140,6 +141,8 @@ void joinLines()
     // The first line again would be erased by its own join.
     onEachPairOfLines(L"\n線(LINE)1を選択：", L"\n線(LINE)2を選択：", true,
                       [](const CVykLine& first, const CVykLine& second) {
+                          if (refuseLockedObjects({first.id(), second.id()}))
+                              return;
                           if (areCollinear(first, second))
                               joinPair(first, second);
                           else
@@ -169,6 +172,8 @@ void breakLines()
     onEachPairOfLines(L"\n分解される線(LINE)を選択：", L"\n分解線(LINE)を選択：", false,
                       [](const CVykLine& line, const CVykLine& cutter) {
                           AcGePoint3d cut;
+                          if (refuseLockedObjects({line.id()}))
+                              return;
                           if (CVykGeo::intersectSegments(line.startPoint(), line.endPoint(), cutter.startPoint(),
                                                          cutter.endPoint(), cut))
                               breakPair(line, cut);

@@ -162,6 +162,22 @@ TEST_F(PolyAreaTable, NothingIsListedWithoutTagsOrWithoutAPlace)
     EXPECT_THAT(entitiesOf(AcDbTable::desc()), IsEmpty());
 }
 
+TEST_F(PolyAreaTable, ATableGoesOntoALockedLayerOnceItIsPlacedButIsNotMadeOnALockedCurrentLayer)
+{
+    addExample();
+    addLayer(kTableLayer, LayerState::Locked);
+    play(listAll());
+    ASSERT_THAT(entitiesOf(AcDbTable::desc(), kTableLayer), SizeIs(1));
+    EXPECT_EQ(Point(host::peek<AcDbTable>(entitiesOf(AcDbTable::desc()).back())->position()), (Point{0, -5000}));
+    EXPECT_THAT(tableCells(), SizeIs(5));
+
+    addLayer("locked", LayerState::Locked);
+    setCurrentLayer("locked");
+    play("VORNPOLYLIST", enter, enter);
+    EXPECT_THAT(entitiesOf(AcDbTable::desc()), SizeIs(1));
+    EXPECT_THAT(transcript(), HasSubstr("現在の画層がロックされています。"));
+}
+
 TEST_F(PolyAreaTable, AMissingLayerIsNamedAndNothingIsAsked)
 {
     writeSetting(kTable, "Layer", "どこにもない");

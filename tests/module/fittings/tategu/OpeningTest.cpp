@@ -135,6 +135,20 @@ TEST_F(Opening, AnOpeningThatRunsOffTheWallLeavesTheDrawingAlone)
     EXPECT_THAT(prompts().back(), Not(HasSubstr("挿入基点"))) << "the command ends";
 }
 
+TEST_F(Opening, AWallOnALockedLayerIsLeftWholeAndOnlyAnUncutFittingIsPlaced)
+{
+    for (const bool cut : {true, false}) {
+        startAfresh();
+        addWall();
+        addLayer(kWallLayer, LayerState::Locked);
+        play(addFitting(IDC_CHILDTATEGU_FIXED, 800, cut ? Steps() : withoutCut()), Point{1000, 60}, pickWall(), enter);
+        EXPECT_THAT(lines(kWallLayer),
+                    LinesAre(cut ? std::vector<Line>{kWall1, kWall2} : openedWall(600, 1400, false)));
+        EXPECT_THAT(lines(kFittingLayer), SizeIs(cut ? 0 : 1));
+        EXPECT_EQ(transcript().find("ロックされた画層") != std::string::npos, cut) << transcript();
+    }
+}
+
 TEST_F(Opening, ArcWallsOpenAlongTheirMiddleCircle)
 {
     const double innerFoot = std::sqrt(kInner * kInner - 400 * 400);

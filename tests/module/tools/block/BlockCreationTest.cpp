@@ -74,6 +74,31 @@ TEST_F(BlockCreation, KeptObjectsStayAndNoReferenceIsPlaced)
     EXPECT_TRUE(block("BLK_" + numberAfterSeed(0)));
 }
 
+TEST_F(BlockCreation, ObjectsOnLockedLayersStayOutOfABlockThatReplacesTheSelection)
+{
+    add(Line{{100, 100}, {400, 100}}, "locked");
+    addLayer("locked", LayerState::Locked);
+    play("VORNADDBLK", everything());
+    const std::string name = "BLK_" + numberAfterSeed(0);
+    ASSERT_TRUE(block(name));
+    EXPECT_THAT(host::peek<AcDbBlockTableRecord>(block(name)->id())->entityIds(), SizeIs(2));
+    EXPECT_THAT(entityKinds(), ElementsAre("LINE", "INSERT"));
+    EXPECT_THAT(lines("locked"), LinesAre({{{100, 100}, {400, 100}}}));
+    EXPECT_THAT(transcript(), HasSubstr("1 個はロックされた画層"));
+
+    // Kept objects are only copied, and may be locked.
+    writeSetting("SetBlk", "BlockFlag", "0");
+    writeSetting("SetBlk", "DeleteFlag", "0");
+    reloadModule();
+    play("VORNADDBLK", window({0, 0}, {500, 150}), enter);
+    const std::size_t named = transcript().find("ブロック名[") + std::string("ブロック名[").size();
+    const auto* kept = block(transcript().substr(named, transcript().find(']', named) - named));
+    ASSERT_TRUE(kept);
+    EXPECT_NE(kept, block(name));
+    EXPECT_THAT(kept->entityIds(), SizeIs(1));
+    EXPECT_THAT(lines("locked"), SizeIs(1));
+}
+
 TEST_F(BlockCreation, WithoutATextTheNameIsTheNumber)
 {
     play("VORNSETBLK", click(IDC_SETBLK_WITHOUT_TEXT), then([&] { EXPECT_FALSE(control(IDC_SETBLK_TEXT).enabled); }),

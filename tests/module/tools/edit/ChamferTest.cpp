@@ -111,6 +111,21 @@ TEST_F(Chamfer, TheCornerWithoutChamferBringsBothEndsToIt)
     EXPECT_THAT(polylines(), ElementsAre(Polyline{{{200, 0}, {400, 0}, {400, 150}}}));
 }
 
+TEST_F(Chamfer, APieceOnALockedLayerLeavesBothAsTheyAre)
+{
+    const Line free{{20, 0}, {100, 0}}, locked{{0, 30}, {0, 100}};
+    const Polyline apart{{{200, 0}, {300, 0}, {300, 50}, {400, 50}, {400, 150}}};
+    add(free);
+    add(locked, "locked");
+    add(apart, "locked");
+    addLayer("locked", LayerState::Locked);
+    play(byDistances(10, 10), Point{50, 0}, Point{0, 50}, enter);
+    play("VORNCHAMFER0", Point{50, 0}, Point{0, 50}, Point{250, 0}, Point{400, 100}, enter);
+    EXPECT_THAT(lines(), LinesAre({free, locked}));
+    EXPECT_THAT(polylines(), ElementsAre(apart));
+    EXPECT_THAT(transcript(), HasSubstr("ロックされた画層"));
+}
+
 TEST_F(Chamfer, TheDialogRefusesANegativeOrAnAbsurdDistanceAndStaysOpen)
 {
     play("VORNCHAMFER", click(IDC_CHAMFER_BY_DISTANCES), set(IDC_CHAMFER_L1, -1), ok, set(IDC_CHAMFER_L1, 10),

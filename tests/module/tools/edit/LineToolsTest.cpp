@@ -62,6 +62,25 @@ TEST_F(LineTools, ALineBreaksWhereTheCuttingLineCrossesItAndNeverIntoNothing)
     EXPECT_THAT(messages(), ElementsAre("交点が見つかりません"));
 }
 
+TEST_F(LineTools, ALineOnALockedLayerIsNeitherJoinedNorBroken)
+{
+    const Line first{{0, 0}, {100, 0}}, second{{200, 0}, {300, 0}};
+    const Line cutters[] = {{{50, -50}, {50, 50}}, {{250, -50}, {250, 50}}};
+    for (const bool firstLocked : {false, true}) {
+        newDrawing();
+        add(first, firstLocked ? "locked" : "");
+        add(second, firstLocked ? "" : "locked");
+        add(std::vector<Line>{cutters[0], cutters[1]});
+        addLayer("locked", LayerState::Locked);
+        const Point lockedLine = firstLocked ? Point{20, 0} : Point{220, 0};
+        const Point itsCutter = firstLocked ? Point{50, 30} : Point{250, 30};
+        play("VORNLNJOINT", Point{20, 0}, Point{280, 0}, enter, "VORNLNBREAK", lockedLine, itsCutter, enter);
+        EXPECT_THAT(lines(), LinesAre({first, second, cutters[0], cutters[1]})) << "locked first: " << firstLocked;
+        EXPECT_THAT(transcript(), HasSubstr("ロックされた画層"));
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+}
+
 TEST_F(LineTools, SpansAddUpFromTheBaseAndGoOnFromTheLastLine)
 {
     add(Line{{0, 0}, {1000, 0}});

@@ -8,6 +8,7 @@
 #include <host/Curves.h>
 #include <host/DimensionStyle.h>
 #include <host/Dimensions.h>
+#include <host/SymbolRecords.h>
 #include <host/Texts.h>
 
 #include <algorithm>
@@ -60,6 +61,29 @@ TEST_F(ScopeCopy, AtTwiceTheSizeLinesGrowTextsKeepTheirHeightAndDimensionsTheirL
     EXPECT_DOUBLE_EQ(measurementOf(measured[0]), 10);
     EXPECT_DOUBLE_EQ(measurementOf(measured[1]), 10);
     EXPECT_THAT(setting("ScopeCopy", "Scale"), StartsWith("2"));
+}
+
+TEST_F(ScopeCopy, TextsOfAFileThatNamesNoStyleKeepTheirHeightToo)
+{
+    // As other programs write them: the standard style goes without saying.
+    writeFile(tempPath("unstyled.dxf"), "0\nSECTION\n2\nENTITIES\n"
+                                        "0\nTEXT\n8\n0\n10\n50\n20\n50\n40\n15\n1\n居間\n"
+                                        "0\nMTEXT\n8\n0\n10\n20\n20\n80\n40\n15\n1\n台所\n"
+                                        "0\nENDSEC\n0\nEOF\n");
+    for (const char* command : {"VORNSCOPECOPY", "VORNCUTSCOPECOPY"}) {
+        openDrawing(tempPath("unstyled.dxf"));
+        play(copyAt(command, 2));
+        const std::vector<Text> placed = texts();
+        ASSERT_THAT(placed, SizeIs(std::string(command) == "VORNSCOPECOPY" ? 4 : 2)) << command;
+        for (const AcDbObjectId id : entitiesOf(AcDbText::desc()))
+            EXPECT_DOUBLE_EQ(host::peek<AcDbText>(id)->height(), 15) << command;
+        for (const AcDbObjectId id : entitiesOf(AcDbMText::desc()))
+            EXPECT_DOUBLE_EQ(host::peek<AcDbMText>(id)->textHeight(), 15) << command;
+        const auto* copied =
+            host::peek<AcDbSymbolTableRecord>(host::peek<AcDbText>(entitiesOf(AcDbText::desc()).back())->textStyle());
+        ASSERT_TRUE(copied);
+        EXPECT_EQ(std::wstring(copied->name()), L"Standard_x2") << command;
+    }
 }
 
 TEST_F(ScopeCopy, ACopyOfACopyStillShowsTheFirstLengths)

@@ -119,6 +119,17 @@ TEST_F(BlockHatches, InsulationFillsTheBandAsTatamiDoes)
     EXPECT_EQ(units().front(), (Unit{{0, 0}, 0.5, 1, 90}));
 }
 
+TEST_F(BlockHatches, OnALockedCurrentLayerNothingIsPlaced)
+{
+    add(Line{{0, 0}, {3600, 0}});
+    add(Line{{0, -900}, {3600, -900}});
+    addLayer("locked", LayerState::Locked);
+    setCurrentLayer("locked");
+    play("VORNADDHAT2LINE_TATAMI", size(2), Point{1000, 0}, Point{100, -900});
+    EXPECT_THAT(entityKinds(), ElementsAre("LINE", "LINE"));
+    EXPECT_THAT(transcript(), HasSubstr("現在の画層がロックされています。"));
+}
+
 TEST_F(BlockHatches, ABandOfNoWidthPlacesNothing)
 {
     add(Line{{0, 0}, {1000, 0}});

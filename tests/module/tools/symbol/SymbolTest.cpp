@@ -74,6 +74,18 @@ TEST_F(Symbols, ASelectionBecomesASymbolInItsPlaceAndInItsFile)
     EXPECT_EQ(setting("SymbolReg", "SymbolName"), "柱");
 }
 
+TEST_F(Symbols, ObjectsOnLockedLayersStayWhereTheyAreAndOutOfTheSymbol)
+{
+    add(Line{{100, 100}, {400, 100}}, "locked");
+    addLayer("locked", LayerState::Locked);
+    play(registering("柱", IDC_SYMBOLREG_BOTTOM_LEFT), everything());
+    EXPECT_THAT(entityKinds(), ElementsAre("LINE", "INSERT"));
+    EXPECT_EQ(blockSize("柱"), 2u);
+    EXPECT_THAT(fileContents("柱"), UnorderedElementsAre("LINE", "CIRCLE"));
+    EXPECT_EQ(Point(host::peek<AcDbBlockReference>(lastEntity())->position()), (Point{100, 200}));
+    EXPECT_THAT(transcript(), HasSubstr("1 個はロックされた画層"));
+}
+
 TEST_F(Symbols, APickedBasePointIsTheOrigin)
 {
     play(registering("P", IDC_SYMBOLREG_PICK), everything(), Point{250, 300});
