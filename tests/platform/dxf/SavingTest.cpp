@@ -84,6 +84,21 @@ TEST_F(Saving, KeepsWhatTheHostDoesNotUnderstand)
     EXPECT_THAT(saved, HasSubstr("|299|1|"));
 }
 
+// Objects named before their records, and a text without a style where the style is spelt otherwise than usual.
+TEST_F(Saving, SavedAgainUnchangedADrawingKeepsItsBytes)
+{
+    const auto drawing = drawingOf(
+        section("TABLES", "0|TABLE|2|STYLE|0|STYLE|2|STANDARD|0|ENDTAB") +
+        section("ENTITIES", "0|TEXT|5|30|102|{ACAD_XDICTIONARY|360|50|102|}|10|0|20|0|40|1|1|x") +
+        section("OBJECTS", "0|DICTIONARY|5|C|3|B|350|42|3|A|350|41|0|XRECORD|5|42|330|C|0|DICTIONARY|5|50|330|30|"
+                           "0|XRECORD|5|41|330|C"));
+    const std::string saved = bytesOf(*drawing);
+    AcDbDatabase again(false);
+    ASSERT_EQ(faultIn(saved, again), "");
+    EXPECT_EQ(bytesOf(again), saved);
+    EXPECT_THAT(textOf(*drawing), HasSubstr("|7|STANDARD|"));
+}
+
 TEST_F(Saving, UnknownEntitiesCanBeCopiedAndErasedButNotMoved)
 {
     const auto drawing = drawingOf(section("ENTITIES", "0|DOOR|5|B1|100|AcDbEntity|8|建具|100|OtherDoor|40|900"));
