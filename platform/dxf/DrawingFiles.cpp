@@ -9,8 +9,12 @@
 
 #include <host/Format.h>
 
+#include <filesystem>
+
 namespace host {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::uint64_t kMemoryPerFileByte = 2;
 /// The shortest records, lines without colour or linetype, take about this much of a file.
@@ -32,11 +36,24 @@ FileResult failure(const std::string& file, const wchar_t* action, std::error_co
     return {status, format(L"%s: cannot be %s: %s", fromUtf8(file), action, fromUtf8(error.message()))};
 }
 
+// A pipe can be read only once, from its start to its end, so it is held whole.
+FileResult readPipe(const std::string& file, AcDbDatabase& database)
+{
+    std::string bytes;
+    if (const std::error_code error = readFile(file, bytes))
+        return failure(file, L"read", error);
+    const std::optional<dxf::Fault> fault = dxf::read(bytes, database);
+    return fault ? failure(file, *fault) : FileResult();
+}
+
 } // namespace
 
 FileResult readDrawingFile(const std::wstring& path, AcDbDatabase& database)
 {
     const std::string file = nativePath(path);
+    std::error_code ignored;
+    if (fs::status(file, ignored).type() == fs::file_type::fifo)
+        return readPipe(file, database);
     FileReader reader(file);
     expectHeapGrowth(kMemoryPerFileByte * reader.size());
     database.parts().objects.expectHandles(reader.size() / kFileBytesPerObject);
