@@ -1,6 +1,7 @@
 // What a drawing is made of, for the host: AcDbDatabase::parts().
 #pragma once
 
+#include "database/FileMends.h"
 #include "database/Header.h"
 #include "database/ObjectStore.h"
 #include "database/SpatialIndex.h"
@@ -33,6 +34,8 @@ struct DatabaseParts {
 
     std::wstring fileName;
     std::wstring fileError;
+    // What reading the file had to mend.
+    FileMends mends;
     std::uint64_t savedState = 0;
     // Rises when something looks different without having changed: highlighting.
     std::uint64_t displayCount = 0;

@@ -35,9 +35,17 @@ public:
     void read()
     {
         try {
-            for (record_.advance(); !record_.is(L"EOF");)
-                readSection();
+            record_.advance();
+            readSection();
+            while (!record_.is(L"EOF")) {
+                // Other programs leave stray records between sections, an ENDSEC above all, and go on reading.
+                if (record_.is(L"SECTION"))
+                    readSection();
+                else
+                    skipStray();
+            }
             loader_.finish();
+            giveDimensionsBlocks(database_);
         } catch (BadGroups& bad) {
             throw Fault{record_.line(), record_.is(L"EOF") ? bad.reason : record_.type() + L": " + bad.reason};
         }
@@ -50,7 +58,7 @@ private:
         const std::wstring name = nameOfRecord();
         const GroupList content = record_.groups().subspan(1);
         if (name == L"HEADER")
-            readHeader(content);
+            readHeaderOf(content);
         else if (name == L"TABLES")
             readUntil(L"ENDSEC", [this] { readTable(); });
         else if (name == L"BLOCKS")
@@ -63,6 +71,24 @@ private:
             keepSection(name, content);
         pass(L"ENDSEC");
     }
+
+    // The variables after a stray ENDSEC inside the header are the groups of that record, and still the header's.
+    void readHeaderOf(GroupList content)
+    {
+        readHeader(content);
+        while (record_.is(L"ENDSEC") && record_.groups().find(kVariableName)) {
+            mends().note(FileMend::StrayRecord);
+            readHeader(record_.groups());
+        }
+    }
+
+    void skipStray()
+    {
+        mends().note(FileMend::StrayRecord);
+        record_.advance();
+    }
+
+    FileMends& mends() { return database_.parts().mends; }
 
     void readHeader(GroupList groups)
     {
@@ -93,9 +119,23 @@ private:
     void readBlock()
     {
         expect(L"BLOCK");
+        constexpr int kSecondName = 3;
+        if (trimmed(record_.groups().text(code::kName)).empty() && trimmed(record_.groups().text(kSecondName)).empty())
+            return skipNamelessBlock();
         loader_.beginBlock(record_.groups());
         readUntil(L"ENDBLK", [this] { readEntity(); });
         loader_.endBlock(record_.groups());
+        record_.advance();
+    }
+
+    // An empty one stands for nothing, and is left out.
+    void skipNamelessBlock()
+    {
+        const std::size_t line = record_.line();
+        record_.advance();
+        if (!record_.is(L"ENDBLK"))
+            throw Fault{line, L"BLOCK: a block has no name"};
+        mends().note(FileMend::NamelessBlock);
         record_.advance();
     }
 

@@ -137,8 +137,12 @@ void RecordReader::readGroup(Record& record)
         append(record, code) = scanner_.integer();
         break;
     case ValueKind::Id:
-        append(record, code) = static_cast<std::int64_t>(scanner_.handle());
-        record.references.push_back(record.count - 1);
+        if (const std::optional<std::uint64_t> handle = scanner_.handle()) {
+            append(record, code) = static_cast<std::int64_t>(*handle);
+            record.references.push_back(record.count - 1);
+        } else {
+            readText(record); // the record's reader may find what it names, or else drops it
+        }
         break;
     case ValueKind::Binary:
         append(record, code) = scanner_.binary();

@@ -135,11 +135,11 @@ std::int64_t Scanner::smallInteger() const
     return number;
 }
 
-std::uint64_t Scanner::handle() const
+std::optional<std::uint64_t> Scanner::handle() const
 {
     std::uint64_t number = 0;
     if (const std::string_view digits = word(); !digits.empty() && !parse(digits, number, kHexadecimal))
-        failValue(L"a handle");
+        return std::nullopt;
     return number;
 }
 

@@ -76,11 +76,13 @@ void Loader::symbol(SymbolKind kind, GroupList groups)
     std::unique_ptr<AcDbObject> object = createObject(dxfNameOf(kind));
     auto& record = *AcDbSymbolTableRecord::cast(object.get());
     const AcDbHandle handle = read(record, groups).handle;
+    if (auto* layer = AcDbLayerTableRecord::cast(&record))
+        mendValues(*layer, database_.parts().mends);
     auto* linetype = AcDbLinetypeTableRecord::cast(&record);
     if (linetype && !groups.find(kDashKindCode))
         linetype->setDashes(linetype->dashes());
     if (kind == SymbolKind::Block && !*record.name())
-        GroupFiler::fail(L"a block has no name");
+        return database_.parts().mends.note(FileMend::NamelessBlock); // its BLOCK, if any, tells more
     if (kind == SymbolKind::Block)
         record.adoptName(modernBlockName(record.name()));
 
@@ -141,6 +143,7 @@ AcDbObjectId Loader::entity(std::unique_ptr<AcDbEntity> entity, GroupList groups
     if (isBlockBound(*entity))
         GroupFiler::fail(L"a block begins or ends in the wrong place");
     const RecordIdentity identity = read(*entity, groups);
+    mendValues(*entity, database_.parts().mends);
     const AcDbObjectId block = block_.isNull() ? spaceOf(groups, identity.owner) : block_;
     const AcDbObjectId id = place(std::move(entity), identity.handle, block);
     peek<AcDbBlockTableRecord>(block)->enter(id);
@@ -153,6 +156,7 @@ void Loader::subEntity(AcDbObjectId owner, std::unique_ptr<AcDbEntity> entity, G
     if (!parent || !parent->subEntities())
         GroupFiler::fail(std::wstring(entity->dxfName()) + L" follows no entity that it could belong to");
     const AcDbHandle handle = read(*entity, groups).handle;
+    mendValues(*entity, database_.parts().mends);
     parent->subEntities()->enter(place(std::move(entity), handle, owner));
 }
 
@@ -173,7 +177,9 @@ void Loader::finish()
     DatabaseParts& parts = database_.parts();
     refuseNestingFaults(database_);
     mendObjects(database_);
+    mendLayerNames(database_);
     addMissingContents(database_);
+    fileLooseDefinitions(database_);
     mendGroups(database_);
     chainEntities(database_);
     const Group* seed = parts.header.find(L"HANDSEED");

@@ -50,6 +50,14 @@ TEST(Reading, TextsAreDecoded)
         {"AC1015", "ANSI_1252", "\\U+8868\\U+d842\\U+DFB7\\M+1835C", L"表𠮷ソ"},
         {"AC1015", "ANSI_1252", "\\U+12 \\M+9835C \\M+", L"\\U+12 \\M+9835C \\M+"},
         {"AC1032", "", " m^ 2^Ix^2^ ", L" m^2\tx^2^"},
+        // Undeclared: by the bytes, Japanese where they pair, Western where they stand alone.
+        {"AC1009", "", "\x8E\xC0\x90\xFC", L"実線"},
+        {"AC1009", "UNDEFINED", "X1\x92\xCA\x82\xE8\x90\x63", L"X1通り芯"},
+        {"AC1009", "", "SCHRANKT\xDCR", L"SCHRANKTÜR"},
+        {"AC1009", "", "77\xB0", L"77°"},
+        {"AC1009", "", "ABC\xC4\xDC\xD6", L"ABCÄÜÖ"},
+        {"AC1009", "", "\xB6\xDE\xD7\xBD", L"ｶﾞﾗｽ"},
+        {"AC1009", "ANSI_932", "SCHRANKT\xDCR", L"SCHRANKTﾜR"},
     };
     for (const Case& c : cases) {
         const auto drawing = drawingOf(header(c.version, c.codePage) +
@@ -92,7 +100,6 @@ TEST(Reading, FaultsNameTheirLine)
         {"0|LINE|10|0|20|1e999", "10: expected a finite number"},
         {"0|LINE|10|0|11|0|21|0", "6: a point of this LINE has no y"},
         {"0|LWPOLYLINE|90|99999999999", "8: expected an integer"},
-        {"0|LINE|330|XYZ", "8: expected a handle"},
         {"0|OTHER|310|0G", "8: expected hexadecimal"},
         {"0|VERTEX|10|0|20|0", "6: VERTEX cannot stand here"},
         {"0|DICTIONARY", "6: DICTIONARY cannot stand here"},

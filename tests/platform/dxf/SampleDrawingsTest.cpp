@@ -23,11 +23,11 @@ struct SampleDrawings : testing::Test {
             GTEST_SKIP() << "there are no sample drawings";
     }
 
-    /// In a fixed order, so that a message names the same drawing each time.
+    /// Those of the folder and of its sub-folders, in a fixed order.
     static std::vector<fs::path> samples(bool damaged)
     {
         std::vector<fs::path> paths;
-        for (const fs::directory_entry& entry : fs::directory_iterator(places::sampleDrawings())) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(places::sampleDrawings())) {
             const std::string name = entry.path().filename();
             if (name.ends_with(".dxf") && !name.starts_with("binary_") && name.starts_with("damaged_") == damaged)
                 paths.push_back(entry.path());

@@ -132,6 +132,16 @@ TEST_F(Console, ReadsADrawingFromAPipe)
     EXPECT_THAT(file("out.dxf"), HasSubstr("CIRCLE"));
 }
 
+TEST_F(Console, SaysWhatOpeningADrawingMended)
+{
+    writeFile(folder.path("stray.dxf"),
+              "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n0\nENDSEC\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_EQ(run("stray.dxf --out out.dxf"), 0);
+    EXPECT_THAT(file("stdout"),
+                HasSubstr("stray.dxf を読み込み、次を修正しました: 所属のないレコードの読み飛ばし 1 件"));
+    EXPECT_THAT(file("out.dxf"), HasSubstr("POINT"));
+}
+
 TEST_F(Console, ExplainsItself)
 {
     EXPECT_EQ(run("--help"), 0);
