@@ -134,7 +134,7 @@ private:
         const std::size_t line = record_.line();
         record_.advance();
         if (!record_.is(L"ENDBLK"))
-            throw Fault{line, L"BLOCK: a block has no name"};
+            throw Fault{line, L"BLOCK: ブロックに名前がありません"};
         mends().note(FileMend::NamelessBlock);
         record_.advance();
     }
@@ -230,14 +230,14 @@ private:
     {
         const Group* name = record_.groups().find(code::kName);
         if (!name)
-            throw Fault{record_.line(), format(L"this %s has no name", record_.type())};
+            throw Fault{record_.line(), format(L"この %s には名前がありません", record_.type())};
         return upperCase(trimmed(name->text()));
     }
 
     void expect(std::wstring_view type) const
     {
         if (!record_.is(type))
-            throw Fault{record_.line(), format(L"expected %s, found %.40s", type, record_.type())};
+            throw Fault{record_.line(), format(L"%s のあるべき所に %.40s があります", type, record_.type())};
     }
 
     void pass(std::wstring_view type)
@@ -248,7 +248,7 @@ private:
 
     [[noreturn]] void failMisplaced() const
     {
-        throw Fault{record_.line(), format(L"%s cannot stand here", record_.type())};
+        throw Fault{record_.line(), format(L"%s はここに置けません", record_.type())};
     }
 
     AcDbDatabase& database_;
@@ -260,9 +260,9 @@ private:
 const wchar_t* foreignFormatOf(std::string_view start)
 {
     if (start.starts_with("AC1") || start.starts_with("AC2"))
-        return L"a DWG file";
+        return L"DWG ファイル";
     if (start.find("Binary DXF\r\n\x1A") != start.npos)
-        return L"a binary DXF file";
+        return L"バイナリ DXF ファイル";
     return nullptr;
 }
 
@@ -274,9 +274,9 @@ std::optional<Fault> read(const Input& input, AcDbDatabase& database)
     std::string start(kSentinelSize, '\0');
     start.resize(input(0, start));
     if (const wchar_t* kind = foreignFormatOf(start))
-        return Fault{0, format(L"this is %s; convert it to text (ASCII) DXF, and open that", kind)};
+        return Fault{0, format(L"これは%sです。テキスト (ASCII) DXF に変換してから開いてください", kind)};
     if (start.empty())
-        return Fault{0, L"the file is empty"};
+        return Fault{0, L"ファイルが空です"};
     try {
         Reader(input, database).read();
         return std::nullopt;

@@ -74,7 +74,7 @@ void RecordReader::parse()
     try {
         scanner_.advance();
         if (scanner_.code() != code::kType)
-            scanner_.fail(L"this is no DXF file: it does not begin with a section");
+            scanner_.fail(L"DXF ファイルではありません: セクションで始まっていません");
         for (;;) {
             if (!batch && !(batch = emptyBatch()))
                 return;
@@ -106,14 +106,14 @@ void RecordReader::parseRecord(Record& record)
     record.count = 0;
     record.references.clear();
     if (record.type.empty())
-        scanner_.fail(L"a record has no type");
+        scanner_.fail(L"レコードに型がありません");
     if (record.type == L"EOF")
         return;
     for (scanner_.advance(); scanner_.code() != code::kType; scanner_.advance())
         readGroup(record);
     endLeadingText(record);
     if (pointsWithoutY_ != 0)
-        throw Fault{record.line, format(L"a point of this %s has no y coordinate", record.type)};
+        throw Fault{record.line, format(L"この %s の点に y 座標がありません", record.type)};
 }
 
 void RecordReader::readGroup(Record& record)

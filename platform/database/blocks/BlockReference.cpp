@@ -119,7 +119,7 @@ void AcDbBlockReference::describeRepetition(host::GroupFiler& filer)
     repetition_.columns = std::max(repetition_.columns, 1);
     repetition_.rows = std::max(repetition_.rows, 1);
     if (std::int64_t{repetition_.columns} * repetition_.rows > kMostRepetitions)
-        host::GroupFiler::fail(L"a block reference has too many rows and columns");
+        host::GroupFiler::fail(L"ブロック参照の行と列が多すぎます");
 }
 
 void AcDbBlockReference::draw(host::Canvas& canvas) const

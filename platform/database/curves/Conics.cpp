@@ -193,7 +193,7 @@ void AcDbEllipse::describe(host::GroupFiler& filer)
         // Some programs give the shorter axis as the major one, which others refuse.
         major_ = normal().crossProduct(major_) * ratio_;
         if (!std::isfinite(major_.length()))
-            host::GroupFiler::fail(L"an ellipse is too large");
+            host::GroupFiler::fail(L"楕円が大きすぎます");
         ratio_ = 1 / ratio_;
         startParam_ -= host::kPi / 2;
         endParam_ -= host::kPi / 2;

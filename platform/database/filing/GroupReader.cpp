@@ -86,10 +86,10 @@ public:
             return;
         const wchar_t* name = group->text().c_str();
         if (kind == SymbolKind::Block && isSpaceName(name))
-            fail(L"a space cannot be inserted as a block: " + group->text());
+            fail(L"空間はブロックとして挿入できません: " + group->text());
         record = medium() == Medium::File ? ensureSymbol(*database(), kind, name) : findSymbol(*database(), kind, name);
         if (record.isNull())
-            fail(L"unknown name: " + group->text());
+            fail(L"不明な名前です: " + group->text());
     }
 
     const Group* take(int code) override

@@ -39,10 +39,10 @@ public:
     {
         const auto [known, isNew] = sizes_.try_emplace(block);
         if (!isNew && known->second.levels == 0)
-            refuse(block, L"contains itself");
+            refuse(block, L"自身を含んでいます");
         const Size size = isNew && depth < kDeepestNesting ? measure(block, depth) : known->second;
         if (size.levels == 0 || size.levels > kDeepestNesting)
-            refuse(block, L"is nested too deeply");
+            refuse(block, L"入れ子が深すぎます");
         checkCount(block, size.entities);
         return sizes_[block] = size;
     }
@@ -78,12 +78,12 @@ private:
     static void checkCount(AcDbObjectId block, double entities)
     {
         if (entities > kMostShownEntities)
-            refuse(block, L"shows too many entities");
+            refuse(block, L"表示する図形が多すぎます");
     }
 
     [[noreturn]] static void refuse(AcDbObjectId block, const wchar_t* fault)
     {
-        GroupFiler::fail(L"the block \"" + std::wstring(symbolName(block)) + L"\" " + fault);
+        GroupFiler::fail(L"ブロック \"" + std::wstring(symbolName(block)) + L"\" は" + fault);
     }
 
     std::unordered_map<AcDbObjectId, Size> sizes_;

@@ -71,7 +71,7 @@ std::vector<Segment> readEdge(GroupList edge)
     case kSplineEdge:
         return Chain::through(readSpline(edge).flattened(), false).segments;
     default:
-        GroupFiler::fail(L"a hatch has an edge of an unknown type");
+        GroupFiler::fail(L"ハッチングに不明な種類の境界があります");
     }
 }
 

@@ -60,7 +60,7 @@ void AcDbTable::describe(host::GroupFiler& filer)
 {
     AcDbBlockReference::describe(filer);
     if (filer.reading() && !filer.record().hasSubclass(L"AcDbTable"))
-        host::GroupFiler::fail(L"a table has no cells");
+        host::GroupFiler::fail(L"表にセルがありません");
     filer.subclass(L"AcDbTable");
     filer.put(280, 0); // the version; further on, the code has other meanings
     filer.next(280);

@@ -135,7 +135,7 @@ void TableContent::read(GroupFiler& filer)
     const std::vector<double> widths = sizesIn(asRead, kColumnWidthCode);
     const std::vector<GroupList> cells = cellsIn(asRead);
     if (cells.empty() || cells.size() != heights.size() * widths.size())
-        GroupFiler::fail(L"a table's cells do not match its rows and columns");
+        GroupFiler::fail(L"表のセルが行と列に合いません");
 
     // The table's style, which has the usual height, comes later in the file; rows are about two texts high.
     const double lowestRow = std::ranges::min(heights);

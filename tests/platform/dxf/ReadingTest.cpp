@@ -94,16 +94,16 @@ TEST(Reading, ToleratesTheHabitsOfOtherWriters)
 TEST(Reading, FaultsNameTheirLine)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"0|LINE|ten|1", "7: expected a group code"},
-        {"0|LINE|10|1,5|20|0", "8: expected a finite number"},
-        {"0|LINE|10|nan|20|0", "8: expected a finite number"},
-        {"0|LINE|10|0|20|1e999", "10: expected a finite number"},
-        {"0|LINE|10|0|11|0|21|0", "6: a point of this LINE has no y"},
-        {"0|LWPOLYLINE|90|99999999999", "8: expected an integer"},
-        {"0|OTHER|310|0G", "8: expected hexadecimal"},
-        {"0|VERTEX|10|0|20|0", "6: VERTEX cannot stand here"},
-        {"0|DICTIONARY", "6: DICTIONARY cannot stand here"},
-        {"0|SECTION|2|OBJECTS", "6: SECTION cannot stand here"},
+        {"0|LINE|ten|1", "7: グループコードのあるべき所に"},
+        {"0|LINE|10|1,5|20|0", "8: グループコード 10 には有限の数値が必要ですが、\"1,5\""},
+        {"0|LINE|10|nan|20|0", "8: グループコード 10 には有限の数値"},
+        {"0|LINE|10|0|20|1e999", "10: グループコード 20 には有限の数値"},
+        {"0|LINE|10|0|11|0|21|0", "6: この LINE の点に y 座標がありません"},
+        {"0|LWPOLYLINE|90|99999999999", "8: グループコード 90 には整数"},
+        {"0|OTHER|310|0G", "8: グループコード 310 には16 進の数字"},
+        {"0|VERTEX|10|0|20|0", "6: VERTEX はここに置けません"},
+        {"0|DICTIONARY", "6: DICTIONARY はここに置けません"},
+        {"0|SECTION|2|OBJECTS", "6: SECTION はここに置けません"},
     };
     for (const auto& [entities, fault] : cases)
         EXPECT_THAT(faultIn(fileOf(section("ENTITIES", entities))), StartsWith(fault));
@@ -148,13 +148,13 @@ TEST(Reading, ALongFileKeepsItsOrderItsReferencesAndTheLineOfItsFault)
     std::string broken = fileOf(section("ENTITIES", entities));
     const std::string end = "\n11\n3999\n21\n1\n";
     broken.replace(broken.find(end), end.size(), "\n11\n3999\n");
-    EXPECT_THAT(faultIn(broken), StartsWith(std::to_string(6 + 14 * 3999) + ": a point of this LINE has no y"));
+    EXPECT_THAT(faultIn(broken), StartsWith(std::to_string(6 + 14 * 3999) + ": この LINE の点に y 座標がありません"));
 }
 
 TEST(Reading, RefusesBlocksThatContainThemselves)
 {
     const std::string blocks = "0|BLOCK|2|A|0|INSERT|2|B|0|ENDBLK|0|BLOCK|2|B|0|INSERT|2|a|0|ENDBLK";
-    EXPECT_THAT(faultIn(fileOf(section("BLOCKS", blocks))), HasSubstr("itself"));
+    EXPECT_THAT(faultIn(fileOf(section("BLOCKS", blocks))), HasSubstr("自身を含んでいます"));
 }
 
 TEST(Reading, RefusesBlocksThatMultiplyBeyondDrawing)
@@ -172,8 +172,8 @@ TEST(Reading, RefusesBlocksThatMultiplyBeyondDrawing)
         return fileOf(section("BLOCKS", blocks));
     };
     EXPECT_EQ(faultIn(nested(10, "")), "");
-    EXPECT_THAT(faultIn(nested(70, "")), HasSubstr("too many"));
-    EXPECT_THAT(faultIn(nested(4, "|70|50|71|50")), HasSubstr("too many"));
+    EXPECT_THAT(faultIn(nested(70, "")), HasSubstr("表示する図形が多すぎます"));
+    EXPECT_THAT(faultIn(nested(4, "|70|50|71|50")), HasSubstr("表示する図形が多すぎます"));
 }
 
 TEST(Reading, EllipseGivenByItsShorterAxisKeepsItsShape)
@@ -205,7 +205,7 @@ TEST(Reading, MendingAStrayEntryLeavesWhatItLedTo)
 TEST(Reading, AdvisesConvertingOtherFormats)
 {
     for (const char* bytes : {"AC1032\1\2\3", "Example Binary DXF\r\n\x1A"})
-        EXPECT_THAT(faultIn(bytes), HasSubstr("convert it"));
+        EXPECT_THAT(faultIn(bytes), HasSubstr("テキスト (ASCII) DXF に変換してから開いてください"));
 }
 
 const std::string kVariedFile = fileOf(
