@@ -3,6 +3,7 @@
 
 #include "database/FileMends.h"
 #include "database/Header.h"
+#include "database/KeptLines.h"
 #include "database/ObjectStore.h"
 #include "database/SpatialIndex.h"
 #include "database/SymbolKind.h"
@@ -29,8 +30,10 @@ struct DatabaseParts {
     AcDbObjectId layerZero;
     AcDbObjectId byLayerLinetype;
     AcDbObjectId byBlockLinetype;
-    // The file's sections that hold no objects of ours (CLASSES and the like), by name, 0 groups included.
+    // The file's sections that hold no objects of ours, by name, 0 groups included: CLASSES and the unknown tables as
+    // groups, the others as lines.
     std::map<std::wstring, Groups> keptSections;
+    std::map<std::wstring, KeptLines> keptLines;
 
     std::wstring fileName;
     std::wstring fileError;

@@ -114,6 +114,13 @@ void GroupWriter::putAll(GroupList groups)
         put(group);
 }
 
+void GroupWriter::putLines(const KeptLines& lines)
+{
+    flush();
+    for (const std::string& piece : lines.pieces())
+        output_(piece);
+}
+
 void GroupWriter::flush()
 {
     output_(buffer_);

@@ -29,7 +29,8 @@ bool isSubEntity(std::wstring_view type)
 /// Each reading member starts on the first record of its construct, and ends on the one after its last.
 class Reader {
 public:
-    Reader(const Input& file, AcDbDatabase& database) : database_(database), loader_(database), record_(file, loader_)
+    Reader(const Input& file, AcDbDatabase& database)
+        : database_(database), loader_(database), record_(file, loader_, database)
     {}
 
     void read()
@@ -180,9 +181,21 @@ private:
 
     void keepSection(const std::wstring& name, GroupList content)
     {
+        if (!isParsedSection(name))
+            return keepLines(database_.parts().keptLines[name]);
         Groups& kept = database_.parts().keptSections[name];
         kept.insert(kept.end(), content.begin(), content.end());
         readUntil(L"ENDSEC", [&] { keepRecord(kept); });
+    }
+
+    void keepLines(KeptLines& kept)
+    {
+        kept.append(record_.takeKept());
+        for (record_.advance(); !record_.is(L"ENDSEC"); record_.advance()) {
+            if (record_.is(L"EOF") || record_.is(L"SECTION"))
+                failMisplaced();
+            kept.append(record_.takeKept());
+        }
     }
 
     void keepTable()

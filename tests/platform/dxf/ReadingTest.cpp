@@ -1,6 +1,7 @@
 #include "DxfText.h"
 
 #include "database/Access.h"
+#include "database/DatabaseParts.h"
 #include "database/GroupCodes.h"
 
 #include <host/Blocks.h>
@@ -149,6 +150,30 @@ TEST(Reading, ALongFileKeepsItsOrderItsReferencesAndTheLineOfItsFault)
     const std::string end = "\n11\n3999\n21\n1\n";
     broken.replace(broken.find(end), end.size(), "\n11\n3999\n");
     EXPECT_THAT(faultIn(broken), StartsWith(std::to_string(6 + 14 * 3999) + ": この LINE の点に y 座標がありません"));
+}
+
+// The memory that its groups would take is about ten times the room that they take in the file.
+TEST(Reading, AnUnknownSectionIsKeptInAboutItsOwnRoomAndItsHandlesStayTaken)
+{
+    std::string items;
+    for (int item = 0; item < 20'000; ++item)
+        items.append("|0|ITEM|1|room ").append(std::to_string(item)).append("|40|2.5");
+    const std::string section = "0|SECTION|2|OTHERDATA|5|4F|340|50|1|\x95\\" + items + "|0|ENDSEC|";
+    AcDbDatabase drawing(false);
+    ASSERT_EQ(faultIn(fileOf(header("AC1015", "ANSI_932") + section), drawing), "");
+
+    std::size_t room = 0;
+    for (const std::string& piece : drawing.parts().keptLines.at(L"OTHERDATA").pieces())
+        room += piece.capacity();
+    EXPECT_LT(room, 3 * section.size());
+    const std::string saved = textOf(drawing);
+    EXPECT_THAT(saved, HasSubstr("|0|SECTION|2|OTHERDATA|5|4F|340|50|1|表|0|ITEM|1|room 0|40|2.5|0|ITEM|"));
+    EXPECT_THAT(saved, HasSubstr("|1|room 19999|40|2.5|0|ENDSEC|"));
+    for (int point = 0; point < 100; ++point) {
+        const AcDbObjectId id = host::appendEntity(drawing.modelSpaceId(), std::make_unique<AcDbLine>());
+        EXPECT_NE(id.handle().value(), 0x4Fu);
+        EXPECT_NE(id.handle().value(), 0x50u);
+    }
 }
 
 TEST(Reading, RefusesBlocksThatContainThemselves)
