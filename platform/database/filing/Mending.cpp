@@ -228,10 +228,12 @@ void mendValues(AcDbEntity& entity, FileMends& mends)
         entity.setLineWeight(*weight);
         mends.note(FileMend::InvalidValue);
     }
-    if (const std::size_t dropped = std::erase_if(entity.editExtras().kept, [](const KeptGroup& kept) {
-            return kept.group.code == kTransparency && (kept.group.integer() & kTransparencyKinds) == 0;
-        }))
-        mends.note(FileMend::InvalidValue, dropped);
+    const auto isVoid = [](const KeptGroup& kept) {
+        return kept.group.code == kTransparency && (kept.group.integer() & kTransparencyKinds) == 0;
+    };
+    // Most entities keep nothing, and have no extras to edit.
+    if (std::any_of(entity.extras().kept.begin(), entity.extras().kept.end(), isVoid))
+        mends.note(FileMend::InvalidValue, std::erase_if(entity.editExtras().kept, isVoid));
 }
 
 void mendValues(AcDbLayerTableRecord& layer, FileMends& mends)
