@@ -56,9 +56,14 @@ public:
             hasHighBytes_ = true;
             const unsigned char next = index + 1 < bytes.size() ? static_cast<unsigned char>(bytes[index + 1]) : 0;
             if (isLead(byte) && isTrail(next)) {
-                // A trail among the ASCII letters says little after a lead that is also a Western letter (är).
-                if (next >= kFirstHigh || byte < kFirstUpperLead)
+                // The upper leads are also Western small letters: with an ASCII trail they are one (är), and with a
+                // high one between ASCII letters two (Größe).
+                const unsigned char after = index + 2 < bytes.size() ? static_cast<unsigned char>(bytes[index + 2]) : 0;
+                const bool isInWord = index > 0 && isAsciiLetter(bytes[index - 1]) && isAsciiLetter(after);
+                if (byte < kFirstUpperLead)
                     ++japanese_;
+                else if (next >= kFirstHigh)
+                    ++(isInWord ? western_ : japanese_);
                 ++index;
             } else if (isHalfWidthKana(byte)) {
                 const bool isAlone =
@@ -85,6 +90,7 @@ private:
     static bool isTrail(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
     static bool isHalfWidthKana(unsigned char byte) { return byte >= 0xA1 && byte <= 0xDF; }
     static bool isVoicingMark(unsigned char byte) { return byte == 0xDE || byte == 0xDF; }
+    static bool isAsciiLetter(unsigned char byte) { return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z'; }
 
     bool isUtf8_ = true;
     bool hasHighBytes_ = false;

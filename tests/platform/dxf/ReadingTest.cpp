@@ -67,6 +67,33 @@ TEST(Reading, TextsAreDecoded)
     }
 }
 
+// A drawing that declares no code page, of one text: generated names of rooms and doors, Japanese or Western.
+TEST(Reading, AnUndeclaredCodePageIsToldByTheText)
+{
+    const std::wstring kana = L"あいうかきくさしすたちつなにぬはひふまみむやゆよらりるわをんアイウカキクサシスタチツ";
+    const std::wstring kanji = L"壁柱通芯実線建具部屋面積床階段窓扉玄関台所浴室寝室納戸廊下";
+    const std::wstring accented = L"ÄÖÜäöüßéèàçñ";
+    const std::wstring ascii = L"ABCDEFGHKLMNRSTWabcdefghiklmnorstuw0123456789";
+    std::mt19937 random(7);
+    const auto pick = [&](const std::wstring& from) { return from[random() % from.size()]; };
+    for (int round = 0; round < 200; ++round) {
+        const bool isJapanese = round % 2 == 0;
+        std::wstring text;
+        for (int word = 0; word < 1 + static_cast<int>(random() % 3); ++word) {
+            text += pick(ascii);
+            for (int character = 0; character < 1 + static_cast<int>(random() % 4); ++character)
+                text += isJapanese ? pick(random() % 2 ? kana : kanji) : pick(ascii);
+            if (!isJapanese)
+                text.insert(text.size() - random() % 2, 1, pick(accented));
+            text += random() % 3 ? L"" : L" 77°";
+        }
+        const std::optional<std::string> bytes = host::toCodePage(text, isJapanese ? 932 : 1252);
+        ASSERT_TRUE(bytes);
+        const auto drawing = drawingOf(header("AC1009", "") + section("ENTITIES", "0|TEXT|10|0|20|0|40|1|1|" + *bytes));
+        EXPECT_EQ(host::GroupList(firstEntityOf(*drawing)).text(1), text);
+    }
+}
+
 TEST(Reading, LongTextMayBeCutInsideACharacter)
 {
     const auto drawing = drawingOf(header("AC1015", "ANSI_932") +
