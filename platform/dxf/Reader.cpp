@@ -36,8 +36,9 @@ public:
     void read()
     {
         try {
-            record_.advance();
-            readSection();
+            // The first record shows whether this is a drawing at all.
+            if (record_.advance(); !record_.is(L"EOF"))
+                readSection();
             while (!record_.is(L"EOF")) {
                 // Other programs leave stray records between sections, an ENDSEC above all, and go on reading.
                 if (record_.is(L"SECTION"))
@@ -59,8 +60,8 @@ private:
         const std::wstring name = nameOfRecord();
         const GroupList content = record_.groups().subspan(1);
         if (name == L"HEADER")
-            readHeaderOf(content);
-        else if (name == L"TABLES")
+            return readHeaderOf(content);
+        if (name == L"TABLES")
             readUntil(L"ENDSEC", [this] { readTable(); });
         else if (name == L"BLOCKS")
             readUntil(L"ENDSEC", [this] { readBlock(); });
@@ -73,14 +74,19 @@ private:
         pass(L"ENDSEC");
     }
 
-    // The variables after a stray ENDSEC inside the header are the groups of that record, and still the header's.
+    // The variables after a stray ENDSEC inside the header are the groups of that record, and still the header's. The
+    // last such ENDSEC may have been the header's own.
     void readHeaderOf(GroupList content)
     {
         readHeader(content);
+        bool hasStray = false;
         while (record_.is(L"ENDSEC") && record_.groups().find(kVariableName)) {
             mends().note(FileMend::StrayRecord);
             readHeader(record_.groups());
+            hasStray = true;
         }
+        if (!hasStray || record_.is(L"ENDSEC"))
+            pass(L"ENDSEC");
     }
 
     void skipStray()

@@ -120,6 +120,8 @@ TEST_F(Saving, OddGroupsAndRecordsAreMendedCountedAndPassTheAudit)
         {"0|SECTION|2|HEADER|9|$HANDSEED|5|FF|0|ENDSEC|9|$INSUNITS|70|5|0|ENDSEC|0|ENDSEC|" +
              section("ENTITIES", "0|POINT|10|0|20|0"),
          StrayRecord, 2, "|9|$INSUNITS|70|5|"},
+        {"0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|0|ENDSEC|9|$INSUNITS|70|6|" + section("ENTITIES", "0|POINT|10|0|20|0"),
+         StrayRecord, 1, "|9|$INSUNITS|70|6|"},
         {section("BLOCKS", "0|BLOCK|8|0|0|ENDBLK|0|BLOCK|2|B|0|ENDBLK"), NamelessBlock, 1, "|2|B|"},
         {section("ENTITIES", "0|IMAGE|5|4B|100|AcDbEntity|8|0|100|AcDbRasterImage|90|0|10|0|20|0|11|1|21|0|12|0|22|1|"
                              "13|10|23|10|340|4C|70|15") +
