@@ -47,7 +47,7 @@ public:
                     skipStray();
             }
             loader_.finish();
-            giveDimensionsBlocks(database_);
+            giveDimensionsBlocks(database_, blocklessDimensions_);
         } catch (BadGroups& bad) {
             throw Fault{record_.line(), record_.is(L"EOF") ? bad.reason : record_.type() + L": " + bad.reason};
         }
@@ -242,7 +242,10 @@ private:
     AcDbObjectId loadUnknownEntity()
     {
         const Groups groups = withSubclassMarkers(record_.type(), record_.groups());
-        return loader_.entity(std::make_unique<UnknownEntity>(record_.type()), groups);
+        const AcDbObjectId id = loader_.entity(std::make_unique<UnknownEntity>(record_.type()), groups);
+        if (peek<UnknownEntity>(id)->lacksBlock())
+            blocklessDimensions_.push_back(id);
+        return id;
     }
 
     std::wstring nameOfRecord() const
@@ -271,6 +274,7 @@ private:
     }
 
     AcDbDatabase& database_;
+    std::vector<AcDbObjectId> blocklessDimensions_;
     Loader loader_;
     RecordReader record_;
 };

@@ -135,11 +135,12 @@ void RecordReader::parseRecord(Record& record)
             keepGroup(record);
         } else {
             readGroup(record);
-            if (record.type == L"SECTION" && record.count == 1 && record.groups[0].code == code::kName)
+            if (record.count == 1 && record.groups[0].code == code::kName && record.type == L"SECTION")
                 isKeeping_ = !isParsedSection(upperCase(trimmed(std::get<std::wstring>(record.groups[0].value))));
         }
     }
-    keptWriter_.flush();
+    if (isKeeping_)
+        keptWriter_.flush();
     endLeadingText(record);
     if (pointsWithoutY_ != 0)
         throw Fault{record.line, format(L"この %s の点に y 座標がありません", record.type)};

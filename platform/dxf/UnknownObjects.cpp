@@ -28,14 +28,9 @@ void UnknownEntity::describe(GroupFiler& filer)
     filer.symbol(kDimensionStyle, SymbolKind::DimStyle, dimensionStyle_);
 }
 
-void giveDimensionsBlocks(AcDbDatabase& database)
+void giveDimensionsBlocks(AcDbDatabase& database, const std::vector<AcDbObjectId>& dimensions)
 {
-    const ObjectStore& objects = database.parts().objects;
-    for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
-        const AcDbObjectId id = objects.idAt(index);
-        const auto* dimension = UnknownEntity::cast(peek(id));
-        if (!dimension || !dimension->lacksBlock())
-            continue;
+    for (const AcDbObjectId id : dimensions) {
         auto block = std::make_unique<AcDbBlockTableRecord>();
         block->setName(L"*D");
         Editing<UnknownEntity>(id)->setBlock(addSymbol(database, SymbolKind::Block, std::move(block)));

@@ -6,6 +6,7 @@
 #include <host/Entity.h>
 
 #include <string>
+#include <vector>
 
 namespace host::dxf {
 
@@ -32,9 +33,9 @@ private:
     AcDbObjectId dimensionStyle_;
 };
 
-/// Gives each dimension that came without its block an empty one: other programs drop a dimension that has none, and
-/// one that measures again fills it.
-void giveDimensionsBlocks(AcDbDatabase& database);
+/// Gives each of these dimensions that came without its block an empty one: other programs drop a dimension that has
+/// none, and one that measures again fills it.
+void giveDimensionsBlocks(AcDbDatabase& database, const std::vector<AcDbObjectId>& dimensions);
 
 class UnknownObject : public AcDbObject {
     HOST_CLASS(UnknownObject)

@@ -145,8 +145,11 @@ AcDbObjectId Loader::entity(std::unique_ptr<AcDbEntity> entity, GroupList groups
     const RecordIdentity identity = read(*entity, groups);
     mendValues(*entity, database_.parts().mends);
     const AcDbObjectId block = block_.isNull() ? spaceOf(groups, identity.owner) : block_;
+    const bool keeps = !entity->extras().kept.empty();
     const AcDbObjectId id = place(std::move(entity), identity.handle, block);
     peek<AcDbBlockTableRecord>(block)->enter(id);
+    if (keeps)
+        keepingEntities_.push_back(id);
     return id;
 }
 
@@ -179,7 +182,7 @@ void Loader::finish()
     mendObjects(database_);
     mendLayerNames(database_);
     addMissingContents(database_);
-    fileLooseDefinitions(database_);
+    fileLooseDefinitions(database_, keepingEntities_);
     mendGroups(database_);
     chainEntities(database_);
     const Group* seed = parts.header.find(L"HANDSEED");

@@ -264,14 +264,10 @@ void mendObjects(AcDbDatabase& database)
     }
 }
 
-void fileLooseDefinitions(AcDbDatabase& database)
+void fileLooseDefinitions(AcDbDatabase& database, const std::vector<AcDbObjectId>& entities)
 {
-    const ObjectStore& objects = database.parts().objects;
-    for (std::size_t index = 0, count = objects.size(); index < count; ++index) {
-        const auto* entity = AcDbEntity::cast(ObjectStore::slotOf(objects.idAt(index))->object.get());
-        if (!entity)
-            continue;
-        for (const KeptGroup& kept : entity->extras().kept) {
+    for (const AcDbObjectId id : entities) {
+        for (const KeptGroup& kept : peek(id)->extras().kept) {
             const AcDbObject* definition = peek(kept.group.id());
             const wchar_t* home = definition ? homeOfDefinition(definition->dxfName()) : nullptr;
             if (home && !definition->ownerId().isValid())

@@ -16,8 +16,9 @@ void mendValues(AcDbLayerTableRecord& layer, FileMends& mends);
 void refuseNestingFaults(const AcDbDatabase& database);
 // Gives objects their owners, blocks their bounds and entities their sequence ends, and registers applications.
 void mendObjects(AcDbDatabase& database);
-// Files the definitions that images and underlays use, and that no dictionary holds, where other programs look.
-void fileLooseDefinitions(AcDbDatabase& database);
+// Files the definitions that images and underlays use, and that no dictionary holds, where other programs look. The
+// entities are those that kept groups.
+void fileLooseDefinitions(AcDbDatabase& database, const std::vector<AcDbObjectId>& entities);
 // Renames the layers whose names hold characters that names cannot.
 void mendLayerNames(AcDbDatabase& database);
 // Makes members point back at their groups.
