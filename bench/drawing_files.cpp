@@ -60,7 +60,34 @@ void openDrawing(benchmark::State& state, bool andSave)
     state.counters["peak_MiB"] = peakMebibytes();
 }
 
+// A section of another program's, which the host keeps without understanding it. Run it alone (--benchmark_filter):
+// the peak of memory is the whole process's.
+void openUnknownSection(benchmark::State& state)
+{
+    constexpr std::size_t kSectionBytes = std::size_t{50} * 1000 * 1000;
+    const support::UserFolder folder;
+    {
+        std::ofstream file(folder.path("kept.dxf"));
+        file << "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1032\n0\nENDSEC\n0\nSECTION\n2\nOTHERDATA\n";
+        for (std::size_t item = 0, written = 0; written < kSectionBytes; ++item) {
+            const std::string group = "  1\nroom " + std::to_string(item) + " of the other program\n";
+            file << group;
+            written += group.size();
+        }
+        file << "0\nENDSEC\n0\nEOF\n";
+    }
+    const std::wstring path = host::fromUtf8(folder.path("kept.dxf"));
+    for ([[maybe_unused]] const auto round : state) {
+        AcDbDatabase drawing(false);
+        if (drawing.readDwgFile(path.c_str()) != Acad::eOk)
+            state.SkipWithError(host::toUtf8(drawing.fileError()).c_str());
+    }
+    state.counters["section_MB"] = static_cast<double>(kSectionBytes) / 1e6;
+    state.counters["peak_MiB"] = peakMebibytes();
+}
+
 BENCHMARK_CAPTURE(openDrawing, andSave, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(openDrawing, only, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openUnknownSection)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

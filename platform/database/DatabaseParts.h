@@ -1,7 +1,9 @@
 // What a drawing is made of, for the host: AcDbDatabase::parts().
 #pragma once
 
+#include "database/FileMends.h"
 #include "database/Header.h"
+#include "database/KeptLines.h"
 #include "database/ObjectStore.h"
 #include "database/SpatialIndex.h"
 #include "database/SymbolKind.h"
@@ -28,11 +30,15 @@ struct DatabaseParts {
     AcDbObjectId layerZero;
     AcDbObjectId byLayerLinetype;
     AcDbObjectId byBlockLinetype;
-    // The file's sections that hold no objects of ours (CLASSES and the like), by name, 0 groups included.
+    // The file's sections that hold no objects of ours, by name, 0 groups included: CLASSES and the unknown tables as
+    // groups, the others as lines.
     std::map<std::wstring, Groups> keptSections;
+    std::map<std::wstring, KeptLines> keptLines;
 
     std::wstring fileName;
     std::wstring fileError;
+    // What reading the file had to mend.
+    FileMends mends;
     std::uint64_t savedState = 0;
     // Rises when something looks different without having changed: highlighting.
     std::uint64_t displayCount = 0;

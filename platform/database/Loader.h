@@ -48,6 +48,7 @@ private:
     AcDbDatabase& database_;
     AcDbObjectId block_;
     std::unordered_set<AcDbObjectId> definedSymbols_; // the others have only been named so far
+    std::vector<AcDbObjectId> keepingEntities_;       // those that kept groups of the file
 };
 
 } // namespace host

@@ -25,6 +25,7 @@ const wchar_t* dxfNameOf(SymbolKind kind);
 std::optional<SymbolKind> symbolKindNamed(std::wstring_view dxfName);
 // The kind of a table of a drawing.
 std::optional<SymbolKind> symbolKindOf(AcDbObjectId table);
+inline constexpr std::size_t kLongestSymbolName = 255;
 bool isValidSymbolName(std::wstring_view name);
 
 // Null only in a drawing without contents.

@@ -9,8 +9,12 @@
 
 #include <host/Format.h>
 
+#include <filesystem>
+
 namespace host {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::uint64_t kMemoryPerFileByte = 2;
 /// The shortest records, lines without colour or linetype, take about this much of a file.
@@ -22,14 +26,49 @@ FileResult failure(const std::string& file, const dxf::Fault& fault)
     return {Acad::eInvalidDrawing, place + L": " + fault.reason};
 }
 
-FileResult failure(const std::string& file, const wchar_t* action, std::error_code error)
+// The system's words for the failures that a user meets, else its own.
+std::wstring reasonOf(std::error_code error)
+{
+    constexpr std::pair<std::errc, const wchar_t*> kReasons[] = {
+        {std::errc::no_such_file_or_directory, L"ファイルまたはフォルダーがありません"},
+        {std::errc::permission_denied, L"アクセス権がありません"},
+        {std::errc::read_only_file_system, L"読み取り専用です"},
+        {std::errc::is_a_directory, L"フォルダーです"},
+        {std::errc::not_a_directory, L"途中がフォルダーではありません"},
+        {std::errc::no_space_on_device, L"ディスクに空きがありません"},
+        {std::errc::file_too_large, L"ファイルが大きすぎます"},
+        {std::errc::filename_too_long, L"名前が長すぎます"},
+        {std::errc::invalid_argument, L"通常のファイルではありません"},
+        {std::errc::io_error, L"入出力エラーです"},
+    };
+    for (const auto& [code, reason] : kReasons) {
+        if (error == code)
+            return reason;
+    }
+    return fromUtf8(error.message());
+}
+
+enum class Action { Read, Write };
+
+FileResult failure(const std::string& file, Action action, std::error_code error)
 {
     Acad::ErrorStatus status = Acad::eFileAccessErr;
     if (error == std::errc::no_such_file_or_directory)
         status = Acad::eFileNotFound;
     else if (error == std::errc::no_space_on_device)
         status = Acad::eOutOfDisk;
-    return {status, format(L"%s: cannot be %s: %s", fromUtf8(file), action, fromUtf8(error.message()))};
+    const wchar_t* failed = action == Action::Read ? L"読み込めません" : L"書き込めません";
+    return {status, format(L"%s: %s: %s", fromUtf8(file), failed, reasonOf(error))};
+}
+
+// A pipe can be read only once, from its start to its end, so it is held whole.
+FileResult readPipe(const std::string& file, AcDbDatabase& database)
+{
+    std::string bytes;
+    if (const std::error_code error = readFile(file, bytes))
+        return failure(file, Action::Read, error);
+    const std::optional<dxf::Fault> fault = dxf::read(bytes, database);
+    return fault ? failure(file, *fault) : FileResult();
 }
 
 } // namespace
@@ -37,13 +76,16 @@ FileResult failure(const std::string& file, const wchar_t* action, std::error_co
 FileResult readDrawingFile(const std::wstring& path, AcDbDatabase& database)
 {
     const std::string file = nativePath(path);
+    std::error_code ignored;
+    if (fs::status(file, ignored).type() == fs::file_type::fifo)
+        return readPipe(file, database);
     FileReader reader(file);
     expectHeapGrowth(kMemoryPerFileByte * reader.size());
     database.parts().objects.expectHandles(reader.size() / kFileBytesPerObject);
     const std::optional<dxf::Fault> fault =
         dxf::read([&](std::uint64_t offset, std::span<char> room) { return reader.read(offset, room); }, database);
     if (reader.error())
-        return failure(file, L"read", reader.error());
+        return failure(file, Action::Read, reader.error());
     return fault ? failure(file, *fault) : FileResult();
 }
 
@@ -54,7 +96,7 @@ FileResult writeDrawingFile(const std::wstring& path, AcDbDatabase& database)
     if (const auto fault = dxf::write(database, [&](std::string_view bytes) { replacement.write(bytes); }))
         return failure(file, *fault);
     const std::error_code error = replacement.commit();
-    return error ? failure(file, L"written", error) : FileResult();
+    return error ? failure(file, Action::Write, error) : FileResult();
 }
 
 } // namespace host

@@ -55,7 +55,7 @@ void GroupWriter::integer(int code, std::int64_t value)
 void GroupWriter::real(int code, double value)
 {
     if (!std::isfinite(value))
-        GroupFiler::fail(L"one of its numbers is not finite");
+        GroupFiler::fail(L"有限でない数値があります");
     beginGroup(code);
     const double size = std::abs(value);
     if (size >= kLargestPlain || (size < kSmallestPlain && size != 0))
@@ -112,6 +112,13 @@ void GroupWriter::putAll(GroupList groups)
 {
     for (const Group& group : groups)
         put(group);
+}
+
+void GroupWriter::putLines(const KeptLines& lines)
+{
+    flush();
+    for (const std::string& piece : lines.pieces())
+        output_(piece);
 }
 
 void GroupWriter::flush()

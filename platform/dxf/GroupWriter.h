@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/Groups.h"
+#include "database/KeptLines.h"
 #include "dxf/Dxf.h"
 
 namespace host::dxf {
@@ -22,6 +23,7 @@ public:
     void bytes(int code, const Bytes& value) override;
     void handle(int code, AcDbHandle value);
     void putAll(GroupList groups);
+    void putLines(const KeptLines& lines);
 
     /// Passes on what is still held back.
     void flush();

@@ -29,15 +29,25 @@ bool isSubEntity(std::wstring_view type)
 /// Each reading member starts on the first record of its construct, and ends on the one after its last.
 class Reader {
 public:
-    Reader(const Input& file, AcDbDatabase& database) : database_(database), loader_(database), record_(file, loader_)
+    Reader(const Input& file, AcDbDatabase& database)
+        : database_(database), loader_(database), record_(file, loader_, database)
     {}
 
     void read()
     {
         try {
-            for (record_.advance(); !record_.is(L"EOF");)
+            // The first record shows whether this is a drawing at all.
+            if (record_.advance(); !record_.is(L"EOF"))
                 readSection();
+            while (!record_.is(L"EOF")) {
+                // Other programs leave stray records between sections, an ENDSEC above all, and go on reading.
+                if (record_.is(L"SECTION"))
+                    readSection();
+                else
+                    skipStray();
+            }
             loader_.finish();
+            giveDimensionsBlocks(database_, blocklessDimensions_);
         } catch (BadGroups& bad) {
             throw Fault{record_.line(), record_.is(L"EOF") ? bad.reason : record_.type() + L": " + bad.reason};
         }
@@ -50,8 +60,8 @@ private:
         const std::wstring name = nameOfRecord();
         const GroupList content = record_.groups().subspan(1);
         if (name == L"HEADER")
-            readHeader(content);
-        else if (name == L"TABLES")
+            return readHeaderOf(content);
+        if (name == L"TABLES")
             readUntil(L"ENDSEC", [this] { readTable(); });
         else if (name == L"BLOCKS")
             readUntil(L"ENDSEC", [this] { readBlock(); });
@@ -63,6 +73,29 @@ private:
             keepSection(name, content);
         pass(L"ENDSEC");
     }
+
+    // The variables after a stray ENDSEC inside the header are the groups of that record, and still the header's. The
+    // last such ENDSEC may have been the header's own.
+    void readHeaderOf(GroupList content)
+    {
+        readHeader(content);
+        bool hasStray = false;
+        while (record_.is(L"ENDSEC") && record_.groups().find(kVariableName)) {
+            mends().note(FileMend::StrayRecord);
+            readHeader(record_.groups());
+            hasStray = true;
+        }
+        if (!hasStray || record_.is(L"ENDSEC"))
+            pass(L"ENDSEC");
+    }
+
+    void skipStray()
+    {
+        mends().note(FileMend::StrayRecord);
+        record_.advance();
+    }
+
+    FileMends& mends() { return database_.parts().mends; }
 
     void readHeader(GroupList groups)
     {
@@ -93,9 +126,23 @@ private:
     void readBlock()
     {
         expect(L"BLOCK");
+        constexpr int kSecondName = 3;
+        if (trimmed(record_.groups().text(code::kName)).empty() && trimmed(record_.groups().text(kSecondName)).empty())
+            return skipNamelessBlock();
         loader_.beginBlock(record_.groups());
         readUntil(L"ENDBLK", [this] { readEntity(); });
         loader_.endBlock(record_.groups());
+        record_.advance();
+    }
+
+    // An empty one stands for nothing, and is left out.
+    void skipNamelessBlock()
+    {
+        const std::size_t line = record_.line();
+        record_.advance();
+        if (!record_.is(L"ENDBLK"))
+            throw Fault{line, L"BLOCK: ブロックに名前がありません"};
+        mends().note(FileMend::NamelessBlock);
         record_.advance();
     }
 
@@ -140,9 +187,21 @@ private:
 
     void keepSection(const std::wstring& name, GroupList content)
     {
+        if (!isParsedSection(name))
+            return keepLines(database_.parts().keptLines[name]);
         Groups& kept = database_.parts().keptSections[name];
         kept.insert(kept.end(), content.begin(), content.end());
         readUntil(L"ENDSEC", [&] { keepRecord(kept); });
+    }
+
+    void keepLines(KeptLines& kept)
+    {
+        kept.append(record_.takeKept());
+        for (record_.advance(); !record_.is(L"ENDSEC"); record_.advance()) {
+            if (record_.is(L"EOF") || record_.is(L"SECTION"))
+                failMisplaced();
+            kept.append(record_.takeKept());
+        }
     }
 
     void keepTable()
@@ -183,21 +242,24 @@ private:
     AcDbObjectId loadUnknownEntity()
     {
         const Groups groups = withSubclassMarkers(record_.type(), record_.groups());
-        return loader_.entity(std::make_unique<UnknownEntity>(record_.type()), groups);
+        const AcDbObjectId id = loader_.entity(std::make_unique<UnknownEntity>(record_.type()), groups);
+        if (peek<UnknownEntity>(id)->lacksBlock())
+            blocklessDimensions_.push_back(id);
+        return id;
     }
 
     std::wstring nameOfRecord() const
     {
         const Group* name = record_.groups().find(code::kName);
         if (!name)
-            throw Fault{record_.line(), format(L"this %s has no name", record_.type())};
+            throw Fault{record_.line(), format(L"この %s には名前がありません", record_.type())};
         return upperCase(trimmed(name->text()));
     }
 
     void expect(std::wstring_view type) const
     {
         if (!record_.is(type))
-            throw Fault{record_.line(), format(L"expected %s, found %.40s", type, record_.type())};
+            throw Fault{record_.line(), format(L"%s のあるべき所に %.40s があります", type, record_.type())};
     }
 
     void pass(std::wstring_view type)
@@ -208,10 +270,11 @@ private:
 
     [[noreturn]] void failMisplaced() const
     {
-        throw Fault{record_.line(), format(L"%s cannot stand here", record_.type())};
+        throw Fault{record_.line(), format(L"%s はここに置けません", record_.type())};
     }
 
     AcDbDatabase& database_;
+    std::vector<AcDbObjectId> blocklessDimensions_;
     Loader loader_;
     RecordReader record_;
 };
@@ -220,9 +283,9 @@ private:
 const wchar_t* foreignFormatOf(std::string_view start)
 {
     if (start.starts_with("AC1") || start.starts_with("AC2"))
-        return L"a DWG file";
+        return L"DWG ファイル";
     if (start.find("Binary DXF\r\n\x1A") != start.npos)
-        return L"a binary DXF file";
+        return L"バイナリ DXF ファイル";
     return nullptr;
 }
 
@@ -234,9 +297,9 @@ std::optional<Fault> read(const Input& input, AcDbDatabase& database)
     std::string start(kSentinelSize, '\0');
     start.resize(input(0, start));
     if (const wchar_t* kind = foreignFormatOf(start))
-        return Fault{0, format(L"this is %s; convert it to text (ASCII) DXF, and open that", kind)};
+        return Fault{0, format(L"これは%sです。テキスト (ASCII) DXF に変換してから開いてください", kind)};
     if (start.empty())
-        return Fault{0, L"the file is empty"};
+        return Fault{0, L"ファイルが空です"};
     try {
         Reader(input, database).read();
         return std::nullopt;

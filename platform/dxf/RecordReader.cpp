@@ -1,6 +1,7 @@
 #include "dxf/RecordReader.h"
 
 #include "database/Loader.h"
+#include "system/Text.h"
 
 #include <host/Format.h>
 
@@ -20,7 +21,18 @@ constexpr std::size_t kBatches = 4;
 
 } // namespace
 
-RecordReader::RecordReader(const Input& file, Loader& loader) : loader_(loader), decoder_(file), scanner_(file)
+bool isParsedSection(std::wstring_view name)
+{
+    constexpr std::wstring_view kParsed[] = {L"HEADER", L"CLASSES", L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"};
+    return std::find(std::begin(kParsed), std::end(kParsed), name) != std::end(kParsed);
+}
+
+RecordReader::RecordReader(const Input& file, Loader& loader, const AcDbDatabase& database)
+    : loader_(loader), decoder_(file), scanner_(file), keptOutput_([this](std::string_view bytes) {
+          if (!bytes.empty())
+              keptTarget_->append(bytes);
+      }),
+      keptWriter_(database, keptOutput_)
 {
     parser_ = std::thread([this] { parse(); });
 }
@@ -46,6 +58,8 @@ void RecordReader::advance()
         Group& group = record.groups[index];
         group.value = loader_.idOf(AcDbHandle(static_cast<std::uint64_t>(std::get<std::int64_t>(group.value))));
     }
+    for (const std::uint64_t handle : std::exchange(record.keptHandles, {}))
+        loader_.idOf(AcDbHandle(handle));
 }
 
 void RecordReader::takeNextBatch()
@@ -74,7 +88,7 @@ void RecordReader::parse()
     try {
         scanner_.advance();
         if (scanner_.code() != code::kType)
-            scanner_.fail(L"this is no DXF file: it does not begin with a section");
+            scanner_.fail(L"DXF ファイルではありません: セクションで始まっていません");
         for (;;) {
             if (!batch && !(batch = emptyBatch()))
                 return;
@@ -105,15 +119,31 @@ void RecordReader::parseRecord(Record& record)
     record.line = scanner_.line();
     record.count = 0;
     record.references.clear();
+    record.kept.clear();
+    record.keptHandles.clear();
     if (record.type.empty())
-        scanner_.fail(L"a record has no type");
+        scanner_.fail(L"レコードに型がありません");
     if (record.type == L"EOF")
         return;
-    for (scanner_.advance(); scanner_.code() != code::kType; scanner_.advance())
-        readGroup(record);
+    if (record.type == L"SECTION" || record.type == L"ENDSEC")
+        isKeeping_ = false;
+    keptTarget_ = &record.kept;
+    if (isKeeping_)
+        keptWriter_.text(code::kType, record.type);
+    for (scanner_.advance(); scanner_.code() != code::kType; scanner_.advance()) {
+        if (isKeeping_) {
+            keepGroup(record);
+        } else {
+            readGroup(record);
+            if (record.count == 1 && record.groups[0].code == code::kName && record.type == L"SECTION")
+                isKeeping_ = !isParsedSection(upperCase(trimmed(std::get<std::wstring>(record.groups[0].value))));
+        }
+    }
+    if (isKeeping_)
+        keptWriter_.flush();
     endLeadingText(record);
     if (pointsWithoutY_ != 0)
-        throw Fault{record.line, format(L"a point of this %s has no y coordinate", record.type)};
+        throw Fault{record.line, format(L"この %s の点に y 座標がありません", record.type)};
 }
 
 void RecordReader::readGroup(Record& record)
@@ -137,8 +167,12 @@ void RecordReader::readGroup(Record& record)
         append(record, code) = scanner_.integer();
         break;
     case ValueKind::Id:
-        append(record, code) = static_cast<std::int64_t>(scanner_.handle());
-        record.references.push_back(record.count - 1);
+        if (const std::optional<std::uint64_t> handle = scanner_.handle()) {
+            append(record, code) = static_cast<std::int64_t>(*handle);
+            record.references.push_back(record.count - 1);
+        } else {
+            readText(record); // the record's reader may find what it names, or else drops it
+        }
         break;
     case ValueKind::Binary:
         append(record, code) = scanner_.binary();
@@ -148,6 +182,48 @@ void RecordReader::readGroup(Record& record)
         readText(record);
         break;
     }
+}
+
+// As the writer will write it, which is what reading and writing the group would give.
+void RecordReader::keepGroup(Record& record)
+{
+    const int code = scanner_.code();
+    switch (kindOfCode(code)) {
+    case ValueKind::Point:
+    case ValueKind::Real:
+        keptWriter_.real(code, scanner_.real());
+        break;
+    case ValueKind::Int16:
+    case ValueKind::Int32:
+        keptWriter_.integer(code, scanner_.smallInteger());
+        break;
+    case ValueKind::Int64:
+        keptWriter_.integer(code, scanner_.integer());
+        break;
+    case ValueKind::Id:
+        if (const std::optional<std::uint64_t> handle = scanner_.handle()) {
+            keptWriter_.handle(code, AcDbHandle(*handle));
+            record.keptHandles.push_back(*handle);
+        } else {
+            keepText(code);
+        }
+        break;
+    case ValueKind::Binary:
+        keptWriter_.bytes(code, scanner_.binary());
+        break;
+    case ValueKind::Text:
+    case ValueKind::None:
+        if (const std::optional<std::uint64_t> handle = code == code::kHandle ? scanner_.handle() : std::nullopt)
+            record.keptHandles.push_back(*handle);
+        keepText(code);
+        break;
+    }
+}
+
+void RecordReader::keepText(int code)
+{
+    decoder_.decode(scanner_.text(), keptText_);
+    keptWriter_.text(code, keptText_);
 }
 
 // An MTEXT's long text is cut by bytes, at times inside a character or an escape, so it is decoded as a whole.

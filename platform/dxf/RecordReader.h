@@ -2,6 +2,8 @@
 #pragma once
 
 #include "database/Groups.h"
+#include "database/KeptLines.h"
+#include "dxf/GroupWriter.h"
 #include "dxf/Scanner.h"
 #include "dxf/TextCoding.h"
 
@@ -18,12 +20,17 @@ class Loader;
 
 namespace host::dxf {
 
+/// Whether the records of a section, by its name in capitals, are parsed into groups. Those of the others are kept as
+/// the lines that the section will be saved as.
+bool isParsedSection(std::wstring_view name);
+
 /// Throws Fault. The file is parsed ahead on a thread of its own while the records before are loaded; only the loader
 /// turns handles into ids, on the caller's thread. Storage is used again and again, so that a large file costs few
 /// allocations.
 class RecordReader {
 public:
-    RecordReader(const Input& file, Loader& loader);
+    /// The drawing is only named to write kept lines for it.
+    RecordReader(const Input& file, Loader& loader, const AcDbDatabase& database);
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
     ~RecordReader();
@@ -36,6 +43,8 @@ public:
     GroupList groups() const { return {record().groups.data(), record().count}; }
     /// The line of the type.
     std::size_t line() const { return record().line; }
+    /// In a section that is not parsed: the record as lines, its type included. For a SECTION, what follows its name.
+    KeptLines takeKept() { return std::move(current_->records[index_].kept); }
 
 private:
     struct Record {
@@ -45,6 +54,9 @@ private:
         std::size_t count = 0;
         /// The groups whose handles are still to become ids.
         std::vector<std::size_t> references;
+        KeptLines kept;
+        /// Those that the kept lines hold, which no new object may be given.
+        std::vector<std::uint64_t> keptHandles;
     };
 
     /// Records in the order of the file. The last batch ends with the EOF record or with what went wrong.
@@ -62,6 +74,8 @@ private:
     void parse();
     void parseRecord(Record& record);
     void readGroup(Record& record);
+    void keepGroup(Record& record);
+    void keepText(int code);
     void readText(Record& record);
     void appendText(Record& record, int code, std::string_view bytes);
     void endLeadingText(Record& record);
@@ -78,6 +92,12 @@ private:
     std::string leadingText_;
     /// Until its y comes, a point is the real x.
     std::size_t pointsWithoutY_ = 0;
+    /// Inside a section that is not parsed.
+    bool isKeeping_ = false;
+    KeptLines* keptTarget_ = nullptr;
+    const Output keptOutput_;
+    GroupWriter keptWriter_;
+    std::wstring keptText_;
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -69,7 +69,7 @@ void Scanner::advance()
         const std::string_view digits = withoutBlanks(takeLine());
         std::int16_t code = 0;
         if (!parse(digits, code) || code < 0)
-            fail(format(L"expected a group code, found \"%s\"", excerpt(digits)));
+            fail(format(L"グループコードのあるべき所に \"%s\" があります", excerpt(digits)));
         code_ = code;
         value_ = takeLine();
     } while (code_ == kComment);
@@ -81,7 +81,7 @@ std::string_view Scanner::takeLine()
     while (end == rest_.npos)
         end = readMore() ? rest_.find('\n') : rest_.size();
     if (rest_.empty())
-        fail(L"the file is cut short");
+        fail(L"ファイルが途中で切れています");
     std::string_view line = rest_.substr(0, end);
     rest_.remove_prefix(std::min(end + 1, rest_.size()));
     ++line_;
@@ -94,7 +94,7 @@ bool Scanner::readMore()
 {
     const std::size_t kept = rest_.size();
     if (kept > kLongestLine)
-        throw Fault{line_ + 1, L"the line is too long"};
+        throw Fault{line_ + 1, L"行が長すぎます"};
     std::char_traits<char>::move(window_.data(), rest_.data(), kept);
     window_.resize(std::max(kStretch, 2 * kept));
     const std::size_t count = input_(offset_, std::span(window_).subspan(kept));
@@ -112,7 +112,7 @@ double Scanner::real() const
 {
     double number = 0;
     if (!parse(word(), number) || !std::isfinite(number))
-        failValue(L"a finite number");
+        failValue(L"有限の数値");
     return number;
 }
 
@@ -123,7 +123,7 @@ std::int64_t Scanner::integer() const
     // Some programs write every number with a decimal point.
     double number = 0;
     if (!parse(word(), number) || !(std::abs(number) <= std::numeric_limits<std::int32_t>::max()))
-        failValue(L"an integer");
+        failValue(L"整数");
     return static_cast<std::int64_t>(number);
 }
 
@@ -131,15 +131,15 @@ std::int64_t Scanner::smallInteger() const
 {
     const std::int64_t number = integer();
     if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::uint32_t>::max())
-        failValue(L"an integer of at most 32 bits");
+        failValue(L"整数 (32 ビット以内) ");
     return number;
 }
 
-std::uint64_t Scanner::handle() const
+std::optional<std::uint64_t> Scanner::handle() const
 {
     std::uint64_t number = 0;
     if (const std::string_view digits = word(); !digits.empty() && !parse(digits, number, kHexadecimal))
-        failValue(L"a handle");
+        return std::nullopt;
     return number;
 }
 
@@ -149,14 +149,14 @@ std::vector<std::uint8_t> Scanner::binary() const
     std::vector<std::uint8_t> bytes((digits.size() + 1) / 2);
     for (std::size_t index = 0; index < bytes.size(); ++index) {
         if (!parse(digits.substr(2 * index, 2), bytes[index], kHexadecimal))
-            failValue(L"hexadecimal digits");
+            failValue(L"16 進の数字");
     }
     return bytes;
 }
 
 void Scanner::failValue(const wchar_t* expected) const
 {
-    fail(format(L"expected %s for group code %d, found \"%s\"", expected, code_, excerpt(word())));
+    fail(format(L"グループコード %d には%sが必要ですが、\"%s\" があります", code_, expected, excerpt(word())));
 }
 
 } // namespace host::dxf

@@ -4,6 +4,7 @@
 #include "dxf/Dxf.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -39,7 +40,8 @@ public:
     std::int64_t integer() const;
     /// An integer that fits 32 bits, signed or not.
     std::int64_t smallInteger() const;
-    std::uint64_t handle() const;
+    /// Nothing for a value that is no handle, such as a name that another program wrote in its place.
+    std::optional<std::uint64_t> handle() const;
     std::vector<std::uint8_t> binary() const;
 
     [[noreturn]] void fail(std::wstring reason) const { throw Fault{line_, std::move(reason)}; }

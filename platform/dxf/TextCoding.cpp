@@ -39,17 +39,77 @@ Declarations declarationsOf(const Input& file)
     return found;
 }
 
+constexpr int kWesternCodePage = 1252;
+
+/// How the high bytes of a file's texts read, for a file that does not say. In CP932 they form characters of two bytes
+/// (実線 and 通り芯 have nothing else); in the Western code page each stands alone between ASCII letters and digits
+/// (SCHRANKTÜR, 77°), which in CP932 would be a lone half-width katakana or no character at all.
+class EncodingVote {
+public:
+    void count(std::string_view bytes)
+    {
+        isUtf8_ = isUtf8_ && isValidUtf8(bytes);
+        for (std::size_t index = 0; index < bytes.size(); ++index) {
+            const auto byte = static_cast<unsigned char>(bytes[index]);
+            if (byte < kFirstHigh)
+                continue;
+            hasHighBytes_ = true;
+            const unsigned char next = index + 1 < bytes.size() ? static_cast<unsigned char>(bytes[index + 1]) : 0;
+            if (isLead(byte) && isTrail(next)) {
+                // The upper leads are also Western small letters: with an ASCII trail they are one (är), and with a
+                // high one between ASCII letters two (Größe).
+                const unsigned char after = index + 2 < bytes.size() ? static_cast<unsigned char>(bytes[index + 2]) : 0;
+                const bool isInWord = index > 0 && isAsciiLetter(bytes[index - 1]) && isAsciiLetter(after);
+                if (byte < kFirstUpperLead)
+                    ++japanese_;
+                else if (next >= kFirstHigh)
+                    ++(isInWord ? western_ : japanese_);
+                ++index;
+            } else if (isHalfWidthKana(byte)) {
+                const bool isAlone =
+                    (index == 0 || static_cast<unsigned char>(bytes[index - 1]) < kFirstHigh) && next < kFirstHigh;
+                if (isAlone)
+                    ++western_;
+                else if (isVoicingMark(next))
+                    ++japanese_;
+            } else {
+                ++western_;
+            }
+        }
+    }
+
+    bool isUtf8() const { return isUtf8_; }
+    /// Japanese where the high bytes say nothing either way, as drawings without any are.
+    int codePage() const { return japanese_ > western_ || !hasHighBytes_ ? kJapaneseCodePage : kWesternCodePage; }
+
+private:
+    static constexpr unsigned char kFirstHigh = 0x80;
+    static constexpr unsigned char kFirstUpperLead = 0xE0;
+
+    static bool isLead(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+    static bool isTrail(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
+    static bool isHalfWidthKana(unsigned char byte) { return byte >= 0xA1 && byte <= 0xDF; }
+    static bool isVoicingMark(unsigned char byte) { return byte == 0xDE || byte == 0xDF; }
+    static bool isAsciiLetter(unsigned char byte) { return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z'; }
+
+    bool isUtf8_ = true;
+    bool hasHighBytes_ = false;
+    std::size_t japanese_ = 0;
+    std::size_t western_ = 0;
+};
+
 /// A damaged file is judged by what precedes the damage, which is left for the reader to report in its turn.
-bool isAllUtf8(const Input& file)
+EncodingVote voteOf(const Input& file)
 {
+    EncodingVote vote;
     try {
         Scanner scanner(file);
-        do
+        for (;;) {
             scanner.advance();
-        while (isValidUtf8(scanner.text()));
-        return false;
+            vote.count(scanner.text());
+        }
     } catch (const Fault&) {
-        return true;
+        return vote;
     }
 }
 
@@ -145,8 +205,12 @@ TextDecoder::TextDecoder(const Input& file)
     const Declarations declared = declarationsOf(file);
     const std::optional<int> codePage = codePageNamed(declared.codePage);
     codePage_ = codePage.value_or(kJapaneseCodePage);
-    prefersUtf8_ =
-        declared.hasByteOrderMark || declared.version >= kFirstUnicodeVersion || (!codePage && isAllUtf8(file));
+    prefersUtf8_ = declared.hasByteOrderMark || declared.version >= kFirstUnicodeVersion;
+    if (!codePage && !prefersUtf8_) {
+        const EncodingVote vote = voteOf(file);
+        prefersUtf8_ = vote.isUtf8();
+        codePage_ = vote.codePage();
+    }
 }
 
 // Escapes are looked for among characters, not bytes: the second byte of a Japanese character may be '\' or '^'.

@@ -11,7 +11,8 @@ namespace host::dxf {
 class TextDecoder {
 public:
     /// Finds the encoding of a whole file: UTF-8 from R2007 on or after a byte-order mark, else the code page that the
-    /// header declares, else UTF-8 if the file is valid as that, else CP932. Throws Fault for a damaged header.
+    /// header declares, else UTF-8 if the file is valid as that, else CP932 or the Western code page, as its texts
+    /// read. Throws Fault for a damaged header.
     explicit TextDecoder(const Input& file);
 
     /// Replaces `text`, reusing its storage.

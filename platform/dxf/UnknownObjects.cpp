@@ -1,6 +1,10 @@
 #include "dxf/UnknownObjects.h"
 
+#include "database/Access.h"
+#include "database/DatabaseParts.h"
 #include "database/GroupCodes.h"
+
+#include <host/Blocks.h>
 
 namespace host::dxf {
 
@@ -22,6 +26,16 @@ void UnknownEntity::describe(GroupFiler& filer)
     if (filer.reading() || !block_.isNull())
         filer.symbol(code::kName, SymbolKind::Block, block_);
     filer.symbol(kDimensionStyle, SymbolKind::DimStyle, dimensionStyle_);
+}
+
+void giveDimensionsBlocks(AcDbDatabase& database, const std::vector<AcDbObjectId>& dimensions)
+{
+    for (const AcDbObjectId id : dimensions) {
+        auto block = std::make_unique<AcDbBlockTableRecord>();
+        block->setName(L"*D");
+        Editing<UnknownEntity>(id)->setBlock(addSymbol(database, SymbolKind::Block, std::move(block)));
+        database.parts().mends.note(FileMend::DimensionBlock);
+    }
 }
 
 } // namespace host::dxf

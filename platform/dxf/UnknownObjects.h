@@ -6,6 +6,7 @@
 #include <host/Entity.h>
 
 #include <string>
+#include <vector>
 
 namespace host::dxf {
 
@@ -19,6 +20,9 @@ class UnknownEntity : public AcDbEntity {
     void describe(GroupFiler& filer) override;
     /// The vertices of a mesh, which a file has as a kind of polyline.
     SubEntities* subEntities() override { return type_ == L"POLYLINE" ? &vertices_ : nullptr; }
+    /// A dimension without the block that shows it.
+    bool lacksBlock() const { return isDimension_ && block_.isNull(); }
+    void setBlock(AcDbObjectId block) { block_ = block; }
 
 private:
     std::wstring type_;
@@ -28,6 +32,10 @@ private:
     AcDbObjectId block_;
     AcDbObjectId dimensionStyle_;
 };
+
+/// Gives each of these dimensions that came without its block an empty one: other programs drop a dimension that has
+/// none, and one that measures again fills it.
+void giveDimensionsBlocks(AcDbDatabase& database, const std::vector<AcDbObjectId>& dimensions);
 
 class UnknownObject : public AcDbObject {
     HOST_CLASS(UnknownObject)

@@ -39,6 +39,8 @@ public:
             if (kept.first != L"CLASSES" && kept.first != L"TABLES")
                 section(kept.first, [&] { out_.putAll(kept.second); });
         }
+        for (const auto& [name, lines] : parts_.keptLines)
+            section(name, [&] { out_.putLines(lines); });
         out_.text(code::kType, L"EOF");
         out_.flush();
     }
@@ -137,8 +139,8 @@ private:
         try {
             writeGroups(object, out_, Medium::File);
         } catch (const BadGroups& bad) {
-            throw Fault{0, format(L"the %s with handle %llX cannot be saved: %s", object.dxfName(),
-                                  object.objectId().handle().value(), bad.reason)};
+            throw Fault{0, format(L"ハンドル %llX の %s を保存できません: %s", object.objectId().handle().value(),
+                                  object.dxfName(), bad.reason)};
         }
     }
 
@@ -153,14 +155,14 @@ private:
 std::optional<Fault> write(const AcDbDatabase& database, const Output& output)
 {
     if (database.modelSpaceId().isNull())
-        return Fault{0, L"there is no drawing to save"};
+        return Fault{0, L"保存する図面がありません"};
     try {
         Writer(database, output).write();
         return std::nullopt;
     } catch (Fault& fault) {
         return std::move(fault);
     } catch (const BadGroups& bad) {
-        return Fault{0, L"the drawing cannot be saved: " + bad.reason};
+        return Fault{0, L"図面を保存できません: " + bad.reason};
     }
 }
 

@@ -7,9 +7,11 @@
 #include "editor/PerRun.h"
 #include "editor/Screen.h"
 #include "system/Encoding.h"
+#include "system/Frontend.h"
 #include "system/Paths.h"
 
 #include <host/Documents.h>
+#include <host/Format.h>
 
 namespace host {
 namespace {
@@ -73,7 +75,10 @@ void openDrawing(const std::wstring& path)
     auto opened = std::make_unique<AcDbDatabase>(false);
     if (opened->readDwgFile(path.c_str()) != Acad::eOk)
         throw HostError(opened->fileError());
+    const FileMends mends = opened->parts().mends;
     install(std::move(opened));
+    if (!mends.empty())
+        frontend().print(format(L"\n%s を読み込み、次を修正しました: %s", path, mends.summary()));
 }
 
 void saveDrawingAs(const std::wstring& path)

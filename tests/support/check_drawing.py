@@ -5,6 +5,7 @@ Prints what ezdxf's audit finds in SAVED, and all that ORIGINAL holds and SAVED 
 
 import io
 import itertools
+from collections import Counter
 import logging
 import math
 import re
@@ -14,6 +15,7 @@ import ezdxf
 from ezdxf import recover
 from ezdxf.lldxf.tagwriter import TagCollector
 from ezdxf.lldxf.types import is_pointer_code
+from ezdxf.lldxf.validator import is_valid_layer_name
 
 TABLES = ("layers", "linetypes", "styles", "dimstyles", "appids", "views", "ucs")
 TYPE = 0
@@ -21,13 +23,25 @@ NAME = 2
 OWNER = 330
 HANDLE = 5
 DIMSTYLE_HANDLE = 105
+LAYER = 8
+NAME_CODES = (6, 7, LAYER)  # linetype, text style and layer
+TABLE_RECORDS = ("BLOCK_RECORD", "LAYER", "LTYPE", "STYLE", "DIMSTYLE", "APPID", "VIEW", "UCS", "VPORT")
+
+
+def is_japanese(content):
+    """Whether the file reads as CP932 and has a character of two bytes in it: Western bytes seldom make one."""
+    try:
+        text = content.decode("cp932")
+    except UnicodeDecodeError:
+        return False
+    return any(len(character.encode("cp932")) == 2 for character in text if ord(character) > 0x7F)
 
 
 def open_original(path):
     """The drawing, and the values in its file: ezdxf makes up records and handles, which are not expected back."""
     with open(path, "rb") as file:
         content = file.read()
-    if b"$DWGCODEPAGE" not in content:  # such a file is Japanese to us, and Western to ezdxf
+    if b"$DWGCODEPAGE" not in content and is_japanese(content):  # to ezdxf such a file is always Western
         content = re.sub(rb"(?<=HEADER)\r?\n", b"\n9\n$DWGCODEPAGE\n3\nANSI_932\n", content, count=1)
     drawing = recover.read(io.BytesIO(content))[0]
     lines = content.decode(drawing.output_encoding, "replace").split("\n")
@@ -51,23 +65,29 @@ def tags_of(record):
     return [tag for tag in collector.tags if tag.code not in (OWNER, HANDLE, DIMSTYLE_HANDLE)]
 
 
-def same(a, b):
+def same(code, a, b):
+    if code == LAYER and isinstance(a, str) and not is_valid_layer_name(a):
+        return True  # renamed on reading, as a recovering reader does
+    if code in NAME_CODES and isinstance(a, str) and isinstance(b, str):
+        return a.upper() == b.upper()  # a name may be spelt otherwise where the record is named
     if isinstance(a, float) and isinstance(b, (float, int)):
         return math.isclose(a, b, rel_tol=1e-12, abs_tol=1e-12)  # angles pass through radians
     return a == b
 
 
-def losses(before, after, values_in_file):
-    """The tags of `before` that `after` lacks. It may have more."""
+def losses(before, after, values_in_file, original):
+    """The tags of `before` that `after` lacks. It may have more. A pointer to nothing is no loss."""
     values = {}
     for tag in tags_of(after):
         values.setdefault(tag.code, []).append(tag.value)
     for tag in tags_of(before):
         candidates = values.get(tag.code, [])
-        match = next((index for index, value in enumerate(candidates) if same(tag.value, value)), None)
+        match = next((index for index, value in enumerate(candidates) if same(tag.code, tag.value, value)), None)
         if match is not None:
             del candidates[match]
-        elif not is_pointer_code(tag.code) or (before.dxftype(), tag.code, tag.value) in values_in_file:
+        elif not is_pointer_code(tag.code) or (
+            (before.dxftype(), tag.code, tag.value) in values_in_file and tag.value in original.entitydb
+        ):
             yield f"{before}: lost {tag}, has {candidates[:3]}"
 
 
@@ -79,7 +99,8 @@ def pairs(original, values, saved):
     for name in TABLES:
         table = getattr(saved, name)
         for record in getattr(original, name):
-            if record.dxf.name and (record.dxftype(), NAME, record.dxf.name.upper()) in values:
+            renamed = name == "layers" and not is_valid_layer_name(record.dxf.name)
+            if record.dxf.name and not renamed and (record.dxftype(), NAME, record.dxf.name.upper()) in values:
                 yield record, table.get(record.dxf.name) if record.dxf.name in table else None
     for record in original.objects:
         if (record.dxftype(), HANDLE, record.dxf.handle) in values:
@@ -94,7 +115,52 @@ def differences(original, values, saved):
         handle = before.dxf.handle.upper()
         if (before.dxftype(), HANDLE, handle) in values and after.dxf.handle != handle:
             yield f"{before} has the handle {after.dxf.handle}"
-        yield from losses(before, after, values)
+        yield from losses(before, after, values, original)
+
+
+def pointed_at(entity, drawing):
+    """The kinds of the objects that an entity's pointers lead to, besides its owner and the records of tables."""
+    collector = TagCollector(dxfversion=ezdxf.const.DXF2018)
+    entity.export_dxf(collector)
+    for tag in collector.tags:
+        target = drawing.entitydb.get(tag.value) if is_pointer_code(tag.code) and tag.code != OWNER else None
+        if target is not None and target.dxftype() not in TABLE_RECORDS:
+            yield target.dxftype()
+
+
+def census(drawing, values=None):
+    """What a drawing holds, counted: the user would miss any of it. With the values of its file, only what is there."""
+    counts = Counter()
+    for block in drawing.blocks:
+        if values is not None and not block.is_any_layout and ("BLOCK", NAME, block.name.upper()) not in values:
+            continue
+        place = "layout" if block.is_any_layout else block.name.upper()
+        counts["block", place] += 1
+        for entity in block:
+            layer = entity.dxf.layer if entity.dxf.is_supported("layer") else "0"
+            counts["entity", place, entity.dxftype(), layer.upper()] += 1
+            if entity.dxftype() in ("TEXT", "ATTRIB", "ATTDEF"):
+                counts["text", entity.dxf.text] += 1
+            elif entity.dxftype() == "MTEXT":
+                counts["text", entity.text] += 1
+            for application in entity.xdata.data if entity.xdata else {}:
+                counts["extended data", application.upper()] += 1
+            for kind in pointed_at(entity, drawing):
+                counts["pointed at", kind] += 1
+    for layer in drawing.layers:
+        if is_valid_layer_name(layer.dxf.name):
+            counts["layer", layer.dxf.name.upper()] += 1
+    for name, group in drawing.groups:
+        counts["group", name.upper(), len(group)] += 1
+    return counts
+
+
+def missing(original, values, saved):
+    """What the census of the original has and that of the saved drawing lacks."""
+    have = census(saved)
+    for key, count in census(original, values).items():
+        if have[key] < count:
+            yield f"lost {count - have[key]} of {key}"
 
 
 def main(saved_path, original_path=None):
@@ -104,7 +170,8 @@ def main(saved_path, original_path=None):
     for entry in auditor.errors + auditor.fixes:
         print("audit:", entry.message)
     if original_path:
-        for difference in differences(*open_original(original_path), saved):
+        original, values = open_original(original_path)
+        for difference in itertools.chain(differences(original, values, saved), missing(original, values, saved)):
             print(difference)
 
 

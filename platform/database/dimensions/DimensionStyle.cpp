@@ -39,6 +39,20 @@ Group headerGroupOf(DimVar which, const DimValue& value)
     return {1, name.substr(name.starts_with(L'_') ? 1 : 0)};
 }
 
+// Some programs name the text style and the heads' blocks where their handles belong.
+DimValue valueOf(const DimVarInfo& info, const Group& group, GroupFiler& filer)
+{
+    const auto* name = std::get_if<std::wstring>(&group.value);
+    if (!name || !std::holds_alternative<AcDbObjectId>(info.fallback) || !isValidSymbolName(*name) ||
+        filer.medium() != Medium::File)
+        return info.valueOf(group);
+    AcDbDatabase& database = *filer.database();
+    database.parts().mends.note(FileMend::ReferenceByName);
+    if (info.which == DimVar::Txsty)
+        return ensureSymbol(database, SymbolKind::TextStyle, name->c_str());
+    return ensureSymbol(database, SymbolKind::Block, blockNameOfHead(*name).c_str());
+}
+
 // Old files name the heads' blocks, where newer ones give their handles.
 void readHeadNames(GroupFiler& filer, std::map<DimVar, DimValue>& values)
 {
@@ -98,7 +112,7 @@ void AcDbDimStyleTableRecord::describe(host::GroupFiler& filer)
         values_.clear();
         for (const host::DimVarInfo& info : host::allDimVars()) {
             if (const host::Group* group = filer.take(info.code()))
-                values_.emplace(info.which, info.valueOf(*group));
+                values_.emplace(info.which, host::valueOf(info, *group, filer));
         }
         host::readHeadNames(filer, values_);
         return;

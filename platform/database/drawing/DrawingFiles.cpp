@@ -7,6 +7,8 @@
 
 #include <host/SymbolTables.h>
 
+#include <algorithm>
+
 using namespace host;
 
 namespace {
@@ -33,6 +35,9 @@ std::vector<AcDbObjectId> host::nonGraphicalObjects(const AcDbDatabase& database
             !AcDbSymbolTableRecord::cast(object) && id != ids.front() && isSaved(id))
             ids.push_back(id);
     }
+    // The order of the store follows the order in which a file named its objects, which differs from the order it
+    // wrote them in. By handle, a drawing that is saved, read and saved again is written as it was.
+    std::sort(ids.begin() + 1, ids.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle() < b.handle(); });
     return ids;
 }
 

@@ -1,3 +1,4 @@
+#include "database/DatabaseParts.h"
 #include "database/GroupCodes.h"
 #include "database/ObjectExtras.h"
 #include "database/filing/RecordHead.h"
@@ -11,6 +12,12 @@ namespace host {
 namespace {
 
 constexpr const wchar_t* kStandardTextStyle = L"Standard";
+
+// A file may have a name, or anything else, where a handle belongs.
+bool isUnreadReference(const Group& group)
+{
+    return std::holds_alternative<std::wstring>(group.value) && kindOfCode(group.code) == ValueKind::Id;
+}
 
 class GroupReader : public GroupFiler {
 public:
@@ -32,7 +39,7 @@ public:
             if (group->code == code::kBrace)
                 readBrace(object);
             else if (group->code == code::kOwner && identity.owner.isNull())
-                identity.owner = next()->id();
+                identity.owner = idOf(*next());
             else
                 skip();
         }
@@ -50,7 +57,11 @@ public:
         for (std::size_t index = 0; index < bodyEnd_; ++index) {
             if (marks_[index].startsSection != 0)
                 section = marks_[index].startsSection;
-            if (!marks_[index].isTaken)
+            if (marks_[index].isTaken)
+                continue;
+            if (isUnreadReference(groups_[index]))
+                noteDropped();
+            else
                 object.editExtras().kept.push_back({section, groups_[index]});
         }
         if (bodyEnd_ < groups_.size())
@@ -81,10 +92,10 @@ public:
         }
         const wchar_t* name = group->text().c_str();
         if (kind == SymbolKind::Block && isSpaceName(name))
-            fail(L"a space cannot be inserted as a block: " + group->text());
+            fail(L"空間はブロックとして挿入できません: " + group->text());
         record = medium() == Medium::File ? ensureSymbol(*database(), kind, name) : findSymbol(*database(), kind, name);
         if (record.isNull())
-            fail(L"unknown name: " + group->text());
+            fail(L"不明な名前です: " + group->text());
     }
 
     const Group* take(int code) override
@@ -121,7 +132,20 @@ private:
     void reference(int code, AcDbObjectId& id) override
     {
         if (const Group* group = take(code))
-            id = group->id();
+            id = idOf(*group);
+    }
+
+    AcDbObjectId idOf(const Group& group) const
+    {
+        if (isUnreadReference(group))
+            noteDropped();
+        return group.id();
+    }
+
+    void noteDropped() const
+    {
+        if (medium() == Medium::File)
+            database()->parts().mends.note(FileMend::DroppedReference);
     }
 
     // `end` when there is none.
@@ -157,10 +181,12 @@ private:
             return skip();
         }
         next();
-        while (const Group* reactor = next(code::kOwner))
-            object.editExtras().reactors.push_back(reactor->id());
+        while (const Group* reactor = next(code::kOwner)) {
+            if (const AcDbObjectId id = idOf(*reactor); !isUnreadReference(*reactor))
+                object.editExtras().reactors.push_back(id);
+        }
         if (const Group* dictionary = next(code::kHardOwned))
-            object.editExtras().extensionDictionary = dictionary->id();
+            object.editExtras().extensionDictionary = idOf(*dictionary);
         next(code::kBrace);
     }
 

@@ -12,13 +12,19 @@
 namespace host {
 namespace {
 
-const wchar_t* standInFor(SymbolKind kind)
+// Spelt as the drawing spells its own record of that name, which is what a reader finds for it.
+const wchar_t* standInFor(SymbolKind kind, const AcDbDatabase* database)
 {
+    const wchar_t* name = L"Standard";
     if (kind == SymbolKind::Layer)
-        return L"0";
-    if (kind == SymbolKind::Linetype)
-        return L"Continuous";
-    return kind == SymbolKind::Block ? L"" : L"Standard";
+        name = L"0";
+    else if (kind == SymbolKind::Linetype)
+        name = L"Continuous";
+    else if (kind == SymbolKind::Block)
+        return L"";
+    const AcDbObjectId found = database ? findSymbol(*database, kind, name) : AcDbObjectId();
+    const auto* record = host::peek<AcDbSymbolTableRecord>(found);
+    return record ? record->name() : name;
 }
 
 class GroupWriter : public GroupFiler {
@@ -49,7 +55,7 @@ public:
             (record.isNull() || (database() && record == database()->byLayerLinetype())))
             return;
         const auto* named = host::peek<AcDbSymbolTableRecord>(record);
-        put(code, named ? named->name() : standInFor(kind));
+        put(code, named ? named->name() : standInFor(kind, database()));
     }
 
 private:

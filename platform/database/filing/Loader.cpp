@@ -76,11 +76,13 @@ void Loader::symbol(SymbolKind kind, GroupList groups)
     std::unique_ptr<AcDbObject> object = createObject(dxfNameOf(kind));
     auto& record = *AcDbSymbolTableRecord::cast(object.get());
     const AcDbHandle handle = read(record, groups).handle;
+    if (auto* layer = AcDbLayerTableRecord::cast(&record))
+        mendValues(*layer, database_.parts().mends);
     auto* linetype = AcDbLinetypeTableRecord::cast(&record);
     if (linetype && !groups.find(kDashKindCode))
         linetype->setDashes(linetype->dashes());
     if (kind == SymbolKind::Block && !*record.name())
-        GroupFiler::fail(L"a block has no name");
+        return database_.parts().mends.note(FileMend::NamelessBlock); // its BLOCK, if any, tells more
     if (kind == SymbolKind::Block)
         record.adoptName(modernBlockName(record.name()));
 
@@ -108,7 +110,7 @@ void Loader::beginBlock(GroupList groups)
     auto begin = std::make_unique<AcDbBlockBegin>();
     const AcDbHandle handle = read(*begin, groups).handle;
     if (begin->loadedName().empty())
-        GroupFiler::fail(L"a block has no name");
+        GroupFiler::fail(L"ブロックに名前がありません");
     block_ = ensureSymbol(database_, SymbolKind::Block, modernBlockName(begin->loadedName()).c_str());
 
     const Editing<AcDbBlockTableRecord> block(block_);
@@ -121,7 +123,7 @@ void Loader::endBlock(GroupList groups)
 {
     const auto* block = peek<AcDbBlockTableRecord>(std::exchange(block_, {}));
     if (!block)
-        GroupFiler::fail(L"a block ends that never began");
+        GroupFiler::fail(L"始まっていないブロックが終わっています");
     auto end = std::make_unique<AcDbBlockEnd>();
     const AcDbHandle handle = read(*end, groups).handle;
     replace(block->endId(), std::move(end), handle);
@@ -139,11 +141,15 @@ AcDbObjectId Loader::spaceOf(GroupList groups, AcDbObjectId owner) const
 AcDbObjectId Loader::entity(std::unique_ptr<AcDbEntity> entity, GroupList groups)
 {
     if (isBlockBound(*entity))
-        GroupFiler::fail(L"a block begins or ends in the wrong place");
+        GroupFiler::fail(L"ブロックの始まりか終わりが誤った所にあります");
     const RecordIdentity identity = read(*entity, groups);
+    mendValues(*entity, database_.parts().mends);
     const AcDbObjectId block = block_.isNull() ? spaceOf(groups, identity.owner) : block_;
+    const bool keeps = !entity->extras().kept.empty();
     const AcDbObjectId id = place(std::move(entity), identity.handle, block);
     peek<AcDbBlockTableRecord>(block)->enter(id);
+    if (keeps)
+        keepingEntities_.push_back(id);
     return id;
 }
 
@@ -151,15 +157,16 @@ void Loader::subEntity(AcDbObjectId owner, std::unique_ptr<AcDbEntity> entity, G
 {
     const Editing<AcDbEntity> parent(owner);
     if (!parent || !parent->subEntities())
-        GroupFiler::fail(std::wstring(entity->dxfName()) + L" follows no entity that it could belong to");
+        GroupFiler::fail(std::wstring(entity->dxfName()) + L" の前に、それが属することのできる図形がありません");
     const AcDbHandle handle = read(*entity, groups).handle;
+    mendValues(*entity, database_.parts().mends);
     parent->subEntities()->enter(place(std::move(entity), handle, owner));
 }
 
 void Loader::object(std::unique_ptr<AcDbObject> object, GroupList groups)
 {
     if (AcDbEntity::cast(object.get()) || AcDbSymbolTableRecord::cast(object.get()))
-        GroupFiler::fail(std::wstring(object->dxfName()) + L" does not belong among the objects");
+        GroupFiler::fail(std::wstring(object->dxfName()) + L" はオブジェクトの間に置けません");
     const RecordIdentity identity = read(*object, groups);
     AcDbObjectId& root = database_.parts().namedObjects;
     const bool isRoot = root.isNull() && AcDbDictionary::cast(object.get());
@@ -173,7 +180,9 @@ void Loader::finish()
     DatabaseParts& parts = database_.parts();
     refuseNestingFaults(database_);
     mendObjects(database_);
+    mendLayerNames(database_);
     addMissingContents(database_);
+    fileLooseDefinitions(database_, keepingEntities_);
     mendGroups(database_);
     chainEntities(database_);
     const Group* seed = parts.header.find(L"HANDSEED");

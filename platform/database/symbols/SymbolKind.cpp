@@ -36,9 +36,8 @@ std::optional<SymbolKind> symbolKindOf(AcDbObjectId table)
 
 bool isValidSymbolName(std::wstring_view name)
 {
-    constexpr std::size_t kLongestName = 255;
     const bool hasControlCharacter = std::any_of(name.begin(), name.end(), [](wchar_t c) { return c < L' '; });
-    return !trimmed(name, L" ").empty() && name.size() <= kLongestName && !hasControlCharacter &&
+    return !trimmed(name, L" ").empty() && name.size() <= kLongestSymbolName && !hasControlCharacter &&
            name.find_first_of(L"<>/\\\":;?*|,=`") == name.npos;
 }
 

@@ -1,6 +1,7 @@
 #include "DxfText.h"
 
 #include "database/Access.h"
+#include "database/DatabaseParts.h"
 #include "database/GroupCodes.h"
 
 #include <host/Blocks.h>
@@ -52,6 +53,14 @@ TEST(Reading, TextsAreDecoded)
         {"AC1015", "ANSI_1252", "\\U+8868\\U+d842\\U+DFB7\\M+1835C", L"表𠮷ソ"},
         {"AC1015", "ANSI_1252", "\\U+12 \\M+9835C \\M+", L"\\U+12 \\M+9835C \\M+"},
         {"AC1032", "", " m^ 2^Ix^2^ ", L" m^2\tx^2^"},
+        // Undeclared: by the bytes, Japanese where they pair, Western where they stand alone.
+        {"AC1009", "", "\x8E\xC0\x90\xFC", L"実線"},
+        {"AC1009", "UNDEFINED", "X1\x92\xCA\x82\xE8\x90\x63", L"X1通り芯"},
+        {"AC1009", "", "SCHRANKT\xDCR", L"SCHRANKTÜR"},
+        {"AC1009", "", "77\xB0", L"77°"},
+        {"AC1009", "", "ABC\xC4\xDC\xD6", L"ABCÄÜÖ"},
+        {"AC1009", "", "\xB6\xDE\xD7\xBD", L"ｶﾞﾗｽ"},
+        {"AC1009", "ANSI_932", "SCHRANKT\xDCR", L"SCHRANKTﾜR"},
     };
     for (const Case& c : cases) {
         const auto drawing = drawingOf(header(c.version, c.codePage) +
@@ -70,6 +79,33 @@ TEST(Reading, ATextThatNamesNoStyleIsInTheStandardOne)
         const AcDbObjectId style = text ? text->textStyle() : mtext->textStyle();
         ASSERT_TRUE(host::peek<AcDbTextStyleTableRecord>(style)) << kind;
         EXPECT_EQ(std::wstring(host::peek<AcDbTextStyleTableRecord>(style)->name()), L"Standard") << kind;
+    }
+}
+
+// A drawing that declares no code page, of one text: generated names of rooms and doors, Japanese or Western.
+TEST(Reading, AnUndeclaredCodePageIsToldByTheText)
+{
+    const std::wstring kana = L"あいうかきくさしすたちつなにぬはひふまみむやゆよらりるわをんアイウカキクサシスタチツ";
+    const std::wstring kanji = L"壁柱通芯実線建具部屋面積床階段窓扉玄関台所浴室寝室納戸廊下";
+    const std::wstring accented = L"ÄÖÜäöüßéèàçñ";
+    const std::wstring ascii = L"ABCDEFGHKLMNRSTWabcdefghiklmnorstuw0123456789";
+    std::mt19937 random(7);
+    const auto pick = [&](const std::wstring& from) { return from[random() % from.size()]; };
+    for (int round = 0; round < 200; ++round) {
+        const bool isJapanese = round % 2 == 0;
+        std::wstring text;
+        for (int word = 0; word < 1 + static_cast<int>(random() % 3); ++word) {
+            text += pick(ascii);
+            for (int character = 0; character < 1 + static_cast<int>(random() % 4); ++character)
+                text += isJapanese ? pick(random() % 2 ? kana : kanji) : pick(ascii);
+            if (!isJapanese)
+                text.insert(text.size() - random() % 2, 1, pick(accented));
+            text += random() % 3 ? L"" : L" 77°";
+        }
+        const std::optional<std::string> bytes = host::toCodePage(text, isJapanese ? 932 : 1252);
+        ASSERT_TRUE(bytes);
+        const auto drawing = drawingOf(header("AC1009", "") + section("ENTITIES", "0|TEXT|10|0|20|0|40|1|1|" + *bytes));
+        EXPECT_EQ(host::GroupList(firstEntityOf(*drawing)).text(1), text);
     }
 }
 
@@ -101,17 +137,16 @@ TEST(Reading, ToleratesTheHabitsOfOtherWriters)
 TEST(Reading, FaultsNameTheirLine)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"0|LINE|ten|1", "7: expected a group code"},
-        {"0|LINE|10|1,5|20|0", "8: expected a finite number"},
-        {"0|LINE|10|nan|20|0", "8: expected a finite number"},
-        {"0|LINE|10|0|20|1e999", "10: expected a finite number"},
-        {"0|LINE|10|0|11|0|21|0", "6: a point of this LINE has no y"},
-        {"0|LWPOLYLINE|90|99999999999", "8: expected an integer"},
-        {"0|LINE|330|XYZ", "8: expected a handle"},
-        {"0|OTHER|310|0G", "8: expected hexadecimal"},
-        {"0|VERTEX|10|0|20|0", "6: VERTEX cannot stand here"},
-        {"0|DICTIONARY", "6: DICTIONARY cannot stand here"},
-        {"0|SECTION|2|OBJECTS", "6: SECTION cannot stand here"},
+        {"0|LINE|ten|1", "7: グループコードのあるべき所に"},
+        {"0|LINE|10|1,5|20|0", "8: グループコード 10 には有限の数値が必要ですが、\"1,5\""},
+        {"0|LINE|10|nan|20|0", "8: グループコード 10 には有限の数値"},
+        {"0|LINE|10|0|20|1e999", "10: グループコード 20 には有限の数値"},
+        {"0|LINE|10|0|11|0|21|0", "6: この LINE の点に y 座標がありません"},
+        {"0|LWPOLYLINE|90|99999999999", "8: グループコード 90 には整数"},
+        {"0|OTHER|310|0G", "8: グループコード 310 には16 進の数字"},
+        {"0|VERTEX|10|0|20|0", "6: VERTEX はここに置けません"},
+        {"0|DICTIONARY", "6: DICTIONARY はここに置けません"},
+        {"0|SECTION|2|OBJECTS", "6: SECTION はここに置けません"},
     };
     for (const auto& [entities, fault] : cases)
         EXPECT_THAT(faultIn(fileOf(section("ENTITIES", entities))), StartsWith(fault));
@@ -156,13 +191,37 @@ TEST(Reading, ALongFileKeepsItsOrderItsReferencesAndTheLineOfItsFault)
     std::string broken = fileOf(section("ENTITIES", entities));
     const std::string end = "\n11\n3999\n21\n1\n";
     broken.replace(broken.find(end), end.size(), "\n11\n3999\n");
-    EXPECT_THAT(faultIn(broken), StartsWith(std::to_string(6 + 14 * 3999) + ": a point of this LINE has no y"));
+    EXPECT_THAT(faultIn(broken), StartsWith(std::to_string(6 + 14 * 3999) + ": この LINE の点に y 座標がありません"));
+}
+
+// The memory that its groups would take is about ten times the room that they take in the file.
+TEST(Reading, AnUnknownSectionIsKeptInAboutItsOwnRoomAndItsHandlesStayTaken)
+{
+    std::string items;
+    for (int item = 0; item < 20'000; ++item)
+        items.append("|0|ITEM|1|room ").append(std::to_string(item)).append("|40|2.5");
+    const std::string section = "0|SECTION|2|OTHERDATA|5|4F|340|50|1|\x95\\" + items + "|0|ENDSEC|";
+    AcDbDatabase drawing(false);
+    ASSERT_EQ(faultIn(fileOf(header("AC1015", "ANSI_932") + section), drawing), "");
+
+    std::size_t room = 0;
+    for (const std::string& piece : drawing.parts().keptLines.at(L"OTHERDATA").pieces())
+        room += piece.capacity();
+    EXPECT_LT(room, 3 * section.size());
+    const std::string saved = textOf(drawing);
+    EXPECT_THAT(saved, HasSubstr("|0|SECTION|2|OTHERDATA|5|4F|340|50|1|表|0|ITEM|1|room 0|40|2.5|0|ITEM|"));
+    EXPECT_THAT(saved, HasSubstr("|1|room 19999|40|2.5|0|ENDSEC|"));
+    for (int point = 0; point < 100; ++point) {
+        const AcDbObjectId id = host::appendEntity(drawing.modelSpaceId(), std::make_unique<AcDbLine>());
+        EXPECT_NE(id.handle().value(), 0x4Fu);
+        EXPECT_NE(id.handle().value(), 0x50u);
+    }
 }
 
 TEST(Reading, RefusesBlocksThatContainThemselves)
 {
     const std::string blocks = "0|BLOCK|2|A|0|INSERT|2|B|0|ENDBLK|0|BLOCK|2|B|0|INSERT|2|a|0|ENDBLK";
-    EXPECT_THAT(faultIn(fileOf(section("BLOCKS", blocks))), HasSubstr("itself"));
+    EXPECT_THAT(faultIn(fileOf(section("BLOCKS", blocks))), HasSubstr("自身を含んでいます"));
 }
 
 TEST(Reading, RefusesBlocksThatMultiplyBeyondDrawing)
@@ -180,8 +239,8 @@ TEST(Reading, RefusesBlocksThatMultiplyBeyondDrawing)
         return fileOf(section("BLOCKS", blocks));
     };
     EXPECT_EQ(faultIn(nested(10, "")), "");
-    EXPECT_THAT(faultIn(nested(70, "")), HasSubstr("too many"));
-    EXPECT_THAT(faultIn(nested(4, "|70|50|71|50")), HasSubstr("too many"));
+    EXPECT_THAT(faultIn(nested(70, "")), HasSubstr("表示する図形が多すぎます"));
+    EXPECT_THAT(faultIn(nested(4, "|70|50|71|50")), HasSubstr("表示する図形が多すぎます"));
 }
 
 TEST(Reading, EllipseGivenByItsShorterAxisKeepsItsShape)
@@ -213,7 +272,7 @@ TEST(Reading, MendingAStrayEntryLeavesWhatItLedTo)
 TEST(Reading, AdvisesConvertingOtherFormats)
 {
     for (const char* bytes : {"AC1032\1\2\3", "Example Binary DXF\r\n\x1A"})
-        EXPECT_THAT(faultIn(bytes), HasSubstr("convert it"));
+        EXPECT_THAT(faultIn(bytes), HasSubstr("テキスト (ASCII) DXF に変換してから開いてください"));
 }
 
 const std::string kVariedFile = fileOf(

@@ -1,6 +1,7 @@
 #include "DxfText.h"
 
 #include "database/Access.h"
+#include "database/DatabaseParts.h"
 #include "database/SymbolKind.h"
 #include "database/Usage.h"
 #include "support/OutsideReader.h"
@@ -82,6 +83,70 @@ TEST_F(Saving, KeepsWhatTheHostDoesNotUnderstand)
         EXPECT_THAT(saved, HasSubstr('|' + groups + '|'));
     EXPECT_THAT(saved, HasSubstr("|0|DOOR|5|B1|"));
     EXPECT_THAT(saved, HasSubstr("|299|1|"));
+}
+
+// Objects named before their records, and a text without a style where the style is spelt otherwise than usual.
+TEST_F(Saving, SavedAgainUnchangedADrawingKeepsItsBytes)
+{
+    const auto drawing = drawingOf(
+        section("TABLES", "0|TABLE|2|STYLE|0|STYLE|2|STANDARD|0|ENDTAB") +
+        section("ENTITIES", "0|TEXT|5|30|102|{ACAD_XDICTIONARY|360|50|102|}|10|0|20|0|40|1|1|x") +
+        section("OBJECTS", "0|DICTIONARY|5|C|3|B|350|42|3|A|350|41|0|XRECORD|5|42|330|C|0|DICTIONARY|5|50|330|30|"
+                           "0|XRECORD|5|41|330|C"));
+    const std::string saved = bytesOf(*drawing);
+    AcDbDatabase again(false);
+    ASSERT_EQ(faultIn(saved, again), "");
+    EXPECT_EQ(bytesOf(again), saved);
+    EXPECT_THAT(textOf(*drawing), HasSubstr("|7|STANDARD|"));
+}
+
+// Each of these came with a drawing of another program, and made the whole drawing unreadable or its saved copy
+// faulty to other readers.
+TEST_F(Saving, OddGroupsAndRecordsAreMendedCountedAndPassTheAudit)
+{
+    using enum host::FileMend;
+    struct Case {
+        std::string sections;
+        host::FileMend mend;
+        std::size_t count;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {section("TABLES", "0|TABLE|2|STYLE|0|STYLE|2|Notes|70|0|40|0|41|1|50|0|71|0|42|2.5|3|txt|4||0|ENDTAB|"
+                           "0|TABLE|2|DIMSTYLE|0|DIMSTYLE|2|D|70|0|340|notes|0|ENDTAB"),
+         ReferenceByName, 1, "|2|D|70|0|340|"},
+        {section("ENTITIES", "0|LINE|5|30|330|Model|340|Standard|10|0|20|0|11|1|21|1"), DroppedReference, 2,
+         "|0|LINE|5|30|330|"},
+        {"0|SECTION|2|HEADER|9|$HANDSEED|5|FF|0|ENDSEC|9|$INSUNITS|70|5|0|ENDSEC|0|ENDSEC|" +
+             section("ENTITIES", "0|POINT|10|0|20|0"),
+         StrayRecord, 2, "|9|$INSUNITS|70|5|"},
+        {"0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|0|ENDSEC|9|$INSUNITS|70|6|" + section("ENTITIES", "0|POINT|10|0|20|0"),
+         StrayRecord, 1, "|9|$INSUNITS|70|6|"},
+        {section("BLOCKS", "0|BLOCK|8|0|0|ENDBLK|0|BLOCK|2|B|0|ENDBLK"), NamelessBlock, 1, "|2|B|"},
+        {section("ENTITIES", "0|IMAGE|5|4B|100|AcDbEntity|8|0|100|AcDbRasterImage|90|0|10|0|20|0|11|1|21|0|12|0|22|1|"
+                             "13|10|23|10|340|4C|70|15") +
+             section("OBJECTS", "0|DICTIONARY|5|C|0|IMAGEDEF|5|4C|100|AcDbRasterImageDef|90|0|1|C:\\plans\\site.jpg|"
+                                "10|10|20|10|11|1|21|1|280|1|281|0"),
+         LooseObject, 1, "|3|site|350|4C|"},
+        {section("ENTITIES", "0|LINE|370|17|440|0|10|0|20|0|11|1|21|1|0|LINE|370|-7|10|0|20|0|11|1|21|1"), InvalidValue,
+         3, "|370|18|"},
+        {section("TABLES", "0|TABLE|2|LAYER|0|LAYER|2|a<b|70|0|62|1|6|Continuous|0|ENDTAB") +
+             section("ENTITIES", "0|POINT|8|a<b|10|0|20|0"),
+         LayerName, 1, "|8|a_b|"},
+        {section("OBJECTS", "0|DICTIONARY|5|C|3|ACAD_IMAGE_VARS|350|40|3|X|350|41|0|DICTIONARY|5|41|330|C|"
+                            "0|RASTERVARIABLES|5|40|330|41|100|AcDbRasterVariables|90|0|70|1|71|1|72|0"),
+         Owner, 1, "|0|RASTERVARIABLES|5|40|330|C|"},
+        {section("ENTITIES", "0|ARC_DIMENSION|100|AcDbEntity|8|0|100|AcDbDimension|10|0|20|0|11|1|21|1|70|5|3|Standard|"
+                             "100|AcDbArcDimension|13|0|23|0|14|1|24|0|15|0|25|0"),
+         DimensionBlock, 1, "|100|AcDbDimension|280|0|2|*D"},
+    };
+    for (const Case& c : cases) {
+        AcDbDatabase drawing(false);
+        ASSERT_EQ(faultIn(fileOf(c.sections), drawing), "") << c.sections;
+        EXPECT_EQ(drawing.parts().mends.count(c.mend), c.count) << c.sections;
+        EXPECT_THAT(textOf(drawing), HasSubstr(c.saved));
+        EXPECT_EQ(auditOf(drawing), "") << c.sections;
+    }
 }
 
 TEST_F(Saving, UnknownEntitiesCanBeCopiedAndErasedButNotMoved)

@@ -120,6 +120,28 @@ TEST_F(Console, AFileThatCannotBeReadOrWrittenIsStatusOne)
     EXPECT_THAT(file("stderr"), HasSubstr("VORN.brx"));
 }
 
+TEST_F(Console, ReadsADrawingFromAPipe)
+{
+    writeFile(folder.path("circle.dxf"),
+              "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n1\n20\n2\n40\n7\n0\nENDSEC\n0\nEOF\n");
+    writeFile(folder.path("steps.txt"), "");
+    const std::string command = "cd '" + folder.path() +
+                                "' && cat circle.dxf | timeout 60 ./quorvin-console /dev/stdin --script steps.txt "
+                                "--out out.dxf >stdout 2>stderr";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << file("stderr");
+    EXPECT_THAT(file("out.dxf"), HasSubstr("CIRCLE"));
+}
+
+TEST_F(Console, SaysWhatOpeningADrawingMended)
+{
+    writeFile(folder.path("stray.dxf"),
+              "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n0\nENDSEC\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_EQ(run("stray.dxf --out out.dxf"), 0);
+    EXPECT_THAT(file("stdout"),
+                HasSubstr("stray.dxf を読み込み、次を修正しました: 所属のないレコードの読み飛ばし 1 件"));
+    EXPECT_THAT(file("out.dxf"), HasSubstr("POINT"));
+}
+
 TEST_F(Console, ExplainsItself)
 {
     EXPECT_EQ(run("--help"), 0);
