@@ -1,0 +1,258 @@
+// Junctions at every angle in steps of 15 degrees, of walls of several thicknesses that end short of the other wall,
+// on it or past it, in frames turned and moved by a seeded generator, each compared with the outline that the walls
+// must make: the union of their bands, or of the closed corner's two halves.
+#include "EnvelopeTest.h"
+
+#include <complex>
+#include <numbers>
+#include <random>
+
+namespace {
+
+using namespace support;
+using namespace testing;
+using Vec = std::complex<double>;
+using Wall = EnvelopeTest::Wall;
+
+constexpr double kDegree = std::numbers::pi / 180;
+constexpr double kArm = 3000;
+
+Vec vec(Point p)
+{
+    return {p.x, p.y};
+}
+
+Point point(Vec v)
+{
+    return {v.real(), v.imag()};
+}
+
+// Where the line through a along u meets the line through b along v.
+Point meeting(Vec a, Vec u, Vec b, Vec v)
+{
+    const double t = ((b - a) * std::conj(v)).imag() / (u * std::conj(v)).imag();
+    return point(a + t * u);
+}
+
+// Of two segments, where they cross, ends included.
+bool cross(const Line& s, const Line& t, Vec& at)
+{
+    const Vec p = vec(s.from), r = vec(s.to) - p, q = vec(t.from), w = vec(t.to) - q;
+    const double d = (r * std::conj(w)).imag();
+    if (std::abs(d) < 1e-12)
+        return false;
+    const double a = ((q - p) * std::conj(w)).imag() / d, b = ((q - p) * std::conj(r)).imag() / d;
+    at = p + a * r;
+    return a >= -1e-9 && a <= 1 + 1e-9 && b >= -1e-9 && b <= 1 + 1e-9;
+}
+
+// How many of the other wall's sides the side crosses away from its own ends.
+int crossings(const Line& side, const Wall& other)
+{
+    int count = 0;
+    for (const Line& line : {other.side1, other.side2}) {
+        Vec at;
+        if (cross(side, line, at) && std::abs(at - vec(side.from)) > 1e-6 && std::abs(at - vec(side.to)) > 1e-6)
+            ++count;
+    }
+    return count;
+}
+
+bool meetAsDrawn(const Wall& wall, const Wall& other)
+{
+    Vec at;
+    for (const Line& side : {wall.side1, wall.side2}) {
+        for (const Line& line : {other.side1, other.side2}) {
+            if (cross(side, line, at))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool runsOnPast(const Wall& wall, const Wall& other)
+{
+    return crossings(wall.side1, other) > 1 || crossings(wall.side2, other) > 1;
+}
+
+// The corner question of a partly overlapping corner goes to the wall whose crossing line the other's free line,
+// extended, reaches.
+std::pair<bool, bool> cornerQuestions(const Wall& first, const Wall& second)
+{
+    const int first1 = crossings(first.side1, second), first2 = crossings(first.side2, second);
+    const int second1 = crossings(second.side1, first), second2 = crossings(second.side2, first);
+    if (first1 + first2 != 1 || second1 + second2 != 1)
+        return {false, false};
+    const Line& freeFirst = first1 ? first.side2 : first.side1;
+    const Line& crossingFirst = first1 ? first.side1 : first.side2;
+    const Line& freeSecond = second1 ? second.side2 : second.side1;
+    const Line& crossingSecond = second1 ? second.side1 : second.side2;
+    const auto reaches = [](const Line& free, const Line& target) {
+        const Vec u = vec(free.to) - vec(free.from);
+        Vec at;
+        return cross({point(vec(free.from) - 1e7 * u), point(vec(free.from) + 1e7 * u)}, target, at);
+    };
+    if (reaches(freeFirst, crossingSecond))
+        return {false, true};
+    if (reaches(freeSecond, crossingFirst))
+        return {true, false};
+    return {false, false};
+}
+
+struct Sweep : EnvelopeTest {
+    std::mt19937 random{17};
+
+    Frame anyFrame()
+    {
+        std::uniform_real_distribution<double> far(-1e7, 1e7), turn(0, 360);
+        return {{far(random), far(random)}, turn(random)};
+    }
+
+    // An upright window round the square of that half size about the frame's origin.
+    static Steps windowRound(const Frame& frame, double half)
+    {
+        Box upright{1e300, 1e300, -1e300, -1e300};
+        for (const Point& corner : frame(Box{-half, -half, half, half}.corners())) {
+            upright = {std::min(upright.left, corner.x), std::min(upright.bottom, corner.y),
+                       std::max(upright.right, corner.x), std::max(upright.top, corner.y)};
+        }
+        return {"VORNERECT", Point{upright.left, upright.bottom}, Point{upright.right, upright.top}, enter};
+    }
+
+    void drawBoth(const Frame& frame, const Wall& first, const Wall& second)
+    {
+        startAfresh();
+        draw(frame, first);
+        draw(frame, second);
+    }
+};
+
+struct Thicknesses {
+    double first, second;
+};
+constexpr Thicknesses kThicknesses[] = {{150, 150}, {200, 100}, {100, 200}, {180, 120}};
+
+// The first arm comes in along the x axis to the origin, where the second leaves at the angle; each ends `past` beyond
+// the meeting of the centre lines (before it when negative).
+struct Corner {
+    Wall first, second;
+    std::vector<Area> closed;
+};
+
+Corner cornerOf(double angle, Thicknesses t, double past)
+{
+    const Vec d = std::polar(1.0, angle * kDegree), n = d * Vec(0, 1);
+    // Inner sides face the other arm.
+    const Point inner = meeting({0, t.first / 2}, 1, n * (t.second / 2), d);
+    const Point outer = meeting({0, -t.first / 2}, 1, -n * (t.second / 2), d);
+    return {
+        EnvelopeTest::straight({-kArm, 0}, {past, 0}, t.first),
+        EnvelopeTest::straight(point(-past * d), point(kArm * d), t.second),
+        {std::vector<Point>{{-kArm, -t.first / 2}, outer, inner, {-kArm, t.first / 2}},
+         std::vector<Point>{outer, point(kArm * d - n * (t.second / 2)), point(kArm * d + n * (t.second / 2)), inner}}};
+}
+
+TEST_F(Sweep, LCornersCloseByWindowAndByPicks)
+{
+    for (int angle = 30; angle <= 150; angle += 15) {
+        for (const Thicknesses t : kThicknesses) {
+            for (const double past : {-40.0, 0.0, 200.0}) {
+                const Corner corner = cornerOf(angle, t, past);
+                const Frame frame = anyFrame();
+                SCOPED_TRACE(testing::Message() << angle << " degrees, " << t.first << "/" << t.second << ", past "
+                                                << past << ", " << PrintToString(frame));
+                drawBoth(frame, corner.first, corner.second);
+                play(windowRound(frame, 600));
+                EXPECT_THAT(strokesIn(frame), OutlineOfUnion(corner.closed)) << "by window";
+
+                // The picked sides must meet as drawn; else the command says so.
+                if (past < 0 || !meetAsDrawn(corner.first, corner.second))
+                    continue;
+                auto [askFirst, askSecond] = cornerQuestions(corner.first, corner.second);
+                askFirst = askFirst || runsOnPast(corner.first, corner.second);
+                askSecond = askSecond || runsOnPast(corner.second, corner.first);
+                drawBoth(frame, corner.first, corner.second);
+                play("VORNENVEL", pickSides(frame, corner.first, 0.2), pickSides(frame, corner.second, 0.8),
+                     askFirst ? Steps(frame(corner.first.onSide1(0.1))) : Steps{},
+                     askSecond ? Steps(frame(corner.second.onSide1(0.9))) : Steps{});
+                EXPECT_THAT(strokesIn(frame), OutlineOfUnion(corner.closed)) << "by picks";
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+// The through wall runs along the x axis; the stem comes in from below at the angle and ends `past` beyond the
+// through wall's centre line, measured along the stem. A stem reaches to the far side and no further.
+struct Tee {
+    Wall through, stem;
+    std::vector<Area> joined;
+};
+
+Tee teeOf(double angle, Thicknesses t, double past)
+{
+    const Vec d = std::polar(1.0, angle * kDegree), n = d * Vec(0, 1);
+    const Vec far = {0, t.first / 2};
+    const Point left = meeting(n * (t.second / 2), d, far, 1), right = meeting(-n * (t.second / 2), d, far, 1);
+    return {
+        EnvelopeTest::straight({-kArm, 0}, {kArm, 0}, t.first),
+        EnvelopeTest::straight(point(kArm * d), point(-past * d), t.second),
+        {Box{-kArm, -t.first / 2, kArm, t.first / 2},
+         std::vector<Point>{point(kArm * d + n * (t.second / 2)), left, right, point(kArm * d - n * (t.second / 2))}}};
+}
+
+TEST_F(Sweep, TJunctionsOpenByWindowAndByPicks)
+{
+    for (int angle = -165; angle <= -15; angle += 15) {
+        for (const Thicknesses t : kThicknesses) {
+            for (const double past : {-300.0, 0.0, 400.0}) {
+                const Tee tee = teeOf(angle, t, past);
+                const Frame frame = anyFrame();
+                SCOPED_TRACE(testing::Message() << angle << " degrees, " << t.first << "/" << t.second << ", past "
+                                                << past << ", " << PrintToString(frame));
+                drawBoth(frame, tee.through, tee.stem);
+                play(windowRound(frame, 700));
+                EXPECT_THAT(strokesIn(frame), OutlineOfUnion(tee.joined)) << "by window";
+
+                if (past < 0 || !meetAsDrawn(tee.through, tee.stem))
+                    continue;
+                const bool asked = runsOnPast(tee.through, tee.stem) && runsOnPast(tee.stem, tee.through);
+                for (const bool stemFirst : {false, true}) {
+                    const Wall& first = stemFirst ? tee.stem : tee.through;
+                    const Wall& second = stemFirst ? tee.through : tee.stem;
+                    drawBoth(frame, first, second);
+                    play("VORNENVET", pickSides(frame, first, 0.2), pickSides(frame, second, 0.2),
+                         asked ? Steps(frame(tee.stem.onSide1(0.05))) : Steps{});
+                    EXPECT_THAT(strokesIn(frame), OutlineOfUnion(tee.joined)) << "by picks";
+                }
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+TEST_F(Sweep, CrossingWallsOpenIntoEachOther)
+{
+    for (int angle = 15; angle < 180; angle += 15) {
+        for (const Thicknesses t : kThicknesses) {
+            const Vec d = std::polar(1.0, angle * kDegree);
+            const Wall one = straight({-kArm, 0}, {kArm, 0}, t.first);
+            const Wall other = straight(point(-kArm * d), point(kArm * d), t.second);
+            const Frame frame = anyFrame();
+            SCOPED_TRACE(testing::Message()
+                         << angle << " degrees, " << t.first << "/" << t.second << ", " << PrintToString(frame));
+            drawBoth(frame, one, other);
+            play(windowRound(frame, 600));
+            EXPECT_THAT(strokesIn(frame), OutlineOfUnion({one.area, other.area})) << "by window";
+            drawBoth(frame, one, other);
+            play("VORNENVECROSS", pickSides(frame, one), pickSides(frame, other));
+            EXPECT_THAT(strokesIn(frame), OutlineOfUnion({one.area, other.area})) << "by picks";
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+} // namespace
