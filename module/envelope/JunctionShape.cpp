@@ -89,10 +89,13 @@ struct JunctionWall {
         return one + (two - one) / 2;
     }
 
-    // The side that faces the point, and the other one.
+    // The side that faces the point, and the other one: for a wall that ends, the side whose end there is nearer to
+    // it, since a curved side, extended, may come round nearer to it than the other side does.
     std::pair<const CVykCurve*, const CVykCurve*> sidesFacing(const AcGePoint3d& point) const
     {
-        if (distanceTo(side1, point, true) <= distanceTo(side2, point, true))
+        const bool first = ending ? movingEnd(side1).distanceTo(point) <= movingEnd(side2).distanceTo(point)
+                                  : distanceTo(side1, point, true) <= distanceTo(side2, point, true);
+        if (first)
             return {&side1, &side2};
         return {&side2, &side1};
     }
@@ -244,21 +247,27 @@ std::optional<AcGePoint3d> junctionCentreOf(const LinePair& first, const LinePai
     return origin + sum / 4;
 }
 
-bool runsThrough(const LinePair& wall, const LinePair& other, const AcGePoint3d& centre)
+int sidesRunningThrough(const LinePair& wall, const LinePair& other, const AcGePoint3d& centre)
 {
     CVykCurve a1, a2, b1, b2;
     if (!bindPair(wall, a1, a2) || !bindPair(other, b1, b2))
-        return false;
+        return 0;
+    const auto passes = [&](const CVykCurve& side, const CVykCurve& line) {
+        const std::optional<AcGePoint3d> meeting = meetingNear(side, line, centre);
+        return meeting && distanceTo(side, *meeting, false) <= kGeoTolerance &&
+               startOf(side).distanceTo(*meeting) > g_dTolerance && endOf(side).distanceTo(*meeting) > g_dTolerance;
+    };
+    int count = 0;
     for (const CVykCurve* pSide : {&a1, &a2}) {
-        for (const CVykCurve* pOther : {&b1, &b2}) {
-            const std::optional<AcGePoint3d> meeting = meetingNear(*pSide, *pOther, centre);
-            if (!meeting || distanceTo(*pSide, *meeting, false) > kGeoTolerance ||
-                startOf(*pSide).distanceTo(*meeting) <= g_dTolerance ||
-                endOf(*pSide).distanceTo(*meeting) <= g_dTolerance)
-                return false;
-        }
+        if (passes(*pSide, b1) && passes(*pSide, b2))
+            ++count;
     }
-    return true;
+    return count;
+}
+
+bool runsThrough(const LinePair& wall, const LinePair& other, const AcGePoint3d& centre)
+{
+    return sidesRunningThrough(wall, other, centre) == 2;
 }
 
 WallEnding endingAwayFrom(const LinePair& wall, const AcGePoint3d& centre, const AcGePoint3d& kept)

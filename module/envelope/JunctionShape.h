@@ -24,7 +24,9 @@ using WallEnding = std::optional<AcGePoint3d>;
 // when a pair of sides never meets.
 std::optional<AcGePoint3d> junctionCentreOf(const LinePair& first, const LinePair& second);
 
-// Each side of the wall meets both sides of the other as drawn, away from its own ends.
+// How many sides of the wall meet both sides of the other as drawn, away from their own ends; with both, the wall runs
+// through.
+int sidesRunningThrough(const LinePair& wall, const LinePair& other, const AcGePoint3d& centre);
 bool runsThrough(const LinePair& wall, const LinePair& other, const AcGePoint3d& centre);
 
 // The wall ends at the junction, at the ends of its sides on the other side of the centre from the point.

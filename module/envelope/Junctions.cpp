@@ -53,12 +53,14 @@ bool envelopeTJunction(const LinePair& first, const LinePair& second)
             shapeJunction(first, std::nullopt, second, endingAwayFrom(second, *centre, pick));
         return true;
     }
-    // Otherwise the wall that runs through is the through wall; of two that end, the one that ends nearer.
-    const bool firstThrough = runsThrough(first, second, *centre), secondThrough = runsThrough(second, first, *centre);
-    bool firstIsStem = secondThrough && !firstThrough;
+    // Otherwise the wall that runs through is the through wall: of two that do not, the one with a side that does, or
+    // else the one that ends farther away.
+    const int firstThrough = sidesRunningThrough(first, second, *centre);
+    const int secondThrough = sidesRunningThrough(second, first, *centre);
+    bool firstIsStem = firstThrough < secondThrough;
     if (firstThrough == secondThrough)
         firstIsStem = distanceToNearestEnd(j.a1, j.a2, *centre) <= distanceToNearestEnd(j.b1, j.b2, *centre);
-    if (firstThrough && secondThrough)
+    if (firstThrough == 2 && secondThrough == 2)
         shapeJunction(first, std::nullopt, second, std::nullopt);
     else if (firstIsStem)
         shapeJunction(first, *centre, second, std::nullopt);

@@ -255,4 +255,108 @@ TEST_F(Sweep, CrossingWallsOpenIntoEachOther)
     }
 }
 
+// The junctions that were found left open, with walls drawn as four lines each and the shipped settings.
+TEST_F(Sweep, TheCasesFoundOpenAreClosed)
+{
+    const Tee thinThrough = teeOf(-45, {100, 200}, 0);
+    const Wall shortArm = straight({65, -210}, {65, 90}, 130);
+    const Wall endingWall = straight({-3000, 90}, {65, 90}, 180);
+    const std::vector<Area> shortL{std::vector<Point>{{-3000, 0}, {0, 0}, {130, 180}, {-3000, 180}},
+                                   std::vector<Point>{{0, 0}, {0, -210}, {130, -210}, {130, 180}}};
+    struct Row {
+        const char* name;
+        Wall first, second;
+        Steps steps;
+        std::vector<Area> result;
+    };
+    const Corner smallest = cornerOf(135, {180, 120}, 0);
+    const Row rows[] = {
+        {"thick L at 135 degrees by window", smallest.first, smallest.second, windowRound({}, 600), smallest.closed},
+        {"slanted stem into a thinner wall by window", thinThrough.through, thinThrough.stem, windowRound({}, 600),
+         thinThrough.joined},
+        {"slanted stem into a thinner wall by picks",
+         thinThrough.through,
+         thinThrough.stem,
+         {"VORNENVET", pickSides({}, thinThrough.through), pickSides({}, thinThrough.stem, 0.2)},
+         thinThrough.joined},
+        {"short arm wholly in the window", endingWall, shortArm, windowRound({}, 500), shortL},
+        {"short arm, the other way round", shortArm, endingWall, windowRound({}, 500), shortL},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        drawBoth({}, row.first, row.second);
+        play(row.steps);
+        EXPECT_THAT(strokes(), OutlineOfUnion(row.result));
+        // A second run over its own result changes nothing.
+        const Strokes once = strokes();
+        play(windowRound({}, 600));
+        EXPECT_THAT(strokes(), OutlineOfUnion(row.result)) << "again";
+        EXPECT_EQ(strokes().lines.size(), once.lines.size()) << "again";
+    }
+}
+
+TEST_F(Sweep, TwoStemsAtOnePlaceOfAThroughWallLeaveNothingInside)
+{
+    const Wall through = straight({-1500, 90}, {800, 90}, 180);
+    const Wall above = straight({65, 2600}, {65, 180}, 130), below = straight({65, -2600}, {65, 0}, 130);
+    for (const double pieceAt : {-1000.0, 500.0}) {
+        SCOPED_TRACE(pieceAt);
+        startAfresh();
+        for (const Wall& wall : {through, above, below})
+            draw({}, wall);
+        play("VORNENVET", pickSides({}, through), pickSides({}, above));
+        play("VORNENVET", Point{pieceAt, 180}, Point{pieceAt, 0}, enter, pickSides({}, below));
+        EXPECT_THAT(strokes(), OutlineOfUnion({through.area, above.area, below.area}));
+    }
+}
+
+TEST_F(Sweep, AnLAlreadyCleanedPartlyIsClosedWithNothingInside)
+{
+    // What the clean-up of walls drawn one after the other leaves: each wall cut back to the other's outline, and
+    // the halves of the caps that lay in the other wall's band but not in its own.
+    const std::vector<Line> left{{{0, 9382.3}, {4600.2, 9382.3}},
+                                 {{0, 9532.3}, {4600.2, 9532.3}},
+                                 {{0, 9382.3}, {0, 9532.3}},
+                                 {{4675.2, 9457.3}, {4675.2, 9532.3}}};
+    const std::vector<Line> up{{{4600.2, 9532.3}, {4600.2, 12000}},
+                               {{4750.2, 9532.3}, {4750.2, 12000}},
+                               {{4600.2, 12000}, {4750.2, 12000}},
+                               {{4600.2, 9457.3}, {4675.2, 9457.3}}};
+    add(left, kLayer);
+    add(up, kLayer);
+    play("VORNENVEL", Point{2000, 9382.3}, Point{2000, 9532.3}, enter, Point{4600.2, 11000}, Point{4750.2, 11000},
+         enter);
+    EXPECT_THAT(strokes(), OutlineOfUnion({Box{0, 9382.3, 4750.2, 9532.3}, Box{4600.2, 9382.3, 4750.2, 12000}}));
+}
+
+TEST_F(Sweep, ARingOfCleanedWallsKeepsItsColumns)
+{
+    constexpr const char* kColumnLayer = "柱";
+    addLayer(kColumnLayer);
+    writeSetting("HashiraSet", "CreateLayer", kColumnLayer);
+    writeSetting("KabeSet", "CreateLayer", kLayer);
+    const Box outer{-75, -75, 5535, 3715}, inner{75, 75, 5385, 3565};
+    add(sidesOf(outer.corners()), kLayer);
+    add(sidesOf(inner.corners()), kLayer);
+    std::vector<Area> areas{Box{}};
+    for (const Point corner : Box{0, 0, 5460, 3640}.corners()) {
+        const Box column{corner.x - 150, corner.y - 150, corner.x + 150, corner.y + 150};
+        add(sidesOf(column.corners()), kColumnLayer);
+        areas.push_back(column);
+    }
+    const Box free{2580, 1670, 2880, 1970};
+    add(sidesOf(free.corners()), kColumnLayer);
+    play("VORNENVEWC", "ALL", enter, enter, "ALL", enter, enter);
+
+    const std::vector<Line> freeSides = sidesOf(free.corners());
+    EXPECT_THAT(strokes(kColumnLayer).lines, IsSupersetOf(freeSides)) << "the free column stays";
+    // The room is no wall: the columns keep what lies inside it.
+    Strokes all = strokes();
+    std::erase_if(all.lines, [&](const Line& line) { return std::ranges::count(freeSides, line) > 0; });
+    std::vector<Area> walls{Box{-75, -75, 5535, 75}, Box{-75, 3565, 5535, 3715}, Box{-75, -75, 75, 3715},
+                            Box{5385, -75, 5535, 3715}};
+    walls.insert(walls.end(), areas.begin() + 1, areas.end());
+    EXPECT_THAT(all, OutlineOfUnion(walls));
+}
+
 } // namespace
