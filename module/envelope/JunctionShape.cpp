@@ -89,13 +89,32 @@ struct JunctionWall {
         return one + (two - one) / 2;
     }
 
-    // The side that faces the point, and the other one: for a wall that ends, the side whose end there is nearer to
-    // it, since a curved side, extended, may come round nearer to it than the other side does.
-    std::pair<const CVykCurve*, const CVykCurve*> sidesFacing(const AcGePoint3d& point) const
+    // The way along the wall where it passes nearest the junction; for a wall that ends, away from the junction.
+    AcGeVector3d directionAt(const AcGePoint3d& centre) const
     {
-        const bool first = ending ? movingEnd(side1).distanceTo(point) <= movingEnd(side2).distanceTo(point)
-                                  : distanceTo(side1, point, true) <= distanceTo(side2, point, true);
-        if (first)
+        AcGePoint3d nearest = centre;
+        AcGeVector3d along;
+        if (failed(side1.getClosestPointTo(centre, nearest)) || failed(side1.getFirstDerivAtPoint(nearest, along)))
+            return {};
+        if (ending && along.dotProduct(farPoint() - centre) < 0)
+            along = -along;
+        return along;
+    }
+
+    // The side on the side of the junction towards which the other wall runs off, and the other one. Told from the
+    // walls' directions and the sides' offsets at the junction, so that it holds however far apart the sides' ends
+    // lie after an earlier clean-up, and whichever way a curved side comes round away from it.
+    std::pair<const CVykCurve*, const CVykCurve*> sidesFacing(const JunctionWall& other,
+                                                              const AcGePoint3d& centre) const
+    {
+        const AcGeVector3d across = directionAt(centre).perpVector();
+        const double towards = other.directionAt(centre).dotProduct(across);
+        const auto offset = [&](const CVykCurve& side) {
+            AcGePoint3d nearest = centre;
+            side.getClosestPointTo(centre, nearest, /*extend=*/true);
+            return (nearest - centre).dotProduct(across) * towards;
+        };
+        if (offset(side1) >= offset(side2))
             return {&side1, &side2};
         return {&side2, &side1};
     }
@@ -172,8 +191,8 @@ void eraseWhatLiesInside(const AcGePoint3dArray& region, const std::vector<const
 
 bool closeCorner(const JunctionWall& a, const JunctionWall& b, const AcGePoint3d& centre)
 {
-    const auto [pInnerA, pOuterA] = a.sidesFacing(b.farPoint());
-    const auto [pInnerB, pOuterB] = b.sidesFacing(a.farPoint());
+    const auto [pInnerA, pOuterA] = a.sidesFacing(b, centre);
+    const auto [pInnerB, pOuterB] = b.sidesFacing(a, centre);
     const std::optional<AcGePoint3d> inner = meetingNear(*pInnerA, *pInnerB, centre);
     const std::optional<AcGePoint3d> outer = meetingNear(*pOuterA, *pOuterB, centre);
     const std::optional<AcGePoint3d> acrossA = meetingNear(*pOuterA, *pInnerB, centre);
@@ -193,7 +212,7 @@ bool closeCorner(const JunctionWall& a, const JunctionWall& b, const AcGePoint3d
 
 bool openIntoThroughWall(const JunctionWall& stem, const JunctionWall& through, const AcGePoint3d& centre)
 {
-    const auto [pNear, pFar] = through.sidesFacing(stem.farPoint());
+    const auto [pNear, pFar] = through.sidesFacing(stem, centre);
     const std::optional<AcGePoint3d> near1 = meetingNear(stem.side1, *pNear, centre);
     const std::optional<AcGePoint3d> near2 = meetingNear(stem.side2, *pNear, centre);
     const std::optional<AcGePoint3d> far1 = meetingNear(stem.side1, *pFar, centre);

@@ -3,7 +3,6 @@
 // must make: the union of their bands, or of the closed corner's two halves.
 #include "EnvelopeTest.h"
 
-#include <complex>
 #include <numbers>
 #include <random>
 
@@ -11,21 +10,10 @@ namespace {
 
 using namespace support;
 using namespace testing;
-using Vec = std::complex<double>;
 using Wall = EnvelopeTest::Wall;
 
 constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kArm = 3000;
-
-Vec vec(Point p)
-{
-    return {p.x, p.y};
-}
-
-Point point(Vec v)
-{
-    return {v.real(), v.imag()};
-}
 
 // Where the line through a along u meets the line through b along v.
 Point meeting(Vec a, Vec u, Vec b, Vec v)
@@ -102,22 +90,7 @@ std::pair<bool, bool> cornerQuestions(const Wall& first, const Wall& second)
 struct Sweep : EnvelopeTest {
     std::mt19937 random{17};
 
-    Frame anyFrame()
-    {
-        std::uniform_real_distribution<double> far(-1e7, 1e7), turn(0, 360);
-        return {{far(random), far(random)}, turn(random)};
-    }
-
-    // An upright window round the square of that half size about the frame's origin.
-    static Steps windowRound(const Frame& frame, double half)
-    {
-        Box upright{1e300, 1e300, -1e300, -1e300};
-        for (const Point& corner : frame(Box{-half, -half, half, half}.corners())) {
-            upright = {std::min(upright.left, corner.x), std::min(upright.bottom, corner.y),
-                       std::max(upright.right, corner.x), std::max(upright.top, corner.y)};
-        }
-        return {"VORNERECT", Point{upright.left, upright.bottom}, Point{upright.right, upright.top}, enter};
-    }
+    Frame anyFrame() { return anyFarFrame(random); }
 
     void drawBoth(const Frame& frame, const Wall& first, const Wall& second)
     {
@@ -164,6 +137,7 @@ TEST_F(Sweep, LCornersCloseByWindowAndByPicks)
                 drawBoth(frame, corner.first, corner.second);
                 play(windowRound(frame, 600));
                 EXPECT_THAT(strokesIn(frame), OutlineOfUnion(corner.closed)) << "by window";
+                expectUnchangedBy(windowRound(frame, 600));
 
                 // The picked sides must meet as drawn; else the command says so.
                 if (past < 0 || !meetAsDrawn(corner.first, corner.second))
@@ -176,6 +150,7 @@ TEST_F(Sweep, LCornersCloseByWindowAndByPicks)
                      askFirst ? Steps(frame(corner.first.onSide1(0.1))) : Steps{},
                      askSecond ? Steps(frame(corner.second.onSide1(0.9))) : Steps{});
                 EXPECT_THAT(strokesIn(frame), OutlineOfUnion(corner.closed)) << "by picks";
+                expectUnchangedBy(windowRound(frame, 600));
                 if (HasFailure())
                     return;
             }
@@ -214,6 +189,7 @@ TEST_F(Sweep, TJunctionsOpenByWindowAndByPicks)
                 drawBoth(frame, tee.through, tee.stem);
                 play(windowRound(frame, 700));
                 EXPECT_THAT(strokesIn(frame), OutlineOfUnion(tee.joined)) << "by window";
+                expectUnchangedBy(windowRound(frame, 700));
 
                 if (past < 0 || !meetAsDrawn(tee.through, tee.stem))
                     continue;
@@ -225,6 +201,7 @@ TEST_F(Sweep, TJunctionsOpenByWindowAndByPicks)
                     play("VORNENVET", pickSides(frame, first, 0.2), pickSides(frame, second, 0.2),
                          asked ? Steps(frame(tee.stem.onSide1(0.05))) : Steps{});
                     EXPECT_THAT(strokesIn(frame), OutlineOfUnion(tee.joined)) << "by picks";
+                    expectUnchangedBy(windowRound(frame, 700));
                 }
                 if (HasFailure())
                     return;
@@ -246,9 +223,11 @@ TEST_F(Sweep, CrossingWallsOpenIntoEachOther)
             drawBoth(frame, one, other);
             play(windowRound(frame, 600));
             EXPECT_THAT(strokesIn(frame), OutlineOfUnion({one.area, other.area})) << "by window";
+            expectUnchangedBy(windowRound(frame, 600));
             drawBoth(frame, one, other);
             play("VORNENVECROSS", pickSides(frame, one), pickSides(frame, other));
             EXPECT_THAT(strokesIn(frame), OutlineOfUnion({one.area, other.area})) << "by picks";
+            expectUnchangedBy(windowRound(frame, 600));
             if (HasFailure())
                 return;
         }
