@@ -3,6 +3,8 @@
 // meet the same side of the other arm; for a T, the stem's strip reaches the through wall's far side.
 #include "EnvelopeTest.h"
 
+#include "resources/wall/resource.h"
+
 #include <numbers>
 #include <optional>
 #include <random>
@@ -81,9 +83,9 @@ struct Arm {
     }
 };
 
-// Along the angle from the origin, straight or curving by that radius (positive to the left). It starts `past` behind
-// the origin.
-Arm leaving(double angle, double thickness, double past, double radius = 0, double reach = kReach)
+// Along the angle from the origin, straight or curving by that radius (positive to the left) through the sweep in
+// degrees. It starts `past` behind the origin.
+Arm leaving(double angle, double thickness, double past, double radius = 0, double reach = kReach, double sweep = 50)
 {
     const Vec d = std::polar(1.0, angle * kDegree), n = d * Vec(0, 1);
     const double half = thickness / 2;
@@ -91,7 +93,7 @@ Arm leaving(double angle, double thickness, double past, double radius = 0, doub
         return {EnvelopeTest::straight(point(-past * d), point(kArm * d), thickness),
                 straightWall(point(-reach * d), point(kArm * d), thickness), Side{n * half, d}, Side{-n * half, d}, d};
     }
-    const double r = std::abs(radius), sweep = 50.0, back = past / r / kDegree, turn = reach / r / kDegree;
+    const double r = std::abs(radius), back = past / r / kDegree, turn = reach / r / kDegree;
     const Vec centre = n * radius;
     const double at = std::arg(-centre) / kDegree;
     // A left turn runs anticlockwise, so that the centre lies on the left.
@@ -237,6 +239,47 @@ TEST_F(CurvedSweep, TJunctionsWithACurvedWallOpen)
                 }
             }
         }
+    }
+}
+
+// Drawn with the wall command's own clean-up on, at 1/50: a straight wall, then a curved one from its end, through a
+// point and back, both 150 thick. Cleaned by picks, keeping the straight wall's side, or by a window over the corner.
+TEST_F(CurvedSweep, AStraightWallDrawnEndToEndWithACurvedOneClosesTheCorner)
+{
+    const Point start{4675.2, 3997.3}, corner{12865.2, 3997.3}, through{14475.73, 6727.34}, end{12865.2, 9457.3};
+    // The centre of the circle through the three points, from the corner.
+    const Vec b = vec(through) - vec(corner), c = vec(end) - vec(corner);
+    const Vec centre = (b * std::norm(c) - c * std::norm(b)) / (2.0 * Vec(0, 1) * (b * std::conj(c)).imag());
+    const double radius = std::abs(centre);
+    const double out = std::arg(centre * Vec(0, -1)) / kDegree;
+    const double sweep = 2 * std::abs(std::arg(-centre)) / kDegree;
+    const Frame frame{corner};
+    const Arm straightArm = leaving(180, 150, 0, 0, 0), curvedArm = leaving(out, 150, 0, radius, 0, sweep);
+    const Vec inner = *meetingNearOrigin(straightArm.right, curvedArm.left);
+    const Vec outer = *meetingNearOrigin(straightArm.left, curvedArm.right);
+    const std::vector<Area> closed{
+        std::vector<Point>{{start.x - corner.x, -75}, point(outer), point(inner), {start.x - corner.x, 75}},
+        leftOf(leaving(out, 150, 0, radius, std::max({curvedArm.behind(inner), curvedArm.behind(outer), 0.0}), sweep),
+               inner, outer)};
+
+    const Steps drawn{// clang-format off
+                      "VORNADDWALL", click(IDC_KABESET_STRAIGHT), check(IDC_KABESET_CLEAN_UP), ok, start, corner, enter,
+                      "VORNADDWALL", click(IDC_KABESET_ARC), select(IDC_KABESET_ARC_METHOD, "3点指定"),
+                      check(IDC_KABESET_CLEAN_UP), ok, corner, through, end, enter};
+    // clang-format on
+    const Point onCurved = point(centre + vec(corner) + std::polar(radius + 75, std::arg(-centre) + 0.4));
+    const Point onCurvedInner = point(centre + vec(corner) + std::polar(radius - 75, std::arg(-centre) + 0.4));
+    const Steps byPicks{"VORNENVEL", Point{8000, 4072.3}, Point{8000, 3922.3}, enter, onCurved, onCurvedInner,
+                        enter,       Point{8000, 4072.3}};
+    const Steps byWindow{"VORNERECT", Point{12300, 3500}, Point{13400, 4600}, enter};
+    for (const Steps& cleanUp : {byPicks, byWindow}) {
+        SCOPED_TRACE(&cleanUp == &byPicks ? "by picks" : "by window");
+        startAfresh();
+        setUpDrawing(50);
+        play(drawn);
+        play(cleanUp);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(closed));
+        expectUnchangedBy(byWindow);
     }
 }
 
