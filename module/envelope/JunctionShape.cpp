@@ -121,6 +121,28 @@ struct JunctionWall {
 
     void eraseCapsAtTheJunction() const { eraseCapCurvesAt(movingEnd(side1), wallOfPair(pair)); }
 
+    // The two sides of a wall that ends run away from the junction side by side, the same way. Lines that run off
+    // opposite ways, such as the edges that a wall through a column leaves of it, make no wall.
+    bool isAWall() const
+    {
+        if (!ending)
+            return true;
+        const auto away = [&](const CVykCurve& side) {
+            const CurveEnd end = endNearer(side, *ending);
+            return pointAtEnd(side, otherEnd(end)) - pointAtEnd(side, end);
+        };
+        return away(side1).dotProduct(away(side2)) > 0;
+    }
+
+    // Moving the side's end there leaves it running the way it runs now, and of some length.
+    bool keepsItsWay(const CVykCurve& side, const AcGePoint3d& point) const
+    {
+        const CurveEnd end = endNearer(side, *ending);
+        const AcGePoint3d staying = pointAtEnd(side, otherEnd(end));
+        return point.distanceTo(staying) > g_dTolerance &&
+               (point - staying).dotProduct(pointAtEnd(side, end) - staying) > 0;
+    }
+
     void moveEnd(const CVykCurve& side, const AcGePoint3d& point) const
     {
         const CurveEnd end = endNearer(side, *ending);
@@ -197,7 +219,10 @@ bool closeCorner(const JunctionWall& a, const JunctionWall& b, const AcGePoint3d
     const std::optional<AcGePoint3d> outer = meetingNear(*pOuterA, *pOuterB, centre);
     const std::optional<AcGePoint3d> acrossA = meetingNear(*pOuterA, *pInnerB, centre);
     const std::optional<AcGePoint3d> acrossB = meetingNear(*pInnerA, *pOuterB, centre);
-    if (!inner || !outer || !acrossA || !acrossB)
+    // Lines that would have to turn back or shrink to nothing to meet so are no two walls at a corner: a column's
+    // edges in pieces, say.
+    if (!inner || !outer || !acrossA || !acrossB || !a.keepsItsWay(*pInnerA, *inner) ||
+        !a.keepsItsWay(*pOuterA, *outer) || !b.keepsItsWay(*pInnerB, *inner) || !b.keepsItsWay(*pOuterB, *outer))
         return false;
     a.eraseCapsAtTheJunction();
     b.eraseCapsAtTheJunction();
@@ -217,7 +242,8 @@ bool openIntoThroughWall(const JunctionWall& stem, const JunctionWall& through, 
     const std::optional<AcGePoint3d> near2 = meetingNear(stem.side2, *pNear, centre);
     const std::optional<AcGePoint3d> far1 = meetingNear(stem.side1, *pFar, centre);
     const std::optional<AcGePoint3d> far2 = meetingNear(stem.side2, *pFar, centre);
-    if (!near1 || !near2 || !far1 || !far2)
+    if (!near1 || !near2 || !far1 || !far2 || !stem.keepsItsWay(stem.side1, *near1) ||
+        !stem.keepsItsWay(stem.side2, *near2))
         return false;
     stem.eraseCapsAtTheJunction();
     stem.moveEnd(stem.side1, *near1);
@@ -304,7 +330,7 @@ bool shapeJunction(const LinePair& first, const WallEnding& firstEnding, const L
 {
     JunctionWall a, b;
     const std::optional<AcGePoint3d> centre = junctionCentreOf(first, second);
-    if (!a.bind(first, firstEnding) || !b.bind(second, secondEnding))
+    if (!a.bind(first, firstEnding) || !b.bind(second, secondEnding) || !a.isAWall() || !b.isAWall())
         return false;
     if (!centre)
         return openCross(first, second);
