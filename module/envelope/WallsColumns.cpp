@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -267,16 +268,17 @@ bool collectWalls(const AcDbObjectIdArray& ids, CclsCurve::Pieces& walls, AcDbOb
         }
     }
     // What makes no wall is not used.
-    AcDbObjectIdArray taken;
+    std::unordered_set<AcDbObjectId> taken;
     for (const CclsCurve& wall : walls) {
         AcDbObjectIdArray wallIds;
         wall.getSideIds(wallIds);
-        taken.append(wallIds);
-        taken.append(wall.getEndIds());
+        wallIds.append(wall.getEndIds());
+        taken.insert(wallIds.begin(), wallIds.end());
     }
+    const std::unordered_set<AcDbObjectId> curves(curveIds.begin(), curveIds.end());
     AcDbObjectIdArray kept;
     for (const AcDbObjectId id : useIds) {
-        if (!curveIds.contains(id) || taken.contains(id))
+        if (!curves.contains(id) || taken.contains(id))
             kept.append(id);
     }
     useIds = kept;
