@@ -156,13 +156,38 @@ struct CurvedSweep : EnvelopeTest {
     // The window gives the outline, and a second window over it changes nothing.
     void expectWindowJoins(const Frame& frame, const std::vector<const Wall*>& walls, const std::vector<Area>& outline)
     {
+        expectJoinedBy(windowRound(frame, 600), frame, walls, outline, "by window");
+    }
+
+    void expectJoinedBy(const Steps& cleanUp, const Frame& frame, const std::vector<const Wall*>& walls,
+                        const std::vector<Area>& outline, const char* how)
+    {
         startAfresh();
         for (const Wall* pWall : walls)
             draw(frame, *pWall);
-        play(windowRound(frame, 600));
-        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(outline)) << "by window";
+        play(cleanUp);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(outline)) << how;
         expectUnchangedBy(windowRound(frame, 600));
     }
+
+    // The selection of the wall's two sides, picked on the half away from the junction at the origin.
+    static Steps pickAway(const Frame& frame, const Wall& wall)
+    {
+        if (wall.arcs.empty())
+            return {frame(farther(wall.onSide1(0.2), wall.onSide1(0.8))),
+                    frame(farther(wall.onSide2(0.2), wall.onSide2(0.8))), enter};
+        Steps picks;
+        for (const Arc& arc : wall.arcs) {
+            const auto at = [&](double f) {
+                return point(vec(arc.centre) +
+                             std::polar(arc.radius, (arc.startAngle + (arc.endAngle - arc.startAngle) * f) * kDegree));
+            };
+            picks = {picks, frame(farther(at(0.2), at(0.8)))};
+        }
+        return {picks, enter};
+    }
+
+    static Point farther(Point a, Point b) { return std::abs(vec(a)) > std::abs(vec(b)) ? a : b; }
 };
 
 constexpr std::pair<double, double> kThicknesses[] = {{150, 150}, {200, 100}, {100, 200}};
@@ -234,6 +259,14 @@ TEST_F(CurvedSweep, TJunctionsWithACurvedWallOpen)
                                  << angle << " degrees, " << through << "/" << stem << ", past " << past << ", radii "
                                  << throughRadius << "/" << stemRadius << ", " << PrintToString(frame));
                     expectWindowJoins(frame, {&throughWall, &stemArm.wall}, {throughArea, stemPart});
+                    // A stem whose cap lies in the through wall is asked nothing.
+                    const Line& cap = std::ranges::min(stemArm.wall.caps, {}, [](const Line& line) {
+                        return std::abs(vec(line.from) + vec(line.to));
+                    });
+                    if (past == 0 && throughArea.covers(cap.from) && throughArea.covers(cap.to)) {
+                        expectJoinedBy({"VORNENVET", pickAway(frame, throughWall), pickAway(frame, stemArm.wall)},
+                                       frame, {&throughWall, &stemArm.wall}, {throughArea, stemPart}, "by picks");
+                    }
                     if (HasFailure())
                         return;
                 }
