@@ -220,6 +220,27 @@ TEST_F(CurvedSweep, LCornersWithACurvedArmClose)
     }
 }
 
+// A wall through the origin along the x axis, straight or curving by that radius (positive: its centre lies above)
+// through 50 degrees either way; its upper side as a whole line or circle.
+struct Through {
+    Wall wall;
+    Area area;
+    Side upper;
+};
+
+Through throughOf(double radius, double thickness)
+{
+    if (radius == 0) {
+        return {EnvelopeTest::straight({-kArm, 0}, {kArm, 0}, thickness),
+                straightWall({-kArm, 0}, {kArm, 0}, thickness), Side{{0, thickness / 2}, 1}};
+    }
+    const double r = std::abs(radius), sweep = 50;
+    const Arc centre =
+        radius > 0 ? Arc{{0, radius}, r, -90 - sweep, -90 + sweep} : Arc{{0, radius}, r, 90 - sweep, 90 + sweep};
+    return {EnvelopeTest::curved(centre, thickness), arcWall(centre, thickness),
+            Side{{0, radius}, {}, r + (radius > 0 ? -thickness / 2 : thickness / 2)}};
+}
+
 // A stem that ends `past` beyond the through wall's centre line, or short of it, and whose strip reaches the far side.
 TEST_F(CurvedSweep, TJunctionsWithACurvedWallOpen)
 {
@@ -230,24 +251,15 @@ TEST_F(CurvedSweep, TJunctionsWithACurvedWallOpen)
                 // through wall with a stem curving either way.
                 for (const auto& [throughRadius, stemRadius] :
                      {std::pair{1500.0, 0.0}, {-3000.0, 0.0}, {4000.0, 0.0}, {0.0, 2000.0}, {0.0, -3000.0}}) {
-                    const Arm east = leaving(0, through, 0, throughRadius);
                     const Arm stemArm = leaving(angle, stem, past, stemRadius);
-                    // The through wall, as one wall from its west end to its east end.
-                    Wall throughWall = throughRadius == 0 ? straight({-kArm, 0}, {kArm, 0}, through) : east.wall;
-                    Area throughArea = straightWall({-kArm, 0}, {kArm, 0}, through);
-                    Side farSide{{0, through / 2}, 1};
-                    if (throughRadius != 0) {
-                        const double r = std::abs(throughRadius), sweep = 50;
-                        const Arc centre = throughRadius > 0 ? Arc{{0, throughRadius}, r, -90 - sweep, -90 + sweep}
-                                                             : Arc{{0, throughRadius}, r, 90 - sweep, 90 + sweep};
-                        throughWall = curved(centre, through);
-                        throughArea = arcWall(centre, through);
-                        farSide = {{0, throughRadius}, {}, r + (throughRadius > 0 ? -through / 2 : through / 2)};
-                    }
+                    const Through throughWall = throughOf(throughRadius, through);
+                    const Side& farSide = throughWall.upper;
                     // Far from the junction a stem may leave the through wall's circle: it is all the stem's there.
                     const auto nearOfFarSide = [farSide](Point p) {
-                        if (farSide.radius == 0 || std::abs(vec(p)) > 1.5 * kReach)
-                            return p.y < farSide.origin.imag() || farSide.radius != 0;
+                        if (farSide.radius == 0)
+                            return p.y < farSide.origin.imag();
+                        if (std::abs(vec(p)) > 1.5 * kReach)
+                            return true;
                         const double from = std::abs(vec(p) - farSide.origin);
                         return farSide.origin.imag() > 0 ? from > farSide.radius : from < farSide.radius;
                     };
@@ -258,18 +270,51 @@ TEST_F(CurvedSweep, TJunctionsWithACurvedWallOpen)
                     SCOPED_TRACE(testing::Message()
                                  << angle << " degrees, " << through << "/" << stem << ", past " << past << ", radii "
                                  << throughRadius << "/" << stemRadius << ", " << PrintToString(frame));
-                    expectWindowJoins(frame, {&throughWall, &stemArm.wall}, {throughArea, stemPart});
+                    expectWindowJoins(frame, {&throughWall.wall, &stemArm.wall}, {throughWall.area, stemPart});
                     // A stem whose cap lies in the through wall is asked nothing.
                     const Line& cap = std::ranges::min(stemArm.wall.caps, {}, [](const Line& line) {
                         return std::abs(vec(line.from) + vec(line.to));
                     });
-                    if (past == 0 && throughArea.covers(cap.from) && throughArea.covers(cap.to)) {
-                        expectJoinedBy({"VORNENVET", pickAway(frame, throughWall), pickAway(frame, stemArm.wall)},
-                                       frame, {&throughWall, &stemArm.wall}, {throughArea, stemPart}, "by picks");
+                    if (past == 0 && throughWall.area.covers(cap.from) && throughWall.area.covers(cap.to)) {
+                        expectJoinedBy({"VORNENVET", pickAway(frame, throughWall.wall), pickAway(frame, stemArm.wall)},
+                                       frame, {&throughWall.wall, &stemArm.wall}, {throughWall.area, stemPart},
+                                       "by picks");
                     }
                     if (HasFailure())
                         return;
                 }
+            }
+        }
+    }
+}
+
+// A straight or curved wall crosses a curved one at the origin: each opens where the other crosses it.
+TEST_F(CurvedSweep, CrossingsWithACurvedWallOpen)
+{
+    for (int angle = 30; angle <= 150; angle += 30) {
+        for (const auto& [first, second] : kThicknesses) {
+            for (const auto& [throughRadius, crossingRadius] :
+                 {std::pair{1500.0, 0.0}, {-3000.0, 0.0}, {4000.0, 2500.0}, {-2000.0, -3000.0}}) {
+                const Through through = throughOf(throughRadius, first);
+                // Turned to the angle, a wall through the origin again.
+                const Frame turned{{}, static_cast<double>(angle)};
+                Through crossing = throughOf(crossingRadius, second);
+                crossing.wall.side1 = turned(crossing.wall.side1);
+                crossing.wall.side2 = turned(crossing.wall.side2);
+                crossing.wall.caps = turned(crossing.wall.caps);
+                crossing.wall.arcs = turned(crossing.wall.arcs);
+                const Area crossed{
+                    Strokes{turned(crossing.area.edges.lines), turned(crossing.area.edges.arcs)},
+                    [covers = crossing.area.covers, turned](Point p) { return covers(turned.inverse()(p)); }};
+                const Frame frame = anyFrame();
+                SCOPED_TRACE(testing::Message()
+                             << angle << " degrees, " << first << "/" << second << ", radii " << throughRadius << "/"
+                             << crossingRadius << ", " << PrintToString(frame));
+                expectWindowJoins(frame, {&through.wall, &crossing.wall}, {through.area, crossed});
+                expectJoinedBy({"VORNENVECROSS", pickAway(frame, through.wall), pickAway(frame, crossing.wall)}, frame,
+                               {&through.wall, &crossing.wall}, {through.area, crossed}, "by picks");
+                if (HasFailure())
+                    return;
             }
         }
     }
