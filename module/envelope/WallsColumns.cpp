@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -65,15 +66,29 @@ AcDbObjectIdArray closedChainFrom(const AcDbObjectIdArray& ids, int first, const
     return chain;
 }
 
-void markUsed(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& taken, std::vector<bool>& used,
-              AcDbObjectIdArray& useIds)
-{
-    for (int i = 0; i < ids.length(); ++i) {
-        if (taken.contains(ids[i]))
-            used[i] = true;
+// Where each id stands in the list, so that marking what a chain took costs the chain's length, not the list's.
+class UsedIds {
+public:
+    explicit UsedIds(const AcDbObjectIdArray& ids) : flags(ids.length(), false)
+    {
+        for (int i = 0; i < ids.length(); ++i)
+            m_indexOf.emplace(ids[i], i);
     }
-    useIds.append(taken);
-}
+
+    void mark(const AcDbObjectIdArray& taken, AcDbObjectIdArray& useIds)
+    {
+        for (const AcDbObjectId id : taken) {
+            if (const auto found = m_indexOf.find(id); found != m_indexOf.end())
+                flags[found->second] = true;
+        }
+        useIds.append(taken);
+    }
+
+    std::vector<bool> flags;
+
+private:
+    std::unordered_map<AcDbObjectId, int> m_indexOf;
+};
 
 bool touches(const CVykCurve& curve, const CVykCurve& first)
 {
@@ -129,7 +144,8 @@ bool collectColumns(const AcDbObjectIdArray& ids, Columns& columns, AcDbObjectId
 
 bool collectRectColumns(const AcDbObjectIdArray& lineIds, Columns& columns, AcDbObjectIdArray& useIds)
 {
-    std::vector<bool> used(lineIds.length(), false);
+    UsedIds marks(lineIds);
+    const std::vector<bool>& used = marks.flags;
     bool found = false;
     for (int i = 0; i < lineIds.length(); ++i) {
         if (used[i])
@@ -137,7 +153,7 @@ bool collectRectColumns(const AcDbObjectIdArray& lineIds, Columns& columns, AcDb
         const AcDbObjectIdArray chain = closedChainFrom(lineIds, i, used);
         if (CclsColumn column; !chain.isEmpty() && column.setFromEntities(chain)) {
             columns.push_back(column);
-            markUsed(lineIds, chain, used, useIds);
+            marks.mark(chain, useIds);
             found = true;
         }
     }
@@ -146,7 +162,8 @@ bool collectRectColumns(const AcDbObjectIdArray& lineIds, Columns& columns, AcDb
 
 bool collectRoundColumns(const AcDbObjectIdArray& arcIds, Columns& columns, AcDbObjectIdArray& useIds)
 {
-    std::vector<bool> used(arcIds.length(), false);
+    UsedIds marks(arcIds);
+    const std::vector<bool>& used = marks.flags;
     bool found = false;
     for (int i = 0; i < arcIds.length(); ++i) {
         CVykArc arc;
@@ -161,7 +178,7 @@ bool collectRoundColumns(const AcDbObjectIdArray& arcIds, Columns& columns, AcDb
         }
         if (CclsColumn column; group.length() > 1 && column.setFromEntities(group)) {
             columns.push_back(column);
-            markUsed(arcIds, group, used, useIds);
+            marks.mark(group, useIds);
             found = true;
         }
     }
@@ -236,14 +253,15 @@ bool collectWalls(const AcDbObjectIdArray& ids, CclsCurve::Pieces& walls, AcDbOb
         if (const CVykEntity entity(id); entity.isExactly<AcDbLine>() || entity.isExactly<AcDbArc>())
             curveIds.append(id);
     }
-    std::vector<bool> used(curveIds.length(), false);
+    UsedIds marks(curveIds);
+    const std::vector<bool>& used = marks.flags;
     std::vector<AcDbObjectIdArray> loops;
     for (int i = 0; i < curveIds.length(); ++i) {
         if (used[i])
             continue;
         if (const AcDbObjectIdArray chain = closedChainFrom(curveIds, i, used); !chain.isEmpty()) {
             loops.push_back(chain);
-            markUsed(curveIds, chain, used, useIds);
+            marks.mark(chain, useIds);
         }
     }
     std::vector<AcDbExtents> boxes;
