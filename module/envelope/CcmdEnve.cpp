@@ -68,19 +68,15 @@ bool CcmdEnve::envelopePair(int mode)
         AfxMessageBox(L"\n交点がありません", MB_OK);
         return false;
     }
-    if ((mode == TJunction && !envelopeTJunction(first, second)) ||
-        (mode == LJunction && !envelopeLJunction(first, second)))
-        return false;
+    // A T and an L are finished by their own shaping.
+    if (mode == TJunction)
+        return envelopeTJunction(first, second);
+    if (mode == LJunction)
+        return envelopeLJunction(first, second);
 
     CclsCurve firstWall = wallOfPair(first), secondWall = wallOfPair(second);
     CclsCurve::Pieces firstPieces, secondPieces;
     firstWall.cutAtJunction(secondWall, firstPieces, secondPieces);
-    if (mode == LJunction && firstPieces.size() == 1 && secondPieces.size() == 1) {
-        AcDbObjectIdArray firstSides, secondSides;
-        firstPieces.front().getSideIds(firstSides);
-        secondPieces.front().getSideIds(secondSides);
-        finishEnvelopeCorner(firstSides, secondSides);
-    }
     return true;
 }
 

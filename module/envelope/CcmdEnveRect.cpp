@@ -2,9 +2,11 @@
 
 #include "common/input/Prompts.h"
 #include "envelope/JunctionFitting.h"
+#include "envelope/JunctionShape.h"
 #include "envelope/Junctions.h"
 #include "envelope/WindowGroups.h"
 #include "settings/DialogSettings.h"
+#include "walls/model/CurveQueries.h"
 #include "wrap/database/CVykLayer.h"
 #include "wrap/editor/CVykUI.h"
 #include "wrap/geometry/CVykGeo.h"
@@ -105,34 +107,22 @@ bool envelopeGroup(const AcDbEntity* pOutline, AcDbObjectIdArray group)
     if (!getEndsInside(a[0], pOutline, a1s, a1e) || !getEndsInside(a[1], pOutline, a2s, a2e) ||
         !getEndsInside(b[0], pOutline, b1s, b1e) || !getEndsInside(b[1], pOutline, b2s, b2e))
         return false;
+    const std::optional<AcGePoint3d> centre = junctionCentreOf(a, b);
     const bool allOfA = a1s && a1e && a2s && a2e, allOfB = b1s && b1e && b2s && b2e;
-    if (allOfA && allOfB)
+    if (allOfA && allOfB && (!centre || (runsThrough(a, b, *centre) && runsThrough(b, a, *centre))))
         return trimToCrossings(a, b);
+    if (!centre)
+        return shapeJunction(a, std::nullopt, b, std::nullopt);
 
-    bool fittedA = false, fittedB = false;
+    // A wall whose two lines end in the window ends at the junction: at the ends in the window, or, when it lies
+    // wholly inside, at its ends nearer the junction.
+    const auto endingOf = [&](const LinePair& wall, bool startInside, bool endInside, bool bothEnds) -> WallEnding {
+        if (!bothEnds)
+            return std::nullopt;
+        if (startInside && endInside)
+            return *centre;
+        return startInside ? startOf(CVykCurve(wall[0])) : endOf(CVykCurve(wall[0]));
+    };
     const bool aEnds = (a1s || a1e) && (a2s || a2e), bEnds = (b1s || b1e) && (b2s || b2e);
-    if (allOfA && !allOfB) {
-        if (bEnds)
-            fitWallEnd(b, a, pOutline, fittedB);
-        if (aEnds)
-            fitWallEnd(a, b, pOutline, fittedA);
-    } else {
-        if (aEnds)
-            fitWallEnd(a, b, pOutline, fittedA);
-        if (bEnds)
-            fitWallEnd(b, a, pOutline, fittedB);
-    }
-    if (fittedA && fittedB && isAllArcs(group))
-        extendArcWallLines(a, b);
-
-    CclsCurve wallA = wallOfPair(a), wallB = wallOfPair(b);
-    CclsCurve::Pieces piecesOfA, piecesOfB;
-    wallA.cutAtJunction(wallB, piecesOfA, piecesOfB);
-    if (fittedA && fittedB && piecesOfA.size() == 1 && piecesOfB.size() == 1) {
-        AcDbObjectIdArray sidesA, sidesB;
-        piecesOfA.front().getSideIds(sidesA);
-        piecesOfB.front().getSideIds(sidesB);
-        finishEnvelopeCorner(sidesA, sidesB);
-    }
-    return true;
+    return shapeJunction(a, endingOf(a, a1s, a1e, aEnds), b, endingOf(b, b1s, b1e, bEnds));
 }

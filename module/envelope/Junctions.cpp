@@ -1,63 +1,30 @@
 #include "envelope/Junctions.h"
 
+#include "envelope/JunctionShape.h"
 #include "envelope/StemCorner.h"
+#include "walls/model/CurveQueries.h"
 
 #include <host/Curves.h>
 
+#include <algorithm>
+
 namespace {
-
-struct Trim {
-    bool wanted = false;
-    CurveEnd end = CurveEnd::End;
-    AcGePoint3d point;
-};
-
-Trim trimOf(const CVykCurve& line, const AcGePoint3d& pick, const AcGePoint3dArray& crossings, double offset)
-{
-    Trim trim;
-    trim.wanted = findTrimPoint(line, pick, crossings, trim.end, trim.point, offset);
-    return trim;
-}
-
-// Erases the caps at the end that the first trimmed line loses, then moves both lines.
-void applyTrims(const CVykCurve& line1, const Trim& trim1, const CVykCurve& line2, const Trim& trim2,
-                const CclsCurve& wall)
-{
-    if (trim1.wanted || trim2.wanted) {
-        eraseCapCurvesAt(trim1.wanted ? pointAtEnd(line1, trim1.end) : pointAtEnd(line2, trim2.end), wall);
-    }
-    if (trim1.wanted)
-        moveCurveEnd(line1, trim1.point, trim1.end);
-    if (trim2.wanted)
-        moveCurveEnd(line2, trim2.point, trim2.end);
-}
-
-void trimPairAt(const CVykCurve& line1, const AcGePoint3dArray& crossings1, const CVykCurve& line2,
-                const AcGePoint3dArray& crossings2, const AcGePoint3d& pick, double offset, const CclsCurve& wall)
-{
-    applyTrims(line1, trimOf(line1, pick, crossings1, offset), line2, trimOf(line2, pick, crossings2, offset), wall);
-}
 
 bool isArc(const CVykCurve& curve)
 {
     return curve.isExactly<AcDbArc>();
 }
 
-// The first of the four stem cases that holds. A stem that crosses the near line already is left to the cut.
-bool extendAnyStem(const JunctionLines& j)
-{
-    const bool firstFree = j.xa1.isEmpty() && j.xa2.isEmpty();
-    const bool secondFree = j.xb1.isEmpty() && j.xb2.isEmpty();
-    if ((j.xa1.length() > 1 || j.xa2.length() > 1) && secondFree)
-        return extendStemToFarLine(j.first, j.second);
-    if ((j.xb1.length() > 1 || j.xb2.length() > 1) && firstFree)
-        return extendStemToFarLine(j.second, j.first);
-    return false;
-}
-
-bool runsThrough(const AcGePoint3dArray& x1, const AcGePoint3dArray& x2)
+// A line of the wall crosses both lines of the other.
+bool crossesBothLines(const AcGePoint3dArray& x1, const AcGePoint3dArray& x2)
 {
     return x1.length() > 1 || x2.length() > 1;
+}
+
+double distanceToNearestEnd(const CVykCurve& side1, const CVykCurve& side2, const AcGePoint3d& point)
+{
+    return std::min({startOf(side1).distanceTo(point), endOf(side1).distanceTo(point), startOf(side2).distanceTo(point),
+                     endOf(side2).distanceTo(point)});
 }
 
 } // namespace
@@ -67,31 +34,38 @@ bool envelopeTJunction(const LinePair& first, const LinePair& second)
     JunctionLines j;
     if (!j.bind(first, second))
         return false;
-    if (j.isOneCrossingCorner() && extendCornerLine(first, second))
-        j.computeCrossings();
-
-    if (!runsThrough(j.xa1, j.xa2) || !runsThrough(j.xb1, j.xb2)) {
-        extendAnyStem(j);
+    const std::optional<AcGePoint3d> centre = junctionCentreOf(first, second);
+    if (!centre) {
+        shapeJunction(first, std::nullopt, second, std::nullopt);
         return true;
     }
 
-    AcGePoint3d pick;
-    if (!askKeepSideOfJunction(j.a1, j.a2, j.b1, j.b2, pick))
-        return false;
-    const CclsCurve firstWall = wallOfPair(first), secondWall = wallOfPair(second);
-    if (j.anyEmpty())
-        j.extendToLinesWithoutCrossings(firstWall, secondWall);
-
-    int nearest = 0;
-    if (!findNearestCurve(j.all(), pick, nearest))
+    // Where both walls run through each other, the wall nearest the pick is the stem, and keeps the pick's side.
+    if (crossesBothLines(j.xa1, j.xa2) && crossesBothLines(j.xb1, j.xb2)) {
+        AcGePoint3d pick;
+        if (!askKeepSideOfJunction(j.a1, j.a2, j.b1, j.b2, pick))
+            return false;
+        int nearest = 0;
+        findNearestCurve(j.all(), pick, nearest);
+        if (nearest < 2)
+            shapeJunction(first, endingAwayFrom(first, *centre, pick), second, std::nullopt);
+        else
+            shapeJunction(first, std::nullopt, second, endingAwayFrom(second, *centre, pick));
         return true;
-    if (nearest < 2) {
-        const double offset = isArc(j.b1) || isArc(j.b2) ? arcWallGap(j.b1, j.b2) / 2 : 0;
-        trimPairAt(j.a1, j.xa1, j.a2, j.xa2, pick, offset, firstWall);
-    } else {
-        const double offset = isArc(j.a1) || isArc(j.a2) ? arcWallGap(j.a1, j.a2) / 2 : 0;
-        trimPairAt(j.b1, j.xb1, j.b2, j.xb2, pick, offset, secondWall);
     }
+    // Otherwise the wall that runs through is the through wall: of two that do not, the one with a side that does, or
+    // else the one that ends farther away.
+    const int firstThrough = sidesRunningThrough(first, second, *centre);
+    const int secondThrough = sidesRunningThrough(second, first, *centre);
+    bool firstIsStem = firstThrough < secondThrough;
+    if (firstThrough == secondThrough)
+        firstIsStem = distanceToNearestEnd(j.a1, j.a2, *centre) <= distanceToNearestEnd(j.b1, j.b2, *centre);
+    if (firstThrough == 2 && secondThrough == 2)
+        shapeJunction(first, std::nullopt, second, std::nullopt);
+    else if (firstIsStem)
+        shapeJunction(first, *centre, second, std::nullopt);
+    else
+        shapeJunction(first, std::nullopt, second, *centre);
     return true;
 }
 
@@ -100,31 +74,24 @@ bool envelopeLJunction(const LinePair& first, const LinePair& second)
     JunctionLines j;
     if (!j.bind(first, second))
         return false;
-
+    // At a corner where the walls overlap in part, the wall whose crossing line would stick out is asked too.
     bool bExtendLine1 = true;
     const bool corner = j.isOneCrossingCorner() && classifyCornerOverlap(first, second, bExtendLine1);
-    const bool askFirst = runsThrough(j.xa1, j.xa2) || (corner && !bExtendLine1);
-    const bool askSecond = runsThrough(j.xb1, j.xb2) || (corner && bExtendLine1);
+    const bool askFirst = crossesBothLines(j.xa1, j.xa2) || (corner && !bExtendLine1);
+    const bool askSecond = crossesBothLines(j.xb1, j.xb2) || (corner && bExtendLine1);
     AcGePoint3d firstPick, secondPick;
     if (askFirst && !askKeepSideOfPair(j.a1, j.a2, firstPick))
         return false;
     if (askSecond && !askKeepSideOfPair(j.b1, j.b2, secondPick))
         return false;
-
-    if (corner && extendCornerLine(first, second))
-        j.computeCrossings();
-    if (extendAnyStem(j))
-        j.computeCrossings();
-    if (!askFirst && !askSecond && !j.anyEmpty())
+    const std::optional<AcGePoint3d> centre = junctionCentreOf(first, second);
+    if (!centre) {
+        shapeJunction(first, std::nullopt, second, std::nullopt);
         return true;
-
-    const CclsCurve firstWall = wallOfPair(first), secondWall = wallOfPair(second);
-    if (j.anyEmpty())
-        j.extendToLinesWithoutCrossings(firstWall, secondWall);
-    if (askFirst)
-        trimPairAt(j.a1, j.xa1, j.a2, j.xa2, firstPick, 0, firstWall);
-    if (askSecond)
-        trimPairAt(j.b1, j.xb1, j.b2, j.xb2, secondPick, 0, secondWall);
+    }
+    // A wall that runs on past the corner keeps the side of its pick; any other ends at the corner.
+    shapeJunction(first, askFirst ? endingAwayFrom(first, *centre, firstPick) : WallEnding(*centre), second,
+                  askSecond ? endingAwayFrom(second, *centre, secondPick) : WallEnding(*centre));
     return true;
 }
 

@@ -11,7 +11,10 @@
 #include <host/Curves.h>
 #include <host/Input.h>
 
+#include <algorithm>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -63,15 +66,29 @@ AcDbObjectIdArray closedChainFrom(const AcDbObjectIdArray& ids, int first, const
     return chain;
 }
 
-void markUsed(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& taken, std::vector<bool>& used,
-              AcDbObjectIdArray& useIds)
-{
-    for (int i = 0; i < ids.length(); ++i) {
-        if (taken.contains(ids[i]))
-            used[i] = true;
+// Where each id stands in the list, so that marking what a chain took costs the chain's length, not the list's.
+class UsedIds {
+public:
+    explicit UsedIds(const AcDbObjectIdArray& ids) : flags(ids.length(), false)
+    {
+        for (int i = 0; i < ids.length(); ++i)
+            m_indexOf.emplace(ids[i], i);
     }
-    useIds.append(taken);
-}
+
+    void mark(const AcDbObjectIdArray& taken, AcDbObjectIdArray& useIds)
+    {
+        for (const AcDbObjectId id : taken) {
+            if (const auto found = m_indexOf.find(id); found != m_indexOf.end())
+                flags[found->second] = true;
+        }
+        useIds.append(taken);
+    }
+
+    std::vector<bool> flags;
+
+private:
+    std::unordered_map<AcDbObjectId, int> m_indexOf;
+};
 
 bool touches(const CVykCurve& curve, const CVykCurve& first)
 {
@@ -127,7 +144,8 @@ bool collectColumns(const AcDbObjectIdArray& ids, Columns& columns, AcDbObjectId
 
 bool collectRectColumns(const AcDbObjectIdArray& lineIds, Columns& columns, AcDbObjectIdArray& useIds)
 {
-    std::vector<bool> used(lineIds.length(), false);
+    UsedIds marks(lineIds);
+    const std::vector<bool>& used = marks.flags;
     bool found = false;
     for (int i = 0; i < lineIds.length(); ++i) {
         if (used[i])
@@ -135,7 +153,7 @@ bool collectRectColumns(const AcDbObjectIdArray& lineIds, Columns& columns, AcDb
         const AcDbObjectIdArray chain = closedChainFrom(lineIds, i, used);
         if (CclsColumn column; !chain.isEmpty() && column.setFromEntities(chain)) {
             columns.push_back(column);
-            markUsed(lineIds, chain, used, useIds);
+            marks.mark(chain, useIds);
             found = true;
         }
     }
@@ -144,7 +162,8 @@ bool collectRectColumns(const AcDbObjectIdArray& lineIds, Columns& columns, AcDb
 
 bool collectRoundColumns(const AcDbObjectIdArray& arcIds, Columns& columns, AcDbObjectIdArray& useIds)
 {
-    std::vector<bool> used(arcIds.length(), false);
+    UsedIds marks(arcIds);
+    const std::vector<bool>& used = marks.flags;
     bool found = false;
     for (int i = 0; i < arcIds.length(); ++i) {
         CVykArc arc;
@@ -159,12 +178,73 @@ bool collectRoundColumns(const AcDbObjectIdArray& arcIds, Columns& columns, AcDb
         }
         if (CclsColumn column; group.length() > 1 && column.setFromEntities(group)) {
             columns.push_back(column);
-            markUsed(arcIds, group, used, useIds);
+            marks.mark(group, useIds);
             found = true;
         }
     }
     return found;
 }
+
+namespace {
+
+AcDbExtents boxOfLoop(const AcDbObjectIdArray& loop)
+{
+    AcDbExtents box;
+    for (const CVykCurve& curve : liveCurves(loop)) {
+        box.addPoint(startOf(curve));
+        box.addPoint(endOf(curve));
+    }
+    return box;
+}
+
+bool holds(const AcDbExtents& outer, const AcDbExtents& inner)
+{
+    const AcGePoint3d low = inner.minPoint(), high = inner.maxPoint();
+    return outer.minPoint().x < low.x && outer.minPoint().y < low.y && outer.maxPoint().x > high.x &&
+           outer.maxPoint().y > high.y;
+}
+
+// Of the inner loop's lines, the one that runs alongside the outer line nearest to it; null when none is parallel.
+const CVykCurve* partnerOf(const CVykCurve& outer, const std::vector<CVykCurve>& inner)
+{
+    AcGeVector3d along;
+    if (!outer.isExactly<AcDbLine>() || failed(outer.getFirstDerivAtPoint(startOf(outer), along)))
+        return nullptr;
+    const CVykCurve* pBest = nullptr;
+    double best = 0;
+    for (const CVykCurve& candidate : inner) {
+        AcGeVector3d direction;
+        AcGePoint3d foot;
+        if (!candidate.isExactly<AcDbLine>() || failed(candidate.getFirstDerivAtPoint(startOf(candidate), direction)) ||
+            !direction.isParallelTo(along) ||
+            failed(outer.getClosestPointTo(middleOf(candidate), foot, /*extend=*/true)))
+            continue;
+        if (const double apart = foot.distanceTo(middleOf(candidate)); !pBest || apart < best) {
+            pBest = &candidate;
+            best = apart;
+        }
+    }
+    return pBest;
+}
+
+// Two closed loops of four lines, one inside the other, are the two faces of a ring of walls round a room, not two
+// walls: each wall is a line of the outer loop with the inner line alongside it.
+bool ringWalls(const AcDbObjectIdArray& outer, const AcDbObjectIdArray& inner, CclsCurve::Pieces& walls)
+{
+    const std::vector<CVykCurve> outerLines = liveCurves(outer), innerLines = liveCurves(inner);
+    CclsCurve::Pieces ring;
+    for (const CVykCurve& line : outerLines) {
+        const CVykCurve* pPartner = partnerOf(line, innerLines);
+        if (CclsCurve wall; !pPartner || !wall.setCurves({line.id(), pPartner->id()}, {}, /*requireApart=*/true))
+            return false;
+        else
+            ring.push_back(wall);
+    }
+    walls.insert(walls.end(), ring.begin(), ring.end());
+    return true;
+}
+
+} // namespace
 
 bool collectWalls(const AcDbObjectIdArray& ids, CclsCurve::Pieces& walls, AcDbObjectIdArray& useIds)
 {
@@ -173,21 +253,53 @@ bool collectWalls(const AcDbObjectIdArray& ids, CclsCurve::Pieces& walls, AcDbOb
         if (const CVykEntity entity(id); entity.isExactly<AcDbLine>() || entity.isExactly<AcDbArc>())
             curveIds.append(id);
     }
-    std::vector<bool> used(curveIds.length(), false);
-    bool found = false;
+    UsedIds marks(curveIds);
+    const std::vector<bool>& used = marks.flags;
+    std::vector<AcDbObjectIdArray> loops;
     for (int i = 0; i < curveIds.length(); ++i) {
         if (used[i])
             continue;
-        const AcDbObjectIdArray chain = closedChainFrom(curveIds, i, used);
+        if (const AcDbObjectIdArray chain = closedChainFrom(curveIds, i, used); !chain.isEmpty()) {
+            loops.push_back(chain);
+            marks.mark(chain, useIds);
+        }
+    }
+    std::vector<AcDbExtents> boxes;
+    for (const AcDbObjectIdArray& loop : loops)
+        boxes.push_back(boxOfLoop(loop));
+    std::vector<bool> inRing(loops.size(), false);
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        for (std::size_t j = 0; j < loops.size(); ++j) {
+            if (i != j && !inRing[i] && !inRing[j] && holds(boxes[i], boxes[j]) && ringWalls(loops[i], loops[j], walls))
+                inRing[i] = inRing[j] = true;
+        }
+    }
+
+    bool found = std::find(inRing.begin(), inRing.end(), true) != inRing.end();
+    for (std::size_t i = 0; i < loops.size(); ++i) {
         AcDbObjectIdArray sides, ends;
-        if (chain.isEmpty() || !splitLoopSides(chain, sides, ends))
+        if (inRing[i] || !splitLoopSides(loops[i], sides, ends))
             continue;
         if (CclsCurve wall; wall.setCurves(sides, ends, /*requireApart=*/true)) {
             walls.push_back(wall);
-            markUsed(curveIds, chain, used, useIds);
             found = true;
         }
     }
+    // What makes no wall is not used.
+    std::unordered_set<AcDbObjectId> taken;
+    for (const CclsCurve& wall : walls) {
+        AcDbObjectIdArray wallIds;
+        wall.getSideIds(wallIds);
+        wallIds.append(wall.getEndIds());
+        taken.insert(wallIds.begin(), wallIds.end());
+    }
+    const std::unordered_set<AcDbObjectId> curves(curveIds.begin(), curveIds.end());
+    AcDbObjectIdArray kept;
+    for (const AcDbObjectId id : useIds) {
+        if (!curves.contains(id) || taken.contains(id))
+            kept.append(id);
+    }
+    useIds = kept;
     return found;
 }
 
@@ -339,8 +451,9 @@ struct PickedColumns {
         pWallPoly->getGeomExtents(wallBox);
         std::vector<std::size_t> near;
         std::vector<const AcDbCurve*> boundaries;
+        // A column that the wall's outline does not meet lies clear of it, or wholly inside it: it stays.
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (extentsOverlap(wallBox, boxes[i], /*touching=*/true)) {
+            if (extentsOverlap(wallBox, boxes[i], /*touching=*/true) && !crossingsOf(*pWallPoly, *loops[i]).isEmpty()) {
                 near.push_back(i);
                 boundaries.push_back(loops[i].get());
             }

@@ -5,9 +5,25 @@
 #include "support/ModuleTest.h"
 #include "support/WallUnion.h"
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
+#include <random>
 
 namespace support {
+
+/// Points as complex numbers, for the geometry that the sweeps work out for themselves.
+using Vec = std::complex<double>;
+
+inline Vec vec(Point p)
+{
+    return {p.x, p.y};
+}
+
+inline Point point(Vec v)
+{
+    return {v.real(), v.imag()};
+}
 
 struct EnvelopeTest : ModuleTest {
     static constexpr const char* kLayer = "壁";
@@ -122,6 +138,34 @@ struct EnvelopeTest : ModuleTest {
         };
         return {
             {at(arc.startAngle), at(arc.endAngle)}, false, {std::tan((arc.endAngle - arc.startAngle) * kDegree / 4)}};
+    }
+
+    /// A frame turned any way, with its origin anywhere within ten kilometres of the drawing's.
+    static Frame anyFarFrame(std::mt19937& random)
+    {
+        std::uniform_real_distribution<double> far(-1e7, 1e7), turn(0, 360);
+        return {{far(random), far(random)}, turn(random)};
+    }
+
+    /// An upright window round the square of that half size about the frame's origin.
+    static Steps windowRound(const Frame& frame, double half)
+    {
+        Box upright{1e300, 1e300, -1e300, -1e300};
+        for (const Point& corner : frame(Box{-half, -half, half, half}.corners())) {
+            upright = {std::min(upright.left, corner.x), std::min(upright.bottom, corner.y),
+                       std::max(upright.right, corner.x), std::max(upright.top, corner.y)};
+        }
+        return {"VORNERECT", Point{upright.left, upright.bottom}, Point{upright.right, upright.top}, enter};
+    }
+
+    /// Playing the steps changes no line or arc of the drawing: a clean-up run again over its own result.
+    void expectUnchangedBy(const Steps& steps)
+    {
+        const Strokes once = strokes();
+        play(steps);
+        const Strokes twice = strokes();
+        EXPECT_THAT(twice.lines, testing::UnorderedElementsAreArray(once.lines)) << "again";
+        EXPECT_THAT(twice.arcs, testing::UnorderedElementsAreArray(once.arcs)) << "again";
     }
 
     /// The selection of the wall's two sides, picked at that fraction of their length.

@@ -110,4 +110,47 @@ TEST_F(WallsColumns, WithoutColumnsNothingChangesAndALockedLayerKeepsWhatIsOnIt)
     EXPECT_THAT(circles(kColumnLayer), IsEmpty());
 }
 
+// A wall comes in at every angle in steps of 15 degrees to a square or a round column, through its centre or beside
+// it, and ends short of it, in it or past it; another column stands free. Cleaned by VORNENVEWC over everything, the
+// walls and columns read as the outline of their union; a second run changes nothing, nor does a window, which pairs
+// walls only.
+TEST_F(WallsColumns, WallsMeetColumnsAtAnyAngle)
+{
+    const Box square{-300, -300, 300, 300}, free{-2400, -2400, -1900, -1900};
+    const Circle round{{0, 0}, 300};
+    const Steps everything{"VORNENVEWC", "ALL", enter, enter, "ALL", enter, enter};
+    std::mt19937 random(106);
+    for (int angle = 0; angle < 90; angle += 15) {
+        for (const double thickness : {150.0, 240.0}) {
+            for (const double aside : {0.0, 220.0}) {
+                for (const double end : {500.0, 0.0, -900.0}) {
+                    const Frame along{{}, static_cast<double>(angle)};
+                    const Wall wall = straight(along(3000, aside), along(end, aside), thickness);
+                    for (const bool isRound : {false, true}) {
+                        const Frame frame = anyFarFrame(random);
+                        SCOPED_TRACE(Message()
+                                     << angle << " degrees, " << thickness << ", aside " << aside << ", ending at "
+                                     << end << (isRound ? ", round, " : ", square, ") << frame);
+                        startAfresh();
+                        prepare();
+                        if (isRound)
+                            add(frame(round), kColumnLayer);
+                        else
+                            add(frame(sidesOf(square.corners())), kColumnLayer);
+                        add(frame(sidesOf(free.corners())), kColumnLayer);
+                        draw(frame, wall);
+                        play(everything);
+                        EXPECT_THAT(strokesIn(frame),
+                                    OutlineOfUnion({isRound ? Area(round) : Area(square), free, wall.area}));
+                        expectUnchangedBy(everything);
+                        expectUnchangedBy(windowRound(frame, 1000));
+                        if (HasFailure())
+                            return;
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@ using namespace support;
 using namespace testing;
 
 constexpr double kThickness = 100;
+constexpr double kDegree = 3.14159265358979323846 / 180;
 
 struct WallRuns : WallTest {
     const Steps straight{addWall(IDC_KABESET_STRAIGHT, kThickness), ok};
@@ -97,6 +98,36 @@ TEST_F(WallRuns, SoDoRandomOnes)
         }
         expectCleanRun(frame, walls);
     });
+}
+
+// L corners and T junctions at every angle in steps of 15 degrees, of several thicknesses, with the arm or stem
+// ending short of the other wall's centre line, on it or past it, in frames turned and moved by a seeded generator.
+TEST_F(WallRuns, AnglesAndThicknessesMakeTheOutlineOfTheUnion)
+{
+    std::mt19937 random(15);
+    std::uniform_real_distribution<double> far(-1e7, 1e7), turn(0, 360);
+    for (int angle = 15; angle < 180; angle += 15) {
+        for (const double thickness : {100.0, 150.0, 240.0}) {
+            for (const double past : {-40.0, 0.0, 200.0}) {
+                const AcGeVector3d along(std::cos(angle * kDegree), std::sin(angle * kDegree), 0);
+                const Point from = AcGePoint3d(Point{0, 0}) - along * past,
+                            to = AcGePoint3d(Point{0, 0}) + along * 2000;
+                const Line corner{{-2000, 0}, {past, 0}}, tee{{-2000, 0}, {2000, 0}};
+                const Frame frame{{far(random), far(random)}, turn(random)};
+                for (const Line& first : {corner, tee}) {
+                    SCOPED_TRACE(Message() << angle << " degrees, " << thickness << ", past " << past << ", "
+                                           << (&first == &corner ? "L" : "T") << ", " << frame);
+                    startAfresh();
+                    play(addWall(IDC_KABESET_STRAIGHT, thickness), ok, frame(first.from), frame(first.to), frame(from),
+                         frame(to), enter);
+                    EXPECT_THAT(strokesIn(frame), OutlineOfUnion({straightWall(first.from, first.to, thickness),
+                                                                  straightWall(from, to, thickness)}));
+                }
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
 }
 
 TEST_F(WallRuns, CurvedWallsAreCleanedToo)

@@ -1,0 +1,341 @@
+// Junctions at every angle in steps of 15 degrees, of walls of several thicknesses that end short of the other wall,
+// on it or past it, in frames turned and moved by a seeded generator, each compared with the outline that the walls
+// must make: the union of their bands, or of the closed corner's two halves.
+#include "EnvelopeTest.h"
+
+#include <numbers>
+#include <random>
+
+namespace {
+
+using namespace support;
+using namespace testing;
+using Wall = EnvelopeTest::Wall;
+
+constexpr double kDegree = std::numbers::pi / 180;
+constexpr double kArm = 3000;
+
+// Where the line through a along u meets the line through b along v.
+Point meeting(Vec a, Vec u, Vec b, Vec v)
+{
+    const double t = ((b - a) * std::conj(v)).imag() / (u * std::conj(v)).imag();
+    return point(a + t * u);
+}
+
+// Of two segments, where they cross, ends included.
+bool cross(const Line& s, const Line& t, Vec& at)
+{
+    const Vec p = vec(s.from), r = vec(s.to) - p, q = vec(t.from), w = vec(t.to) - q;
+    const double d = (r * std::conj(w)).imag();
+    if (std::abs(d) < 1e-12)
+        return false;
+    const double a = ((q - p) * std::conj(w)).imag() / d, b = ((q - p) * std::conj(r)).imag() / d;
+    at = p + a * r;
+    return a >= -1e-9 && a <= 1 + 1e-9 && b >= -1e-9 && b <= 1 + 1e-9;
+}
+
+// How many of the other wall's sides the side crosses away from its own ends.
+int crossings(const Line& side, const Wall& other)
+{
+    int count = 0;
+    for (const Line& line : {other.side1, other.side2}) {
+        Vec at;
+        if (cross(side, line, at) && std::abs(at - vec(side.from)) > 1e-6 && std::abs(at - vec(side.to)) > 1e-6)
+            ++count;
+    }
+    return count;
+}
+
+bool meetAsDrawn(const Wall& wall, const Wall& other)
+{
+    Vec at;
+    for (const Line& side : {wall.side1, wall.side2}) {
+        for (const Line& line : {other.side1, other.side2}) {
+            if (cross(side, line, at))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool runsOnPast(const Wall& wall, const Wall& other)
+{
+    return crossings(wall.side1, other) > 1 || crossings(wall.side2, other) > 1;
+}
+
+// The corner question of a partly overlapping corner goes to the wall whose crossing line the other's free line,
+// extended, reaches.
+std::pair<bool, bool> cornerQuestions(const Wall& first, const Wall& second)
+{
+    const int first1 = crossings(first.side1, second), first2 = crossings(first.side2, second);
+    const int second1 = crossings(second.side1, first), second2 = crossings(second.side2, first);
+    if (first1 + first2 != 1 || second1 + second2 != 1)
+        return {false, false};
+    const Line& freeFirst = first1 ? first.side2 : first.side1;
+    const Line& crossingFirst = first1 ? first.side1 : first.side2;
+    const Line& freeSecond = second1 ? second.side2 : second.side1;
+    const Line& crossingSecond = second1 ? second.side1 : second.side2;
+    const auto reaches = [](const Line& free, const Line& target) {
+        const Vec u = vec(free.to) - vec(free.from);
+        Vec at;
+        return cross({point(vec(free.from) - 1e7 * u), point(vec(free.from) + 1e7 * u)}, target, at);
+    };
+    if (reaches(freeFirst, crossingSecond))
+        return {false, true};
+    if (reaches(freeSecond, crossingFirst))
+        return {true, false};
+    return {false, false};
+}
+
+struct Sweep : EnvelopeTest {
+    std::mt19937 random{17};
+
+    Frame anyFrame() { return anyFarFrame(random); }
+
+    void drawBoth(const Frame& frame, const Wall& first, const Wall& second)
+    {
+        startAfresh();
+        draw(frame, first);
+        draw(frame, second);
+    }
+};
+
+struct Thicknesses {
+    double first, second;
+};
+constexpr Thicknesses kThicknesses[] = {{150, 150}, {200, 100}, {100, 200}, {180, 120}};
+
+// The first arm comes in along the x axis to the origin, where the second leaves at the angle; each ends `past` beyond
+// the meeting of the centre lines (before it when negative).
+struct Corner {
+    Wall first, second;
+    std::vector<Area> closed;
+};
+
+Corner cornerOf(double angle, Thicknesses t, double past)
+{
+    const Vec d = std::polar(1.0, angle * kDegree), n = d * Vec(0, 1);
+    // Inner sides face the other arm.
+    const Point inner = meeting({0, t.first / 2}, 1, n * (t.second / 2), d);
+    const Point outer = meeting({0, -t.first / 2}, 1, -n * (t.second / 2), d);
+    return {
+        EnvelopeTest::straight({-kArm, 0}, {past, 0}, t.first),
+        EnvelopeTest::straight(point(-past * d), point(kArm * d), t.second),
+        {std::vector<Point>{{-kArm, -t.first / 2}, outer, inner, {-kArm, t.first / 2}},
+         std::vector<Point>{outer, point(kArm * d - n * (t.second / 2)), point(kArm * d + n * (t.second / 2)), inner}}};
+}
+
+TEST_F(Sweep, LCornersCloseByWindowAndByPicks)
+{
+    for (int angle = 30; angle <= 150; angle += 15) {
+        for (const Thicknesses t : kThicknesses) {
+            for (const double past : {-40.0, 0.0, 200.0}) {
+                const Corner corner = cornerOf(angle, t, past);
+                const Frame frame = anyFrame();
+                SCOPED_TRACE(testing::Message() << angle << " degrees, " << t.first << "/" << t.second << ", past "
+                                                << past << ", " << PrintToString(frame));
+                drawBoth(frame, corner.first, corner.second);
+                play(windowRound(frame, 600));
+                EXPECT_THAT(strokesIn(frame), OutlineOfUnion(corner.closed)) << "by window";
+                expectUnchangedBy(windowRound(frame, 600));
+
+                // The picked sides must meet as drawn; else the command says so.
+                if (past < 0 || !meetAsDrawn(corner.first, corner.second))
+                    continue;
+                auto [askFirst, askSecond] = cornerQuestions(corner.first, corner.second);
+                askFirst = askFirst || runsOnPast(corner.first, corner.second);
+                askSecond = askSecond || runsOnPast(corner.second, corner.first);
+                drawBoth(frame, corner.first, corner.second);
+                play("VORNENVEL", pickSides(frame, corner.first, 0.2), pickSides(frame, corner.second, 0.8),
+                     askFirst ? Steps(frame(corner.first.onSide1(0.1))) : Steps{},
+                     askSecond ? Steps(frame(corner.second.onSide1(0.9))) : Steps{});
+                EXPECT_THAT(strokesIn(frame), OutlineOfUnion(corner.closed)) << "by picks";
+                expectUnchangedBy(windowRound(frame, 600));
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+// The through wall runs along the x axis; the stem comes in from below at the angle and ends `past` beyond the
+// through wall's centre line, measured along the stem. A stem reaches to the far side and no further.
+struct Tee {
+    Wall through, stem;
+    std::vector<Area> joined;
+};
+
+Tee teeOf(double angle, Thicknesses t, double past)
+{
+    const Vec d = std::polar(1.0, angle * kDegree), n = d * Vec(0, 1);
+    const Vec far = {0, t.first / 2};
+    const Point left = meeting(n * (t.second / 2), d, far, 1), right = meeting(-n * (t.second / 2), d, far, 1);
+    return {
+        EnvelopeTest::straight({-kArm, 0}, {kArm, 0}, t.first),
+        EnvelopeTest::straight(point(kArm * d), point(-past * d), t.second),
+        {Box{-kArm, -t.first / 2, kArm, t.first / 2},
+         std::vector<Point>{point(kArm * d + n * (t.second / 2)), left, right, point(kArm * d - n * (t.second / 2))}}};
+}
+
+TEST_F(Sweep, TJunctionsOpenByWindowAndByPicks)
+{
+    for (int angle = -165; angle <= -15; angle += 15) {
+        for (const Thicknesses t : kThicknesses) {
+            for (const double past : {-300.0, 0.0, 400.0}) {
+                const Tee tee = teeOf(angle, t, past);
+                const Frame frame = anyFrame();
+                SCOPED_TRACE(testing::Message() << angle << " degrees, " << t.first << "/" << t.second << ", past "
+                                                << past << ", " << PrintToString(frame));
+                drawBoth(frame, tee.through, tee.stem);
+                play(windowRound(frame, 700));
+                EXPECT_THAT(strokesIn(frame), OutlineOfUnion(tee.joined)) << "by window";
+                expectUnchangedBy(windowRound(frame, 700));
+
+                if (past < 0 || !meetAsDrawn(tee.through, tee.stem))
+                    continue;
+                const bool asked = runsOnPast(tee.through, tee.stem) && runsOnPast(tee.stem, tee.through);
+                for (const bool stemFirst : {false, true}) {
+                    const Wall& first = stemFirst ? tee.stem : tee.through;
+                    const Wall& second = stemFirst ? tee.through : tee.stem;
+                    drawBoth(frame, first, second);
+                    play("VORNENVET", pickSides(frame, first, 0.2), pickSides(frame, second, 0.2),
+                         asked ? Steps(frame(tee.stem.onSide1(0.05))) : Steps{});
+                    EXPECT_THAT(strokesIn(frame), OutlineOfUnion(tee.joined)) << "by picks";
+                    expectUnchangedBy(windowRound(frame, 700));
+                }
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+TEST_F(Sweep, CrossingWallsOpenIntoEachOther)
+{
+    for (int angle = 15; angle < 180; angle += 15) {
+        for (const Thicknesses t : kThicknesses) {
+            const Vec d = std::polar(1.0, angle * kDegree);
+            const Wall one = straight({-kArm, 0}, {kArm, 0}, t.first);
+            const Wall other = straight(point(-kArm * d), point(kArm * d), t.second);
+            const Frame frame = anyFrame();
+            SCOPED_TRACE(testing::Message()
+                         << angle << " degrees, " << t.first << "/" << t.second << ", " << PrintToString(frame));
+            drawBoth(frame, one, other);
+            play(windowRound(frame, 600));
+            EXPECT_THAT(strokesIn(frame), OutlineOfUnion({one.area, other.area})) << "by window";
+            expectUnchangedBy(windowRound(frame, 600));
+            drawBoth(frame, one, other);
+            play("VORNENVECROSS", pickSides(frame, one), pickSides(frame, other));
+            EXPECT_THAT(strokesIn(frame), OutlineOfUnion({one.area, other.area})) << "by picks";
+            expectUnchangedBy(windowRound(frame, 600));
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// The junctions that were found left open, with walls drawn as four lines each and the shipped settings.
+TEST_F(Sweep, TheCasesFoundOpenAreClosed)
+{
+    const Tee thinThrough = teeOf(-45, {100, 200}, 0);
+    const Wall shortArm = straight({65, -210}, {65, 90}, 130);
+    const Wall endingWall = straight({-3000, 90}, {65, 90}, 180);
+    const std::vector<Area> shortL{std::vector<Point>{{-3000, 0}, {0, 0}, {130, 180}, {-3000, 180}},
+                                   std::vector<Point>{{0, 0}, {0, -210}, {130, -210}, {130, 180}}};
+    struct Row {
+        const char* name;
+        Wall first, second;
+        Steps steps;
+        std::vector<Area> result;
+    };
+    const Corner smallest = cornerOf(135, {180, 120}, 0);
+    const Row rows[] = {
+        {"thick L at 135 degrees by window", smallest.first, smallest.second, windowRound({}, 600), smallest.closed},
+        {"slanted stem into a thinner wall by window", thinThrough.through, thinThrough.stem, windowRound({}, 600),
+         thinThrough.joined},
+        {"slanted stem into a thinner wall by picks",
+         thinThrough.through,
+         thinThrough.stem,
+         {"VORNENVET", pickSides({}, thinThrough.through), pickSides({}, thinThrough.stem, 0.2)},
+         thinThrough.joined},
+        {"short arm wholly in the window", endingWall, shortArm, windowRound({}, 500), shortL},
+        {"short arm, the other way round", shortArm, endingWall, windowRound({}, 500), shortL},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        drawBoth({}, row.first, row.second);
+        play(row.steps);
+        EXPECT_THAT(strokes(), OutlineOfUnion(row.result));
+        // A second run over its own result changes nothing.
+        const Strokes once = strokes();
+        play(windowRound({}, 600));
+        EXPECT_THAT(strokes(), OutlineOfUnion(row.result)) << "again";
+        EXPECT_EQ(strokes().lines.size(), once.lines.size()) << "again";
+    }
+}
+
+TEST_F(Sweep, TwoStemsAtOnePlaceOfAThroughWallLeaveNothingInside)
+{
+    const Wall through = straight({-1500, 90}, {800, 90}, 180);
+    const Wall above = straight({65, 2600}, {65, 180}, 130), below = straight({65, -2600}, {65, 0}, 130);
+    for (const double pieceAt : {-1000.0, 500.0}) {
+        SCOPED_TRACE(pieceAt);
+        startAfresh();
+        for (const Wall& wall : {through, above, below})
+            draw({}, wall);
+        play("VORNENVET", pickSides({}, through), pickSides({}, above));
+        play("VORNENVET", Point{pieceAt, 180}, Point{pieceAt, 0}, enter, pickSides({}, below));
+        EXPECT_THAT(strokes(), OutlineOfUnion({through.area, above.area, below.area}));
+    }
+}
+
+TEST_F(Sweep, AnLAlreadyCleanedPartlyIsClosedWithNothingInside)
+{
+    // What the clean-up of walls drawn one after the other leaves: each wall cut back to the other's outline, and
+    // the halves of the caps that lay in the other wall's band but not in its own.
+    const std::vector<Line> left{{{0, 9382.3}, {4600.2, 9382.3}},
+                                 {{0, 9532.3}, {4600.2, 9532.3}},
+                                 {{0, 9382.3}, {0, 9532.3}},
+                                 {{4675.2, 9457.3}, {4675.2, 9532.3}}};
+    const std::vector<Line> up{{{4600.2, 9532.3}, {4600.2, 12000}},
+                               {{4750.2, 9532.3}, {4750.2, 12000}},
+                               {{4600.2, 12000}, {4750.2, 12000}},
+                               {{4600.2, 9457.3}, {4675.2, 9457.3}}};
+    add(left, kLayer);
+    add(up, kLayer);
+    play("VORNENVEL", Point{2000, 9382.3}, Point{2000, 9532.3}, enter, Point{4600.2, 11000}, Point{4750.2, 11000},
+         enter);
+    EXPECT_THAT(strokes(), OutlineOfUnion({Box{0, 9382.3, 4750.2, 9532.3}, Box{4600.2, 9382.3, 4750.2, 12000}}));
+}
+
+TEST_F(Sweep, ARingOfCleanedWallsKeepsItsColumns)
+{
+    constexpr const char* kColumnLayer = "柱";
+    addLayer(kColumnLayer);
+    writeSetting("HashiraSet", "CreateLayer", kColumnLayer);
+    writeSetting("KabeSet", "CreateLayer", kLayer);
+    const Box outer{-75, -75, 5535, 3715}, inner{75, 75, 5385, 3565};
+    add(sidesOf(outer.corners()), kLayer);
+    add(sidesOf(inner.corners()), kLayer);
+    std::vector<Area> areas{Box{}};
+    for (const Point corner : Box{0, 0, 5460, 3640}.corners()) {
+        const Box column{corner.x - 150, corner.y - 150, corner.x + 150, corner.y + 150};
+        add(sidesOf(column.corners()), kColumnLayer);
+        areas.push_back(column);
+    }
+    const Box free{2580, 1670, 2880, 1970};
+    add(sidesOf(free.corners()), kColumnLayer);
+    play("VORNENVEWC", "ALL", enter, enter, "ALL", enter, enter);
+
+    const std::vector<Line> freeSides = sidesOf(free.corners());
+    EXPECT_THAT(strokes(kColumnLayer).lines, IsSupersetOf(freeSides)) << "the free column stays";
+    // The room is no wall: the columns keep what lies inside it.
+    Strokes all = strokes();
+    std::erase_if(all.lines, [&](const Line& line) { return std::ranges::count(freeSides, line) > 0; });
+    std::vector<Area> walls{Box{-75, -75, 5535, 75}, Box{-75, 3565, 5535, 3715}, Box{-75, -75, 75, 3715},
+                            Box{5385, -75, 5535, 3715}};
+    walls.insert(walls.end(), areas.begin() + 1, areas.end());
+    EXPECT_THAT(all, OutlineOfUnion(walls));
+}
+
+} // namespace
