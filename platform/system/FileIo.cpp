@@ -48,17 +48,58 @@ std::error_code FileDescriptor::close()
     return m_descriptor < 0 ? std::error_code() : checked(::close(std::exchange(m_descriptor, -1)));
 }
 
-std::error_code readFile(const std::string& path, std::string& bytes)
+namespace {
+
+std::int64_t nanosecondsOf(const timespec& time)
 {
-    bytes.clear();
-    FileDescriptor file;
-    if (const std::error_code error = file.open(path, O_RDONLY))
+    constexpr std::int64_t kPerSecond = 1'000'000'000;
+    return static_cast<std::int64_t>(time.tv_sec) * kPerSecond + time.tv_nsec;
+}
+
+FileStamp stampOf(const struct stat& status)
+{
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .size = static_cast<std::uint64_t>(status.st_size),
+            .modified = nanosecondsOf(status.st_mtim),
+            .changed = nanosecondsOf(status.st_ctim)};
+}
+
+std::error_code openForReading(const std::string& path, FileDescriptor& file, struct stat& status, int flags = 0)
+{
+    if (const std::error_code error = file.open(path, O_RDONLY | flags))
         return error;
-    struct stat status {};
     if (const std::error_code error = checked(fstat(file.get(), &status)))
         return error;
     if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode))
         return make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+    return {};
+}
+
+} // namespace
+
+std::optional<FileStamp> stampOf(const std::string& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? std::optional(stampOf(status)) : std::nullopt;
+}
+
+std::error_code checkReadable(const std::string& path)
+{
+    FileDescriptor file;
+    struct stat status {};
+    return openForReading(path, file, status, O_NONBLOCK); // a pipe without a writer yet is readable too
+}
+
+std::error_code readFile(const std::string& path, std::string& bytes, FileStamp* stamp)
+{
+    bytes.clear();
+    FileDescriptor file;
+    struct stat status {};
+    if (const std::error_code error = openForReading(path, file, status))
+        return error;
+    if (stamp)
+        *stamp = stampOf(status);
 
     bytes.resize(static_cast<std::size_t>(status.st_size) + 1); // the spare byte lets one more read see the end
     std::size_t size = 0;

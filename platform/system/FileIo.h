@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,8 +26,24 @@ private:
     int m_descriptor = -1;
 };
 
-/// Refuses folders and devices.
-std::error_code readFile(const std::string& path, std::string& bytes);
+/// What tells one state of a file from another without reading it. Times are in nanoseconds.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// Nothing for what cannot be stat'ed.
+std::optional<FileStamp> stampOf(const std::string& path);
+
+/// Refuses folders and devices. The stamp, when asked for, is that of the file whose bytes were read.
+std::error_code readFile(const std::string& path, std::string& bytes, FileStamp* stamp = nullptr);
+/// Whether `readFile` would open the file, without reading it.
+std::error_code checkReadable(const std::string& path);
 
 /// Reads stretches of a file that is too large to be held whole.
 class FileReader {

@@ -50,19 +50,24 @@ std::string folderFromEnvironment(const char* variable)
 
 } // namespace
 
+// A path that exists as it is spelt, as most do, costs one look.
 std::string nativePath(std::wstring_view modulePath)
 {
     std::wstring slashed(modulePath);
     std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
-    std::string path = slashed.starts_with(L'/') ? "/" : "";
-    for (const std::wstring_view name : split(slashed, L'/')) {
-        if (name.empty())
-            continue;
-        if (!path.empty() && path.back() != '/')
-            path += '/';
-        path += spellingIn(path, name);
-    }
-    return path;
+    const auto join = [&](const auto& spell) {
+        std::string path = slashed.starts_with(L'/') ? "/" : "";
+        for (const std::wstring_view name : split(slashed, L'/')) {
+            if (name.empty())
+                continue;
+            if (!path.empty() && path.back() != '/')
+                path += '/';
+            path += spell(path, name);
+        }
+        return path;
+    };
+    std::string asSpelt = join([](const std::string&, std::wstring_view name) { return toUtf8(name); });
+    return exists(asSpelt) ? asSpelt : join(spellingIn);
 }
 
 std::wstring modulePath(std::string_view nativePath)

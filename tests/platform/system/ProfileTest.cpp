@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <filesystem>
 
 namespace {
 
@@ -63,6 +64,25 @@ TEST_F(Profile, WritingNeverTurnsCp932IntoWhatReadsAsUtf8)
     EXPECT_EQ(read("cp932-halfwidth-kana.ini"), std::string(host::kUtf8Mark) + "[A]\r\nk=1\r\nj=ﾃｽ\r\n");
 }
 
+// A byte that is no character costs that one character, in whichever encoding: the file keeps it, and every line
+// that a write leaves alone keeps its bytes.
+TEST_F(Profile, AStrayByteCostsOneCharacterAndEveryLineAWriteLeavesKeepsItsBytes)
+{
+    const std::string utf8 = "; 設定\r\n[Tategu]\r\nCreateLayer=建具\r\nName=a\xFF"
+                             "b\r\n";
+    const std::string cp932 = "; \x90\xDD\x92\xE8\r\n[Tategu]\r\nCreateLayer=\x8C\x9A\x8B\xEF\r\nName=a\xFF"
+                              "b\r\n";
+    for (const std::string& before : {utf8, std::string(host::kUtf8Mark) + utf8, cp932}) {
+        write("a.ini", before);
+        EXPECT_EQ(get(L"Tategu", L"CreateLayer"), L"建具");
+        EXPECT_EQ(get(L"Tategu", L"Name"), L"a\uFFFDb");
+        EXPECT_TRUE(put(L"Tategu", L"Name", L"a\uFFFDb") && put(L"Tategu", L"CreateLayer", L"建具"));
+        EXPECT_EQ(read("a.ini"), before) << "what is written as it was read changes nothing";
+        EXPECT_TRUE(put(L"Tategu", L"Page", L"1"));
+        EXPECT_EQ(read("a.ini"), before + "Page=1\r\n");
+    }
+}
+
 TEST_F(Profile, RefusesWhatWouldChangeOtherEntries)
 {
     EXPECT_FALSE(put(L"A", L"Key", L"1\n[B]"));
@@ -77,6 +97,23 @@ TEST_F(Profile, SeesAnOutsideChangeAtOnce)
         write("a.ini", "[A]\nKey="s + digit);
         EXPECT_EQ(get(L"A", L"Key"), std::wstring(1, digit));
     }
+    // Of the same length, in place, just after a write of its own.
+    EXPECT_TRUE(put(L"A", L"Key", L"3"));
+    write("a.ini", "[A]\nKey=4");
+    EXPECT_EQ(get(L"A", L"Key"), L"4");
+}
+
+TEST_F(Profile, AFileThatCannotBeWrittenIsLeftAsItIs)
+{
+    namespace fs = std::filesystem;
+    fs::permissions(write("a.ini", "[A]\nKey=1\n"), fs::perms::owner_read);
+    EXPECT_FALSE(put(L"A", L"Key", L"2"));
+    EXPECT_EQ(get(L"A", L"Key"), L"1");
+    EXPECT_EQ(fs::status(folder.path("a.ini")).permissions(), fs::perms::owner_read);
+
+    fs::create_directory(folder.path("folder.ini"));
+    EXPECT_FALSE(WritePrivateProfileStringW(L"A", L"Key", L"1", at("folder.ini")));
+    EXPECT_TRUE(fs::is_directory(folder.path("folder.ini")));
 }
 
 TEST_F(Profile, CutOffSectionAnswersSizeLessTwo)
