@@ -27,7 +27,7 @@ FileResult failure(const std::string& file, const wchar_t* action, std::error_co
     Acad::ErrorStatus status = Acad::eFileAccessErr;
     if (error == std::errc::no_such_file_or_directory)
         status = Acad::eFileNotFound;
-    else if (error == std::errc::no_space_on_device)
+    else if (error == std::errc::no_space_on_device || error == std::errc::file_too_large)
         status = Acad::eOutOfDisk;
     return {status, format(L"%s: cannot be %s: %s", fromUtf8(file), action, fromUtf8(error.message()))};
 }
