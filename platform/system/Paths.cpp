@@ -101,6 +101,13 @@ std::string applicationDataFolder()
     return home.empty() ? home : home + "/.config";
 }
 
+bool namesAFolder(std::wstring_view path)
+{
+    const std::wstring_view last = path.substr(path.find_last_of(L"/\\") + 1);
+    std::error_code ignored;
+    return last.empty() || last == L"." || last == L".." || fs::is_directory(nativePath(path), ignored);
+}
+
 bool matchesFilePattern(std::wstring_view name, std::wstring_view pattern)
 {
     // After a mismatch only the latest star needs to take one more character.

@@ -5,6 +5,7 @@
 #include "startup/Startup.h"
 #include "system/Encoding.h"
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -44,6 +45,8 @@ try {
 
 int main(int argc, char** argv)
 {
+    // A reader that stops early (| head) ends only the transcript: the input is still played and --out written.
+    std::signal(SIGPIPE, SIG_IGN);
     const startup::Arguments arguments = startup::parseArguments(argc, argv, kProgram, kPurpose);
     return static_cast<int>(arguments.exitAtOnce ? *arguments.exitAtOnce : run(arguments));
 }

@@ -1,6 +1,9 @@
 #include "startup/Arguments.h"
 
 #include "system/Encoding.h"
+#include "system/Paths.h"
+
+#include <cstdio>
 
 #include <CLI/CLI.hpp>
 
@@ -23,6 +26,12 @@ Arguments parseArguments(int argc, const char* const* argv, const std::string& p
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         arguments.exitAtOnce = app.exit(error) == 0 ? ExitStatus::Success : ExitStatus::Misfit;
+    }
+    // Refused before anything is drawn, since it could not be written afterwards.
+    if (!arguments.exitAtOnce && arguments.out && host::namesAFolder(*arguments.out)) {
+        const char* const why = arguments.out->empty() ? "names no file" : "names a folder, not a file";
+        std::fprintf(stderr, "%s: --out \"%s\" %s\n", program.c_str(), host::toUtf8(*arguments.out).c_str(), why);
+        arguments.exitAtOnce = ExitStatus::FileError;
     }
     return arguments;
 }

@@ -55,8 +55,13 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* path, int, bool, const 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* path)
 {
     const std::wstring file = path ? path : L"";
-    if (file.empty() || modelSpaceId().isNull())
+    if (modelSpaceId().isNull())
         return Acad::eInvalidInput;
+    if (file.empty() || namesAFolder(file)) {
+        parts_->fileError =
+            file.empty() ? L"a drawing needs a file name" : L"\"" + file + L"\" names a folder, not a file";
+        return Acad::eInvalidInput;
+    }
     prepareObjects(*this);
     const FileResult result = writeDrawingFile(file, *this);
     parts_->fileError = result.error;

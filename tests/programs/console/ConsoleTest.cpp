@@ -107,17 +107,51 @@ TEST_F(Console, AFileThatCannotBeReadOrWrittenIsStatusOne)
     writeFile(folder.path("broken.dxf"), "no drawing");
     writeFile(folder.path("cp932.txt"), "\n\x95\xC7\n");
     const std::pair<const char*, const char*> cases[] = {
-        {"missing.dxf", "missing.dxf"},        {"broken.dxf", "broken.dxf"}, {"--script missing.txt", "missing.txt"},
-        {"--script cp932.txt", "cp932.txt:2"}, {"--script /tmp", "/tmp"},    {"--out missing/out.dxf", "out.dxf"},
+        {"missing.dxf", "missing.dxf"},
+        {"broken.dxf", "broken.dxf"},
+        {"--script missing.txt", "missing.txt"},
+        {"--script cp932.txt", "cp932.txt:2"},
+        {"--script /tmp", "/tmp"},
+        {"--out missing/out.dxf", "out.dxf"},
+        {"--out ''", "--out \"\" names no file"},
+        {"--out out.dxf/", "\"out.dxf/\" names a folder"},
     };
     for (const auto& [arguments, culprit] : cases) {
         EXPECT_EQ(run(arguments), 1) << arguments;
         EXPECT_THAT(file("stderr"), HasSubstr(culprit));
     }
+    EXPECT_FALSE(fs::exists(folder.path("out.dxf")));
 
     fs::remove(folder.path("VORN.brx"));
     EXPECT_EQ(run(""), 1);
     EXPECT_THAT(file("stderr"), HasSubstr("VORN.brx"));
+}
+
+TEST_F(Console, WritesTheDrawingWhenItsReaderStopsEarly)
+{
+    std::string script = "POINTS\n";
+    for (int point = 0; point < 20'000; ++point) // far more than a pipe holds
+        script += "1,1\n";
+    writeFile(folder.path("steps.txt"), script);
+    const std::string command = "cd '" + folder.path() +
+                                "' && { timeout 60 ./quorvin-console --out out.dxf <steps.txt; echo $? >status; } | "
+                                "head -c 1 >/dev/null";
+    std::system(command.c_str());
+    EXPECT_EQ(file("status"), "0\n");
+    EXPECT_THAT(file("out.dxf"), HasSubstr("AC1032"));
+}
+
+// The old drawing stays as it was, and no temporary file is left beside it.
+TEST_F(Console, ADrawingBeyondTheFileSizeLimitFailsAsOnAFullDisk)
+{
+    writeFile(folder.path("out.dxf"), "as it was");
+    const std::string command =
+        "cd '" + folder.path() + "' && ulimit -f 1 && ./quorvin-console --out out.dxf </dev/null >/dev/null 2>stderr";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);
+    EXPECT_THAT(file("stderr"), HasSubstr("out.dxf: cannot be written: File too large"));
+    EXPECT_EQ(file("out.dxf"), "as it was");
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(testing::StartsWith(".saving")));
 }
 
 TEST_F(Console, ExplainsItself)
