@@ -159,15 +159,23 @@ std::wstring fromUtf8(std::string_view bytes)
 {
     std::wstring text;
     text.reserve(bytes.size());
-    while (!bytes.empty())
-        text += takeUtf8(bytes).value_or(kReplacement);
+    while (!bytes.empty()) {
+        if (const auto byte = static_cast<unsigned char>(bytes.front()); byte <= kLastAscii) {
+            text += static_cast<wchar_t>(byte);
+            bytes.remove_prefix(1);
+        } else {
+            text += takeUtf8(bytes).value_or(kReplacement);
+        }
+    }
     return text;
 }
 
 bool isValidUtf8(std::string_view bytes)
 {
     while (!bytes.empty()) {
-        if (!takeUtf8(bytes))
+        if (static_cast<unsigned char>(bytes.front()) <= kLastAscii)
+            bytes.remove_prefix(1);
+        else if (!takeUtf8(bytes))
             return false;
     }
     return true;

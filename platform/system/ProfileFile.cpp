@@ -104,13 +104,39 @@ void ProfileFile::splitIntoLines()
                 anyCarriageReturn = true;
             }
         }
-        line.text = decodeAs(bytes.substr(begin, line.end - begin), m_encoding);
         begin = line.next;
         m_lines.push_back(std::move(line));
     }
     m_lineEnd = anyLineFeed && !anyCarriageReturn ? L"\n" : L"\r\n";
     m_changed = false;
     m_index.reset();
+}
+
+const std::wstring& ProfileFile::textOf(std::size_t index) const
+{
+    const Line& line = m_lines[index];
+    if (!line.decoded) {
+        line.text = decodeAs(std::string_view(m_bytes).substr(line.begin, line.end - line.begin), m_encoding);
+        line.decoded = true;
+    }
+    return line.text;
+}
+
+bool ProfileFile::mayBeHeader(std::size_t index) const
+{
+    const Line& line = m_lines[index];
+    if (line.decoded || m_encoding == TextEncoding::Utf16WithMark)
+        return true;
+    const std::string_view bytes = std::string_view(m_bytes).substr(line.begin, line.end - line.begin);
+    const std::size_t first = bytes.find_first_not_of(" \t\r\v\f");
+    return first != bytes.npos && bytes[first] == '[';
+}
+
+bool ProfileFile::isFaultlessUtf8() const
+{
+    if (!m_faultlessUtf8)
+        m_faultlessUtf8 = m_encoding == TextEncoding::Utf8 && isValidUtf8(m_bytes);
+    return *m_faultlessUtf8;
 }
 
 const std::string& ProfileFile::bytes()
@@ -122,12 +148,15 @@ const std::string& ProfileFile::bytes()
     // CP932 lacks many characters, and without a mark a file may come to read in another encoding: a removed line may
     // take the last Japanese text from a file in CP932.
     const auto readsAsWritten = [&] {
-        return !byteOrderMarkOf(m_encoding).empty() || isAscii(*text) || encodingOf(*text) == m_encoding;
+        return !byteOrderMarkOf(m_encoding).empty() || isFaultlessUtf8() || isAscii(*text) ||
+               encodingOf(*text) == m_encoding;
     };
     if (!text || !readsAsWritten()) {
         if (m_encoding != TextEncoding::Utf8) {
-            for (Line& line : m_lines)
-                line.changed = true;
+            for (std::size_t index = 0; index < m_lines.size(); ++index) {
+                textOf(index);
+                m_lines[index].changed = true;
+            }
         }
         m_encoding = TextEncoding::Utf8WithMark;
         text = serialised(places);
@@ -148,6 +177,8 @@ const std::string& ProfileFile::bytes()
         }
     }
     m_changed = false;
+    if (m_faultlessUtf8 == false)
+        m_faultlessUtf8.reset();
     return m_bytes;
 }
 
@@ -183,7 +214,7 @@ std::optional<std::wstring> ProfileFile::value(std::wstring_view section, std::w
     const std::optional<std::size_t> line = findKey(section, key);
     if (!line)
         return std::nullopt;
-    return std::wstring(withoutQuotes(assignmentOf(m_lines[*line].text)->value));
+    return std::wstring(withoutQuotes(assignmentOf(textOf(*line))->value));
 }
 
 std::vector<std::wstring> ProfileFile::entries(std::wstring_view section) const
@@ -191,7 +222,7 @@ std::vector<std::wstring> ProfileFile::entries(std::wstring_view section) const
     std::vector<std::wstring> result;
     const Range range = findSection(section).value_or(Range{});
     for (std::size_t line = range.first; line < range.end; ++line) {
-        const std::wstring& text = m_lines[line].text;
+        const std::wstring& text = textOf(line);
         if (const std::optional<Assignment> assignment = assignmentOf(text))
             result.push_back(std::wstring(assignment->key).append(L"=").append(assignment->value));
         else if (isEntry(text))
@@ -211,7 +242,7 @@ bool ProfileFile::set(std::wstring_view section, std::wstring_view key, std::wst
         return false;
     if (const std::optional<std::size_t> found = findKey(section, key)) {
         Line& line = m_lines[*found];
-        if (withoutQuotes(assignmentOf(line.text)->value) == value)
+        if (withoutQuotes(assignmentOf(textOf(*found))->value) == value)
             return true;
         line.text.resize(line.text.find(L'=') + 1);
         line.text += value;
@@ -237,7 +268,8 @@ void ProfileFile::removeSection(std::wstring_view section)
 
 void ProfileFile::insertLine(std::size_t place, std::wstring text)
 {
-    const Line line{.text = std::move(text), .begin = kAdded, .end = kAdded, .next = kAdded, .changed = true};
+    const Line line{
+        .text = std::move(text), .decoded = true, .begin = kAdded, .end = kAdded, .next = kAdded, .changed = true};
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(place), line);
     m_changed = true;
     m_index.reset();
@@ -257,20 +289,16 @@ const ProfileFile::Index& ProfileFile::index() const
         return *m_index;
     Index& index = m_index.emplace();
     Range* open = nullptr;
-    std::unordered_map<std::wstring, std::size_t>* keys = nullptr;
     for (std::size_t line = 0; line < m_lines.size(); ++line) {
-        const std::wstring& text = m_lines[line].text;
-        if (const std::optional<std::wstring_view> name = sectionNameOf(text)) {
-            if (open)
-                open->end = line;
-            const auto [place, isFirst] = index.sections.try_emplace(nameKey(*name), Range{line + 1, line + 1});
-            if (isFirst)
-                index.names.emplace_back(*name);
-            open = isFirst ? &place->second : nullptr;
-            keys = isFirst ? &index.keys[place->first] : nullptr;
-        } else if (const std::optional<Assignment> assignment = keys ? assignmentOf(text) : std::nullopt) {
-            keys->try_emplace(nameKey(assignment->key), line);
-        }
+        const std::optional<std::wstring_view> name = mayBeHeader(line) ? sectionNameOf(textOf(line)) : std::nullopt;
+        if (!name)
+            continue;
+        if (open)
+            open->end = line;
+        const auto [place, isFirst] = index.sections.try_emplace(nameKey(*name), Range{line + 1, line + 1});
+        if (isFirst)
+            index.names.emplace_back(*name);
+        open = isFirst ? &place->second : nullptr;
     }
     if (open)
         open->end = m_lines.size();
@@ -285,9 +313,17 @@ std::optional<ProfileFile::Range> ProfileFile::findSection(std::wstring_view sec
 
 std::optional<std::size_t> ProfileFile::findKey(std::wstring_view section, std::wstring_view key) const
 {
-    const auto keys = index().keys.find(nameKey(section));
-    if (keys == index().keys.end())
+    const std::wstring name = nameKey(section);
+    const auto range = index().sections.find(name);
+    if (range == index().sections.end())
         return std::nullopt;
+    const auto [keys, isNew] = m_index->keys.try_emplace(name);
+    if (isNew) {
+        for (std::size_t line = range->second.first; line < range->second.end; ++line) {
+            if (const std::optional<Assignment> assignment = assignmentOf(textOf(line)))
+                keys->second.try_emplace(nameKey(assignment->key), line);
+        }
+    }
     const auto found = keys->second.find(nameKey(key));
     return found == keys->second.end() ? std::nullopt : std::optional(found->second);
 }
@@ -301,7 +337,7 @@ std::size_t ProfileFile::placeForNewKey(std::wstring_view section)
         return m_lines.size();
     }
     std::size_t place = range->end;
-    while (place > range->first && !isEntry(m_lines[place - 1].text))
+    while (place > range->first && !isEntry(textOf(place - 1)))
         --place;
     return place;
 }

@@ -38,7 +38,9 @@ public:
 
 private:
     struct Line {
-        std::wstring text;
+        /// Decoded when it is first asked for: a large file is mostly lines that nobody reads.
+        mutable std::wstring text;
+        mutable bool decoded = false;
         /// Where the line and its line end lie in the bytes. A line that has been changed has no bytes yet.
         std::size_t begin = 0;
         std::size_t end = 0;
@@ -58,7 +60,8 @@ private:
         std::size_t end = 0;
     };
 
-    /// Where each section, and each key of one, is first found. Built when asked for after lines came or went.
+    /// Where each section is first found, and the keys of those that have been asked for. Built again when asked for
+    /// after lines came or went.
     struct Index {
         std::vector<std::wstring> names;
         std::unordered_map<std::wstring, Range> sections;
@@ -66,6 +69,11 @@ private:
     };
 
     void splitIntoLines();
+    const std::wstring& textOf(std::size_t line) const;
+    /// Whether the line may be a section's header, as far as its first byte tells.
+    bool mayBeHeader(std::size_t line) const;
+    /// Without a fault in its bytes, a file in UTF-8 keeps reading as UTF-8 whatever UTF-8 is added.
+    bool isFaultlessUtf8() const;
     const Index& index() const;
     void insertLine(std::size_t place, std::wstring text);
     void eraseLines(std::size_t first, std::size_t end);
@@ -81,6 +89,7 @@ private:
     /// For lines that are added.
     std::wstring m_lineEnd = L"\r\n";
     TextEncoding m_encoding = TextEncoding::Utf8;
+    mutable std::optional<bool> m_faultlessUtf8;
     mutable std::optional<Index> m_index;
 };
 
