@@ -90,22 +90,20 @@ bool DialogSettings::sectionName(Section section, CString& path, CString& name)
     return true;
 }
 
+// The id forms resolve the path once, in the named form that they call.
 bool DialogSettings::readString(Section section, const CString& key, CString& value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && readNamedString(name, key, value);
+    return nameOf(section) && readNamedString(nameOf(section), key, value);
 }
 
 bool DialogSettings::readDouble(Section section, const CString& key, double& value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && readNamedDouble(name, key, value);
+    return nameOf(section) && readNamedDouble(nameOf(section), key, value);
 }
 
 bool DialogSettings::readInt(Section section, const CString& key, int& value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && readNamedInt(name, key, value);
+    return nameOf(section) && readNamedInt(nameOf(section), key, value);
 }
 
 bool DialogSettings::readBool(Section section, const CString& key, bool& value)
@@ -137,20 +135,17 @@ bool DialogSettings::hasKey(Section section, const CString& key)
 
 bool DialogSettings::writeString(Section section, const CString& key, const wchar_t* value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && writeNamedString(name, key, value);
+    return nameOf(section) && writeNamedString(nameOf(section), key, value);
 }
 
 bool DialogSettings::writeDouble(Section section, const CString& key, double value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && writeNamedDouble(name, key, value);
+    return nameOf(section) && writeNamedDouble(nameOf(section), key, value);
 }
 
 bool DialogSettings::writeInt(Section section, const CString& key, int value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && writeNamedInt(name, key, value);
+    return nameOf(section) && writeNamedInt(nameOf(section), key, value);
 }
 
 bool DialogSettings::writeBool(Section section, const CString& key, bool value)

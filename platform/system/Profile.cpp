@@ -80,7 +80,7 @@ host::ProfileFile* profileAt(const std::string& file, std::error_code& error)
 /// One that cannot be read is empty.
 const host::ProfileFile& profileAt(LPCWSTR path)
 {
-    static const host::ProfileFile none;
+    thread_local const host::ProfileFile none;
     std::error_code error;
     const host::ProfileFile* profile = profileAt(host::nativePathOf(path), error);
     host::report(error);
