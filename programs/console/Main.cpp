@@ -45,8 +45,10 @@ try {
 
 int main(int argc, char** argv)
 {
-    // A reader that stops early (| head) ends only the transcript: the input is still played and --out written.
+    // A reader that stops early (| head), or a file-size limit, cuts only the transcript short: the input is still
+    // played, and --out written or refused with a reason.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const startup::Arguments arguments = startup::parseArguments(argc, argv, kProgram, kPurpose);
     return static_cast<int>(arguments.exitAtOnce ? *arguments.exitAtOnce : run(arguments));
 }
