@@ -29,8 +29,8 @@ void draw(const AcDbDatabase& drawing)
     }
 }
 
-/// The reader takes a file in stretches of 64 KiB, and no input is that long. In front of one of odd size, a comment
-/// moves the end of the first stretch to the input's middle.
+/// The reader takes a file in stretches of 64 KiB, which short inputs never cross. In front of one of odd size, a
+/// comment moves the end of the first stretch to the input's middle.
 std::string fileOf(std::string_view input)
 {
     constexpr std::size_t kStretch = 64 * 1024;

@@ -8,6 +8,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -47,13 +48,16 @@ std::wstring value(const std::wstring& section, const std::wstring& key, DWORD s
     return size > 0 ? std::wstring(buffer.text.get(), length) : std::wstring();
 }
 
-std::vector<std::wstring> entries(const std::wstring& section, DWORD size)
+/// A list of texts that `read` puts into a buffer of `size`, each ended by a null character and one more after the
+/// last.
+template <class Read>
+std::vector<std::wstring> listOf(DWORD size, const std::wstring& what, Read read)
 {
     Buffer buffer(size);
-    const DWORD length = GetPrivateProfileSectionW(section.c_str(), buffer.text.get(), size, profilePath().c_str());
+    const DWORD length = read(buffer.text.get(), size);
     const auto ends = [&](DWORD at) { return at < size && buffer.text[at] == L'\0'; };
     if (size >= 2 && !(ends(length) && (ends(length + 1) || (length > 0 && ends(length - 1)))))
-        fuzzing::fail("a section list that does not fit its buffer or lacks its two last nulls", section);
+        fuzzing::fail("a list that does not fit its buffer or lacks its two last nulls", what);
     std::vector<std::wstring> list;
     for (DWORD start = 0; size >= 2 && start < length;) {
         const std::wstring entry(buffer.text.get() + start);
@@ -63,23 +67,50 @@ std::vector<std::wstring> entries(const std::wstring& section, DWORD size)
     return list;
 }
 
+std::vector<std::wstring> entries(const std::wstring& section, DWORD size)
+{
+    return listOf(size, section, [&](LPWSTR buffer, DWORD room) {
+        return GetPrivateProfileSectionW(section.c_str(), buffer, room, profilePath().c_str());
+    });
+}
+
+std::vector<std::wstring> sectionNames(DWORD size)
+{
+    return listOf(size, L"section names", [&](LPWSTR buffer, DWORD room) {
+        return GetPrivateProfileSectionNamesW(buffer, room, profilePath().c_str());
+    });
+}
+
+std::string profileBytes()
+{
+    std::ifstream file(host::toUtf8(profilePath()), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 /// The file's text, in whichever encoding it has.
 std::wstring profileText()
 {
-    std::ifstream file(host::toUtf8(profilePath()), std::ios::binary);
-    return host::decodeText(std::string{std::istreambuf_iterator<char>(file), {}}).text;
+    return host::decodeText(profileBytes()).text;
 }
 
-/// Every key that the section lists can be read. A null character in the file would split an entry of the list.
+/// Every key that the section lists can be read, and a section with entries is among the names. A null character in
+/// the file would split an entry of the list.
 void checkKeysOf(const std::wstring& section)
 {
     if (profileText().find(L'\0') != std::wstring::npos)
         return;
-    for (const std::wstring& entry : entries(section, kLargeBuffer)) {
+    const std::vector<std::wstring> listed = entries(section, kLargeBuffer);
+    for (const std::wstring& entry : listed) {
         const std::size_t equals = entry.find(L'=');
         if (equals != entry.npos && value(section, entry.substr(0, equals), kLargeBuffer) == kNone)
             fuzzing::fail("a listed key that cannot be read", entry);
     }
+    const std::vector<std::wstring> names = sectionNames(kLargeBuffer);
+    const bool named = std::any_of(names.begin(), names.end(), [&](const std::wstring& name) {
+        return host::equalsNoCase(name, host::trimmed(section, L" \t\r\v\f"));
+    });
+    if (!listed.empty() && !named)
+        fuzzing::fail("a section with entries that is not among the names", section);
 }
 
 struct ChangedLines {
@@ -98,11 +129,27 @@ std::vector<std::wstring_view> linesOf(const std::wstring& text)
     return lines;
 }
 
-/// How many lines differ between the two texts, once the lines that they start and end with alike are set aside.
-ChangedLines changedLines(const std::wstring& before, const std::wstring& after)
+/// The lines of a file's bytes as they are, line ends aside as above.
+std::vector<std::string_view> linesOf(std::string_view bytes)
 {
-    const std::vector<std::wstring_view> old = linesOf(before);
-    const std::vector<std::wstring_view> now = linesOf(after);
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string_view line = bytes.substr(start, end - start);
+        while (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+/// How many lines differ between the two, once the lines that they start and end with alike are set aside.
+template <class Text>
+ChangedLines changedLines(const Text& before, const Text& after)
+{
+    const auto old = linesOf(before);
+    const auto now = linesOf(after);
     std::size_t start = 0;
     while (start < old.size() && start < now.size() && old[start] == now[start])
         ++start;
@@ -115,20 +162,27 @@ ChangedLines changedLines(const std::wstring& before, const std::wstring& after)
 
 enum class Change { Set, RemoveKey, RemoveSection };
 
-/// A change touches the lines of its key or section only, and a plain value, once written, reads back as it is.
+/// A change touches the lines of its key or section only, and a plain value, once written, reads back as it is. In the
+/// same encoding every other line keeps its bytes.
 void checkWriting(Change change, const std::wstring& section, const std::wstring& key, const std::wstring& written)
 {
-    const std::wstring before = profileText();
+    const std::string before = profileBytes();
     const LPCWSTR changedKey = change == Change::RemoveSection ? nullptr : key.c_str();
     const LPCWSTR newValue = change == Change::Set ? written.c_str() : nullptr;
     if (!WritePrivateProfileStringW(section.c_str(), changedKey, newValue, profilePath().c_str()))
         return;
-    const ChangedLines changed = changedLines(before, profileText());
-    const bool touchesItsOwnLines = change == Change::Set         ? changed.before <= 1 && changed.after <= 2
-                                    : change == Change::RemoveKey ? changed.before <= 1 && changed.after == 0
-                                                                  : changed.after == 0;
-    if (!touchesItsOwnLines)
+    const std::string after = profileBytes();
+    const auto touchesItsOwnLines = [&](ChangedLines changed) {
+        return change == Change::Set         ? changed.before <= 1 && changed.after <= 2
+               : change == Change::RemoveKey ? changed.before <= 1 && changed.after == 0
+                                             : changed.after == 0;
+    };
+    if (!touchesItsOwnLines(changedLines(host::decodeText(before).text, host::decodeText(after).text)))
         fuzzing::fail("a change that touches other lines", key);
+    const host::TextEncoding encoding = host::encodingOf(before);
+    if (encoding == host::encodingOf(after) && encoding != host::TextEncoding::Utf16WithMark &&
+        !touchesItsOwnLines(changedLines(before, after)))
+        fuzzing::fail("a change that touches the bytes of other lines", key);
     checkKeysOf(section);
     const bool plain = written.find_first_of(L" \t\v\f\"'") == written.npos;
     if (change == Change::Set && plain && value(section, key, kLargeBuffer) != written)

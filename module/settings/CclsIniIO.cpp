@@ -28,6 +28,18 @@ std::wstring readWhole(Read read)
     }
 }
 
+// The texts of a list that the profile functions give, each ended by a null character.
+CStringArray textsOf(const std::wstring& list)
+{
+    CStringArray texts;
+    for (std::size_t start = 0; start < list.size();) {
+        const CString text = list.c_str() + start;
+        texts.Add(text);
+        start += text.view().size() + 1;
+    }
+    return texts;
+}
+
 } // namespace
 
 CString CclsIniIO::readString(const CString& section, const CString& key) const
@@ -80,6 +92,14 @@ bool CclsIniIO::writeSectionMap(const CString& section, const CMapStringToString
     return wroteAll;
 }
 
+bool CclsIniIO::hasSection(const CString& section) const
+{
+    const CStringArray names = textsOf(
+        readWhole([&](wchar_t* pBuffer, DWORD size) { return GetPrivateProfileSectionNamesW(pBuffer, size, m_path); }));
+    return std::any_of(names.begin(), names.end(),
+                       [&](const CString& name) { return name.CompareNoCase(section) == 0; });
+}
+
 bool CclsIniIO::hasKey(const CString& section, const CString& key) const
 {
     CStringArray keys;
@@ -104,13 +124,6 @@ bool CclsIniIO::splitKeyValue(const CString& line, const CString& separators, CS
 
 CStringArray CclsIniIO::sectionLines(const CString& section) const
 {
-    const std::wstring block = readWhole(
-        [&](wchar_t* pBuffer, DWORD size) { return GetPrivateProfileSectionW(section, pBuffer, size, m_path); });
-    CStringArray lines;
-    for (std::size_t start = 0; start < block.size();) {
-        const CString line = block.c_str() + start;
-        lines.Add(line);
-        start += line.view().size() + 1;
-    }
-    return lines;
+    return textsOf(readWhole(
+        [&](wchar_t* pBuffer, DWORD size) { return GetPrivateProfileSectionW(section, pBuffer, size, m_path); }));
 }

@@ -23,6 +23,8 @@ public:
     bool readSectionMap(const CString& section, CMapStringToString& texts) const;
     bool writeSectionMap(const CString& section, const CMapStringToString& texts) const;
 
+    // Whether the file names the section, even without a key in it. Case does not matter.
+    bool hasSection(const CString& section) const;
     // Minds the key's case, unlike reading.
     bool hasKey(const CString& section, const CString& key) const;
 

@@ -5,16 +5,78 @@
 #include "settings/CclsIniIO.h"
 #include "settings/SupportFolders.h"
 
+#include <host/Errors.h>
+#include <host/MessageBox.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
 namespace {
 
-bool canRead(const CString& path)
+enum class Problem { Unreadable, Incomplete, Unwritable };
+
+// Once a run for each problem of a file, since a dialog reads and writes dozens of values.
+void tellOnce(Problem problem, const CString& path)
 {
-    return succeeded(checkFileExists(path));
+    static std::set<std::pair<Problem, std::wstring>> told;
+    if (path.IsEmpty() || !told.emplace(problem, path.str()).second)
+        return;
+    const wchar_t* format = L"設定ファイル %s を読み込めません。\n出荷時の設定を使います。";
+    if (problem == Problem::Incomplete)
+        format = L"設定ファイル %s に無い設定があります。\n出荷時の設定を使います。";
+    else if (problem == Problem::Unwritable)
+        format = L"設定ファイル %s に書き込めません。\n設定は保存されません。";
+    CString message;
+    message.Format(format, path.GetString());
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 
-bool makeWritable(const CString& path)
+void tellShippedServe(const CString& userPath)
 {
-    return canRead(path) && succeeded(clearReadOnly(path));
+    if (userPath.IsEmpty())
+        tellOnce(Problem::Unreadable, userSettingsPath());
+    else
+        tellOnce(Problem::Incomplete, userPath);
+}
+
+// The file that a section is read from: the user's when it names the section, else the shipped settings, and the user
+// is told once that they stand in. Without either, the user's file answers as one without the section; empty when there
+// is none to be read.
+CString sourceOf(const CString& userPath, const CString& section)
+{
+    if (!userPath.IsEmpty() && CclsIniIO(userPath).hasSection(section))
+        return userPath;
+    const CString shipped = shippedSettingsPath();
+    if (shipped.IsEmpty() || !CclsIniIO(shipped).hasSection(section))
+        return userPath;
+    tellShippedServe(userPath);
+    return shipped;
+}
+
+// A section that the user's file does not name is first copied from the shipped settings, so that one value written
+// into it does not hide the others.
+bool completeSection(const CString& userPath, const CString& section)
+{
+    const CclsIniIO user(userPath);
+    const CString shipped = shippedSettingsPath();
+    CStringArray keys;
+    if (user.hasSection(section) || shipped.IsEmpty() || !CclsIniIO(shipped).keyNames(section, keys))
+        return true;
+    tellShippedServe(userPath);
+    for (const CString& key : keys) {
+        if (!user.writeString(section, key, CclsIniIO(shipped).readString(section, key)))
+            return false;
+    }
+    return true;
+}
+
+// A value that no file could hold is the caller's fault, not the file's.
+bool reportWrite(bool written, const CString& path)
+{
+    if (!written && GetLastError() != ERROR_INVALID_PARAMETER)
+        tellOnce(Problem::Unwritable, path.IsEmpty() ? userSettingsPath() : path);
+    return written;
 }
 
 } // namespace
@@ -28,22 +90,20 @@ bool DialogSettings::sectionName(Section section, CString& path, CString& name)
     return true;
 }
 
+// The id forms resolve the path once, in the named form that they call.
 bool DialogSettings::readString(Section section, const CString& key, CString& value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && readNamedString(name, key, value);
+    return nameOf(section) && readNamedString(nameOf(section), key, value);
 }
 
 bool DialogSettings::readDouble(Section section, const CString& key, double& value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && readNamedDouble(name, key, value);
+    return nameOf(section) && readNamedDouble(nameOf(section), key, value);
 }
 
 bool DialogSettings::readInt(Section section, const CString& key, int& value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && readNamedInt(name, key, value);
+    return nameOf(section) && readNamedInt(nameOf(section), key, value);
 }
 
 bool DialogSettings::readBool(Section section, const CString& key, bool& value)
@@ -67,25 +127,25 @@ bool DialogSettings::readStringList(Section section, const CString& key, CString
 bool DialogSettings::hasKey(Section section, const CString& key)
 {
     CString path, name;
-    return sectionName(section, path, name) && canRead(path) && CclsIniIO(path).hasKey(name, key);
+    if (!sectionName(section, path, name))
+        return false;
+    const CString source = sourceOf(path, name);
+    return !source.IsEmpty() && CclsIniIO(source).hasKey(name, key);
 }
 
 bool DialogSettings::writeString(Section section, const CString& key, const wchar_t* value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && writeNamedString(name, key, value);
+    return nameOf(section) && writeNamedString(nameOf(section), key, value);
 }
 
 bool DialogSettings::writeDouble(Section section, const CString& key, double value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && writeNamedDouble(name, key, value);
+    return nameOf(section) && writeNamedDouble(nameOf(section), key, value);
 }
 
 bool DialogSettings::writeInt(Section section, const CString& key, int value)
 {
-    CString path, name;
-    return sectionName(section, path, name) && writeNamedInt(name, key, value);
+    return nameOf(section) && writeNamedInt(nameOf(section), key, value);
 }
 
 bool DialogSettings::writeBool(Section section, const CString& key, bool value)
@@ -100,10 +160,10 @@ bool DialogSettings::writeStringList(Section section, const CString& key, const 
 
 bool DialogSettings::readNamedString(const CString& name, const CString& key, CString& value)
 {
-    const CString path = dialogSettingsPath();
-    if (!canRead(path))
+    const CString source = sourceOf(dialogSettingsPath(), name);
+    if (source.IsEmpty())
         return false;
-    value = CclsIniIO(path).readString(name, key);
+    value = CclsIniIO(source).readString(name, key);
     return true;
 }
 
@@ -119,10 +179,12 @@ bool DialogSettings::readNamedInt(const CString& name, const CString& key, int& 
     return readNamedString(name, key, text) && succeeded(parseInt(text, value));
 }
 
+// The file keeps its attributes: a read-only one stays unchanged, and the user is told.
 bool DialogSettings::writeNamedString(const CString& name, const CString& key, const wchar_t* value)
 {
     const CString path = dialogSettingsPath();
-    return makeWritable(path) && CclsIniIO(path).writeString(name, key, value);
+    return reportWrite(!path.IsEmpty() && completeSection(path, name) && CclsIniIO(path).writeString(name, key, value),
+                       path);
 }
 
 bool DialogSettings::writeNamedDouble(const CString& name, const CString& key, double value)
@@ -137,15 +199,16 @@ bool DialogSettings::writeNamedInt(const CString& name, const CString& key, int 
 
 bool DialogSettings::readSection(const CString& name, CMapStringToString& values)
 {
-    const CString path = dialogSettingsPath();
-    if (!makeWritable(path))
+    const CString source = sourceOf(dialogSettingsPath(), name);
+    if (source.IsEmpty())
         return false;
-    CclsIniIO(path).readSectionMap(name, values);
+    CclsIniIO(source).readSectionMap(name, values);
     return true;
 }
 
 bool DialogSettings::writeSection(const CString& name, const CMapStringToString& values)
 {
     const CString path = dialogSettingsPath();
-    return makeWritable(path) && CclsIniIO(path).writeSectionMap(name, values);
+    return reportWrite(!path.IsEmpty() && completeSection(path, name) && CclsIniIO(path).writeSectionMap(name, values),
+                       path);
 }

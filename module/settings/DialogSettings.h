@@ -5,7 +5,10 @@
 
 #include <host/Strings.h>
 
-// Nothing is cached. Every operation fails, leaving its output alone, when there is no settings file to be had.
+// Nothing is cached. A section that the user's file cannot give, because it cannot be read or does not name the
+// section, comes from the shipped settings, and the user is told once; a value written into such a section brings the
+// shipped section into the user's file. Without either file, every operation fails and leaves its output alone. A write
+// that fails is told once too, and the file keeps its attributes.
 class DialogSettings {
 public:
     using Section = DialogSettingsSection;

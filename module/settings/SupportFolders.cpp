@@ -30,13 +30,18 @@ const wchar_t* subFolderOf(SupportFolderKind kind)
     return nullptr;
 }
 
+// An installed file may be read-only, and its copy is the user's to change. A file that the user has keeps its
+// attributes.
 bool copyMissingFile(const CString& source, const CString& target)
 {
-    if (!CopyFileW(source, target, /*failIfExists=*/TRUE) && GetLastError() != ERROR_FILE_EXISTS)
+    if (CopyFileW(source, target, /*failIfExists=*/TRUE))
+        clearReadOnly(target);
+    else if (GetLastError() != ERROR_FILE_EXISTS)
         return false;
-    clearReadOnly(target);
     return true;
 }
+
+constexpr const wchar_t* kSettingsFile = L"dlginfo.ini";
 
 // Icons and help are used where they are installed; compiled menus and linetype files are the host's.
 bool copyEntry(const WIN32_FIND_DATAW& entry, const CString& sourceFolder, const CString& targetFolder)
@@ -66,12 +71,24 @@ bool openWithRepair(const CString& path)
     return succeeded(checkFileExists(path));
 }
 
+CString userSettingsPath()
+{
+    const CString folder = getSupportFolder(SupportFolderKind::Settings);
+    return folder.IsEmpty() ? folder : folder + kSettingsFile;
+}
+
+CString shippedSettingsPath()
+{
+    const CString installed = getInstallDir();
+    return installed.IsEmpty() ? installed : installed + L"\\Support\\INI\\" + kSettingsFile;
+}
+
 CString dialogSettingsPath()
 {
     const CString folder = getSupportFolder(SupportFolderKind::Settings);
     if (folder.IsEmpty())
         return {};
-    if (CString path = folder + L"dlginfo.ini"; openWithRepair(path))
+    if (CString path = folder + kSettingsFile; openWithRepair(path))
         return path;
 
     // There is at least a place to put one.

@@ -21,6 +21,11 @@ bool openWithRepair(const CString& path);
 
 // Empty when no settings file can be provided.
 CString dialogSettingsPath();
+// Where the user's settings file belongs, whether or not it can be read; empty when the user has no folder.
+CString userSettingsPath();
+// The settings as the installation ships them, which stand in for what the user's file cannot give. Empty when the
+// registry names no installation.
+CString shippedSettingsPath();
 
 // Copies what the user lacks from the installation, and never overwrites. It takes the registry's "InstallDir".
 bool provisionSupportFolder();

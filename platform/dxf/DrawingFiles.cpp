@@ -55,7 +55,7 @@ FileResult failure(const std::string& file, Action action, std::error_code error
     Acad::ErrorStatus status = Acad::eFileAccessErr;
     if (error == std::errc::no_such_file_or_directory)
         status = Acad::eFileNotFound;
-    else if (error == std::errc::no_space_on_device)
+    else if (error == std::errc::no_space_on_device || error == std::errc::file_too_large)
         status = Acad::eOutOfDisk;
     const wchar_t* failed = action == Action::Read ? L"読み込めません" : L"書き込めません";
     return {status, format(L"%s: %s: %s", fromUtf8(file), failed, reasonOf(error))};

@@ -12,10 +12,14 @@ BOOL CFile::Open(LPCWSTR path, UINT flags)
     *this = {};
     const std::string file = host::nativePathOf(path);
     const bool writing = flags & modeWrite;
-    if (!writing || flags & modeNoTruncate) {
+    if (!writing) {
+        // Opening is the test that callers make before they read a file, often a large one, again and again.
+        if (!host::report(host::checkReadable(file)))
+            return FALSE;
+        m_unread = true;
+    } else if (flags & modeNoTruncate) {
         const std::error_code error = host::readFile(file, m_bytes);
-        const bool willBeCreated = writing && error == std::errc::no_such_file_or_directory;
-        if (error && !willBeCreated)
+        if (error && error != std::errc::no_such_file_or_directory)
             return host::report(error);
     }
     if (writing && !host::report(host::FileReplacement(file).error()))
@@ -39,8 +43,12 @@ BOOL CFile::Close()
 
 BOOL CStdioFile::ReadString(CString& line)
 {
-    if (!(m_flags & modeWrite) && !m_bytes.empty())
-        m_text = host::decodeText(std::exchange(m_bytes, {})).text;
+    if (std::exchange(m_unread, false)) {
+        std::string bytes;
+        if (!host::report(host::readFile(m_path, bytes)))
+            return FALSE;
+        m_text = host::decodeText(bytes).text;
+    }
     line.Empty();
     if (m_position >= m_text.size())
         return FALSE;

@@ -159,15 +159,23 @@ std::wstring fromUtf8(std::string_view bytes)
 {
     std::wstring text;
     text.reserve(bytes.size());
-    while (!bytes.empty())
-        text += takeUtf8(bytes).value_or(kReplacement);
+    while (!bytes.empty()) {
+        if (const auto byte = static_cast<unsigned char>(bytes.front()); byte <= kLastAscii) {
+            text += static_cast<wchar_t>(byte);
+            bytes.remove_prefix(1);
+        } else {
+            text += takeUtf8(bytes).value_or(kReplacement);
+        }
+    }
     return text;
 }
 
 bool isValidUtf8(std::string_view bytes)
 {
     while (!bytes.empty()) {
-        if (!takeUtf8(bytes))
+        if (static_cast<unsigned char>(bytes.front()) <= kLastAscii)
+            bytes.remove_prefix(1);
+        else if (!takeUtf8(bytes))
             return false;
     }
     return true;
@@ -208,30 +216,62 @@ std::optional<std::string> toCodePage(std::wstring_view text, int codePage)
     return bytes && fromCodePage(*bytes, codePage) == text ? bytes : std::nullopt;
 }
 
-DecodedText decodeText(std::string_view bytes)
+TextEncoding encodingOf(std::string_view bytes)
 {
     if (bytes.starts_with(kUtf16Mark))
-        return {fromUtf16(bytes.substr(kUtf16Mark.size())), TextEncoding::Utf16WithMark};
+        return TextEncoding::Utf16WithMark;
     if (bytes.starts_with(kUtf8Mark))
-        return {fromUtf8(bytes.substr(kUtf8Mark.size())), TextEncoding::Utf8WithMark};
-    if (isValidUtf8(bytes))
-        return {fromUtf8(bytes), TextEncoding::Utf8};
-    return {fromCodePage(bytes, kJapaneseCodePage), TextEncoding::Cp932};
+        return TextEncoding::Utf8WithMark;
+    std::size_t characters = 0;
+    std::size_t faults = 0;
+    while (!bytes.empty()) {
+        if (static_cast<unsigned char>(bytes.front()) <= kLastAscii)
+            bytes.remove_prefix(1);
+        else if (takeUtf8(bytes))
+            ++characters;
+        else
+            ++faults;
+    }
+    return faults == 0 || characters > faults ? TextEncoding::Utf8 : TextEncoding::Cp932;
+}
+
+std::string_view byteOrderMarkOf(TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8WithMark)
+        return kUtf8Mark;
+    return encoding == TextEncoding::Utf16WithMark ? kUtf16Mark : std::string_view();
+}
+
+std::wstring decodeAs(std::string_view bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf16WithMark)
+        return fromUtf16(bytes);
+    return encoding == TextEncoding::Cp932 ? fromCodePage(bytes, kJapaneseCodePage) : fromUtf8(bytes);
+}
+
+std::optional<std::string> encodeAs(std::wstring_view text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf16WithMark)
+        return toUtf16(text);
+    return encoding == TextEncoding::Cp932 ? toCodePage(text, kJapaneseCodePage) : toUtf8(text);
+}
+
+DecodedText decodeText(std::string_view bytes)
+{
+    const TextEncoding encoding = encodingOf(bytes);
+    return {decodeAs(bytes.substr(byteOrderMarkOf(encoding).size()), encoding), encoding};
 }
 
 std::string encodeText(std::wstring_view text, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Utf8)
-        return toUtf8(text);
-    if (encoding == TextEncoding::Utf16WithMark)
-        return std::string(kUtf16Mark) + toUtf16(text);
     if (encoding == TextEncoding::Cp932) {
         // Half-width katakana can pair into what reads as UTF-8: "ﾃｽ" is "ý".
         std::optional<std::string> bytes = toCodePage(text, kJapaneseCodePage);
-        if (bytes && (isAscii(*bytes) || !isValidUtf8(*bytes)))
+        if (bytes && (isAscii(*bytes) || encodingOf(*bytes) == TextEncoding::Cp932))
             return *bytes;
+        encoding = TextEncoding::Utf8WithMark;
     }
-    return std::string(kUtf8Mark) + toUtf8(text);
+    return std::string(byteOrderMarkOf(encoding)) + *encodeAs(text, encoding);
 }
 
 } // namespace host

@@ -34,7 +34,17 @@ struct DecodedText {
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-/// A text file's content: by its byte-order mark, else as UTF-8 if valid, else as CP932.
+/// A text file's encoding: its byte-order mark says; without one it is UTF-8 unless the bytes that are no UTF-8
+/// outnumber the characters of several bytes that are, and CP932 then. A stray byte thus does not turn a file into
+/// CP932.
+TextEncoding encodingOf(std::string_view bytes);
+std::string_view byteOrderMarkOf(TextEncoding encoding);
+/// Bytes without a mark. Each byte, or UTF-16 unit, that is no character becomes U+FFFD: it costs that one character.
+std::wstring decodeAs(std::string_view bytes, TextEncoding encoding);
+/// Without a mark. Nothing when the encoding lacks one of the characters.
+std::optional<std::string> encodeAs(std::wstring_view text, TextEncoding encoding);
+
+/// A text file's content, in the encoding that `encodingOf` finds.
 DecodedText decodeText(std::string_view bytes);
 /// The reverse. A text that CP932 cannot hold, or whose CP932 bytes would be taken for UTF-8, is written as UTF-8 with
 /// a mark instead of losing characters.

@@ -1,5 +1,7 @@
 #include "system/FileIo.h"
 
+#include "system/TemporaryFiles.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,17 +50,58 @@ std::error_code FileDescriptor::close()
     return m_descriptor < 0 ? std::error_code() : checked(::close(std::exchange(m_descriptor, -1)));
 }
 
-std::error_code readFile(const std::string& path, std::string& bytes)
+namespace {
+
+std::int64_t nanosecondsOf(const timespec& time)
 {
-    bytes.clear();
-    FileDescriptor file;
-    if (const std::error_code error = file.open(path, O_RDONLY))
+    constexpr std::int64_t kPerSecond = 1'000'000'000;
+    return static_cast<std::int64_t>(time.tv_sec) * kPerSecond + time.tv_nsec;
+}
+
+FileStamp stampOf(const struct stat& status)
+{
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .size = static_cast<std::uint64_t>(status.st_size),
+            .modified = nanosecondsOf(status.st_mtim),
+            .changed = nanosecondsOf(status.st_ctim)};
+}
+
+std::error_code openForReading(const std::string& path, FileDescriptor& file, struct stat& status, int flags = 0)
+{
+    if (const std::error_code error = file.open(path, O_RDONLY | flags))
         return error;
-    struct stat status {};
     if (const std::error_code error = checked(fstat(file.get(), &status)))
         return error;
     if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode))
         return make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+    return {};
+}
+
+} // namespace
+
+std::optional<FileStamp> stampOf(const std::string& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? std::optional(stampOf(status)) : std::nullopt;
+}
+
+std::error_code checkReadable(const std::string& path)
+{
+    FileDescriptor file;
+    struct stat status {};
+    return openForReading(path, file, status, O_NONBLOCK); // a pipe without a writer yet is readable too
+}
+
+std::error_code readFile(const std::string& path, std::string& bytes, FileStamp* stamp)
+{
+    bytes.clear();
+    FileDescriptor file;
+    struct stat status {};
+    if (const std::error_code error = openForReading(path, file, status))
+        return error;
+    if (stamp)
+        *stamp = stampOf(status);
 
     bytes.resize(static_cast<std::size_t>(status.st_size) + 1); // the spare byte lets one more read see the end
     std::size_t size = 0;
@@ -102,6 +145,7 @@ std::size_t FileReader::read(std::uint64_t offset, std::span<char> room)
 
 FileReplacement::FileReplacement(const std::string& path) : m_target(path)
 {
+    ignoreFileSizeSignal();
     m_error = begin();
 }
 
@@ -109,6 +153,13 @@ FileReplacement::~FileReplacement()
 {
     if (!m_temporary.empty())
         unlink(m_temporary.c_str());
+    forgetTemporary();
+}
+
+void FileReplacement::forgetTemporary()
+{
+    host::forgetTemporary(std::exchange(m_slot, -1));
+    m_temporary.clear();
 }
 
 std::error_code FileReplacement::begin()
@@ -116,8 +167,19 @@ std::error_code FileReplacement::begin()
     if (m_target.empty())
         return make_error_code(std::errc::no_such_file_or_directory);
     struct stat status {};
-    if (stat(m_target.c_str(), &status) != 0)
-        return errno == ENOENT ? createTemporary() : lastSystemError();
+    if (stat(m_target.c_str(), &status) != 0) {
+        if (errno != ENOENT)
+            return lastSystemError();
+        // A link that leads nowhere is followed to the file that it names, as opening it to write would.
+        if (lstat(m_target.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+            std::error_code error;
+            const fs::path link = m_target;
+            m_target = fs::absolute(link.parent_path() / fs::read_symlink(link, error), error).lexically_normal();
+            if (error)
+                return error;
+        }
+        return createTemporary();
+    }
     if (!S_ISREG(status.st_mode)) // a pipe or a device is written to, never renamed over
         return m_file.open(m_target, O_WRONLY);
     if (!(status.st_mode & S_IWUSR) || access(m_target.c_str(), W_OK) != 0)
@@ -134,12 +196,19 @@ std::error_code FileReplacement::begin()
 
 std::error_code FileReplacement::createTemporary()
 {
-    const std::string stem = fs::path(m_target).parent_path() / (".saving-" + std::to_string(getpid()) + '-');
+    const std::string folder = fs::path(m_target).parent_path();
+    removeTemporariesOfGoneProcesses(folder.empty() ? "." : folder);
     for (int attempt = 0;; ++attempt) {
-        const std::string name = stem + std::to_string(attempt);
+        const std::string name = temporaryFileName(folder.empty() ? "." : folder, attempt);
+        // Known to the signal handler before it exists, so that no moment leaves it behind.
+        const int slot = rememberTemporary(name);
         const std::error_code error = m_file.open(name, O_WRONLY | O_CREAT | O_EXCL);
-        if (!error)
+        if (!error) {
             m_temporary = name;
+            m_slot = slot;
+            return error;
+        }
+        host::forgetTemporary(slot);
         if (error != std::errc::file_exists)
             return error;
     }
@@ -177,7 +246,7 @@ std::error_code FileReplacement::finish()
         return m_file.close();
     if (fsync(m_file.get()) != 0 || m_file.close() || rename(m_temporary.c_str(), m_target.c_str()) != 0)
         return lastSystemError();
-    m_temporary.clear();
+    forgetTemporary();
     syncFolderOf(m_target);
     return {};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,8 +26,24 @@ private:
     int m_descriptor = -1;
 };
 
-/// Refuses folders and devices.
-std::error_code readFile(const std::string& path, std::string& bytes);
+/// What tells one state of a file from another without reading it. Times are in nanoseconds.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// Nothing for what cannot be stat'ed.
+std::optional<FileStamp> stampOf(const std::string& path);
+
+/// Refuses folders and devices. The stamp, when asked for, is that of the file whose bytes were read.
+std::error_code readFile(const std::string& path, std::string& bytes, FileStamp* stamp = nullptr);
+/// Whether `readFile` would open the file, without reading it.
+std::error_code checkReadable(const std::string& path);
 
 /// Reads stretches of a file that is too large to be held whole.
 class FileReader {
@@ -46,7 +63,12 @@ private:
 };
 
 /// Writes a temporary file beside the target; `commit` syncs it and renames it. Without a commit the target is
-/// untouched. The target keeps its permissions, a link is followed, and a read-only target is refused.
+/// untouched. The target keeps its permissions, a link is followed (one that leads nowhere to the file that it names),
+/// and a read-only target is refused.
+///
+/// The temporary file goes with the process: it is removed when SIGTERM, SIGINT or SIGHUP ends it, and the next
+/// replacement in that folder removes those of processes that are gone. A file-size limit fails a write as a full disk
+/// does, instead of ending the process.
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& path);
@@ -64,10 +86,13 @@ private:
     std::error_code begin();
     std::error_code createTemporary();
     std::error_code finish();
+    void forgetTemporary();
 
     std::string m_target;
     /// Empty when there is none to remove.
     std::string m_temporary;
+    /// Where the signal handler finds it; -1 when it is not there.
+    int m_slot = -1;
     FileDescriptor m_file;
     std::error_code m_error;
     /// How far the system has been asked to write the temporary file out, so that the sync at the end waits less.

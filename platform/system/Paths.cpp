@@ -50,19 +50,24 @@ std::string folderFromEnvironment(const char* variable)
 
 } // namespace
 
+// A path that exists as it is spelt, as most do, costs one look.
 std::string nativePath(std::wstring_view modulePath)
 {
     std::wstring slashed(modulePath);
     std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
-    std::string path = slashed.starts_with(L'/') ? "/" : "";
-    for (const std::wstring_view name : split(slashed, L'/')) {
-        if (name.empty())
-            continue;
-        if (!path.empty() && path.back() != '/')
-            path += '/';
-        path += spellingIn(path, name);
-    }
-    return path;
+    const auto join = [&](const auto& spell) {
+        std::string path = slashed.starts_with(L'/') ? "/" : "";
+        for (const std::wstring_view name : split(slashed, L'/')) {
+            if (name.empty())
+                continue;
+            if (!path.empty() && path.back() != '/')
+                path += '/';
+            path += spell(path, name);
+        }
+        return path;
+    };
+    std::string asSpelt = join([](const std::string&, std::wstring_view name) { return toUtf8(name); });
+    return exists(asSpelt) ? asSpelt : join(spellingIn);
 }
 
 std::wstring modulePath(std::string_view nativePath)
@@ -94,6 +99,13 @@ std::string applicationDataFolder()
         return folder;
     const std::string home = homeFolder();
     return home.empty() ? home : home + "/.config";
+}
+
+bool namesAFolder(std::wstring_view path)
+{
+    const std::wstring_view last = path.substr(path.find_last_of(L"/\\") + 1);
+    std::error_code ignored;
+    return last.empty() || last == L"." || last == L".." || fs::is_directory(nativePath(path), ignored);
 }
 
 bool matchesFilePattern(std::wstring_view name, std::wstring_view pattern)

@@ -17,6 +17,9 @@ std::string homeFolder();
 /// Empty when the environment names none.
 std::string applicationDataFolder();
 
+/// What cannot be a file to write: a path that ends with a separator, "." or "..", or that names an existing folder.
+bool namesAFolder(std::wstring_view path);
+
 /// `*` stands for any run of characters and `?` for one; case is ignored.
 bool matchesFilePattern(std::wstring_view name, std::wstring_view pattern);
 

@@ -40,6 +40,7 @@ DWORD windowsError(std::error_code error)
         return ERROR_ALREADY_EXISTS;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         return ERROR_DISK_FULL;
     default:
         return ERROR_GEN_FAILURE;

@@ -5,6 +5,7 @@
 #include "startup/Startup.h"
 #include "system/Encoding.h"
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -44,6 +45,14 @@ try {
 
 int main(int argc, char** argv)
 {
+    // A reader that stops early (| head), or a file-size limit, cuts only the transcript short: the input is still
+    // played, and --out written or refused with a reason.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const startup::Arguments arguments = startup::parseArguments(argc, argv, kProgram, kPurpose);
-    return static_cast<int>(arguments.exitAtOnce ? *arguments.exitAtOnce : run(arguments));
+    if (arguments.exitAtOnce)
+        return static_cast<int>(*arguments.exitAtOnce);
+    if (startup::refuseOutThatNamesNoFile(arguments, kProgram))
+        return static_cast<int>(startup::ExitStatus::FileError);
+    return static_cast<int>(run(arguments));
 }

@@ -1,6 +1,9 @@
 #include "startup/Arguments.h"
 
 #include "system/Encoding.h"
+#include "system/Paths.h"
+
+#include <cstdio>
 
 #include <CLI/CLI.hpp>
 
@@ -33,6 +36,16 @@ Arguments parseArguments(int argc, const char* const* argv, const std::string& p
         arguments.exitAtOnce = app.exit(error) == 0 ? ExitStatus::Success : ExitStatus::Misfit;
     }
     return arguments;
+}
+
+bool refuseOutThatNamesNoFile(const Arguments& arguments, const std::string& program)
+{
+    if (!arguments.out || !host::namesAFolder(*arguments.out))
+        return false;
+    const char* const why =
+        arguments.out->empty() ? "にファイル名がありません" : "はフォルダーを指しています。ファイル名が必要です";
+    std::fprintf(stderr, "%s: --out \"%s\" %s\n", program.c_str(), host::toUtf8(*arguments.out).c_str(), why);
+    return true;
 }
 
 } // namespace startup

@@ -22,4 +22,8 @@ struct Arguments {
 
 Arguments parseArguments(int argc, const char* const* argv, const std::string& program, const std::string& purpose);
 
+/// True, after saying so on standard error, when --out is empty or names a folder. The console refuses such an --out
+/// before it plays anything; the window plays the script and then says why the drawing could not be written.
+bool refuseOutThatNamesNoFile(const Arguments& arguments, const std::string& program);
+
 } // namespace startup

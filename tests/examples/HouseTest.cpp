@@ -1,5 +1,6 @@
-// The example house, drawn by the console program from a new user's defaults, as the README tells a newcomer to do.
-// Its tables are checked against figures worked out by hand from the plan (examples/house.scr says how).
+// The example house, drawn by the console program from a new user's defaults, as the README tells a newcomer to do, and
+// again over the settings that the first run left. Its tables are checked against figures worked out by hand from the
+// plan (examples/house.scr says how).
 
 #include "support/Drawing.h"
 #include "support/HostTest.h"
@@ -32,6 +33,8 @@ protected:
         return WEXITSTATUS(std::system(command.c_str()));
     }
 
+    void drawAndCheck();
+
     std::string said(const std::string& name) const { return readFile(tempPath(name)).value_or("(missing)"); }
 
     /// The table whose title is `title`, row by row.
@@ -54,7 +57,15 @@ protected:
     }
 };
 
-TEST_F(House, IsDrawnWithoutComplaintAndItsTablesAddUpAsWorkedByHand)
+TEST_F(House, IsDrawnWithoutComplaintAndItsTablesAddUpAsWorkedByHandRunAfterRun)
+{
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        ASSERT_NO_FATAL_FAILURE(drawAndCheck());
+    }
+}
+
+void House::drawAndCheck()
 {
     ASSERT_EQ(draw(), 0) << said("stderr");
     const std::string transcript = said("stdout");

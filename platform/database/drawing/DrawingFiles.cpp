@@ -60,8 +60,13 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* path, int, bool, const 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* path)
 {
     const std::wstring file = path ? path : L"";
-    if (file.empty() || modelSpaceId().isNull())
+    if (modelSpaceId().isNull())
         return Acad::eInvalidInput;
+    if (file.empty() || namesAFolder(file)) {
+        parts_->fileError = file.empty() ? L"図面のファイル名がありません"
+                                         : L"\"" + file + L"\" はフォルダーを指しています。ファイル名が必要です";
+        return Acad::eInvalidInput;
+    }
     // What saving lays out belongs to the change that called for it: saving is no step to undo.
     const std::size_t recorded = parts_->undo.position();
     prepareObjects(*this);

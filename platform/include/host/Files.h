@@ -66,6 +66,8 @@ protected:
     std::string m_path;
     UINT m_flags = modeRead;
     std::string m_bytes;
+    /// Opened to read, and nothing asked for yet.
+    bool m_unread = false;
     /// What is left to read as text, once a line has been asked for.
     std::wstring m_text;
     std::size_t m_position = 0;

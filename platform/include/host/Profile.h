@@ -12,6 +12,10 @@ DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValu
 /// the last. Answers the length without that last one, or size - 2 when the list was cut off.
 DWORD GetPrivateProfileSectionW(LPCWSTR section, LPWSTR buffer, DWORD size, LPCWSTR path);
 
+/// The names of the file's sections in file order, each ended by a null character, and one more after the last. Answers
+/// the length without that last one, or size - 2 when the list was cut off.
+DWORD GetPrivateProfileSectionNamesW(LPWSTR buffer, DWORD size, LPCWSTR path);
+
 /// Sets a value, creating the file and the section as needed. A null value deletes the key, a null key the section. The
 /// file is replaced whole, and keeps its other lines, their order and its encoding. Fails for a read-only file, and for
 /// what would not read back: a line break anywhere, or a key that is empty, holds '=' or begins with '[' or ';'.

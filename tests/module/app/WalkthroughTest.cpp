@@ -55,8 +55,23 @@ struct Walkthroughs : ModuleTest, WithParamInterface<std::string> {
 
     void startAsANewUser()
     {
-        for (const char* folder : {"Brenlow", "temp"})
-            std::filesystem::remove_all(tempPath(folder));
+        std::filesystem::remove_all(tempPath("Brenlow"));
+        startAgain();
+    }
+
+    /// As the same user would, with the settings that the runs before left, but none of the files that they made.
+    void startAgainWithTheSettings()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(tempPath("Brenlow/QVN26/Support"))) {
+            if (entry.path().filename() != "INI")
+                std::filesystem::remove_all(entry.path());
+        }
+        startAgain();
+    }
+
+    void startAgain()
+    {
+        std::filesystem::remove_all(tempPath("temp"));
         std::filesystem::create_directory(tempPath("temp"));
         newDrawing();
         reloadModule();
@@ -88,7 +103,7 @@ struct Walkthroughs : ModuleTest, WithParamInterface<std::string> {
     }
 };
 
-TEST_P(Walkthroughs, DoTheirJobAndLeaveNothingBehindWhenCancelled)
+TEST_P(Walkthroughs, DoTheirJobTwiceAndLeaveNothingBehindWhenCancelled)
 {
     startAsANewUser();
     const auto variablesBefore = variables();
@@ -100,7 +115,13 @@ TEST_P(Walkthroughs, DoTheirJobAndLeaveNothingBehindWhenCancelled)
     EXPECT_EQ(messages(), walk.messages);
     EXPECT_EQ(savedDrawing() == drawingBefore, walk.drawsNothing) << transcript();
     EXPECT_EQ(variables(), variablesBefore);
+    const std::set<std::string> drawn = contents();
     legitimate.merge(contents());
+
+    startAgainWithTheSettings();
+    playLines(walk.steps, walk.steps.size());
+    EXPECT_EQ(messages(), walk.messages) << "played again";
+    EXPECT_EQ(contents(), drawn) << "played again";
 
     for (std::size_t count = 1; count < walk.steps.size(); ++count) {
         SCOPED_TRACE("cancelled in place of step " + std::to_string(count) + ": " + walk.steps[count]);

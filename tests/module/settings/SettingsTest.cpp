@@ -7,10 +7,22 @@
 
 #include <host/Files.h>
 
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
 namespace {
 
 using namespace support;
+using namespace std::string_literals;
 using enum DialogSettingsSection;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 // An installation of the test's own, so that it can say what is shipped.
 struct Settings : HostTest {
@@ -89,11 +101,21 @@ TEST_F(Settings, ASectionByNameIsTheSameSectionById)
     EXPECT_STREQ(layer, L"壁");
 }
 
-TEST_F(Settings, AReadOnlyFileIsWrittenButARefusedWriteIsReported)
+TEST_F(Settings, AFileThatCannotBeWrittenKeepsItsAttributesAndTheUserIsToldOnce)
 {
-    SetFileAttributesW(dialogSettingsPath(), FILE_ATTRIBUTE_READONLY);
-    EXPECT_TRUE(DialogSettings::writeInt(Kabe, L"Page", 1));
-    EXPECT_FALSE(DialogSettings::writeString(Kabe, L"Page", L"two\nlines"));
+    const CString path = dialogSettingsPath();
+    SetFileAttributesW(path, FILE_ATTRIBUTE_READONLY);
+    run([] {
+        EXPECT_FALSE(DialogSettings::writeInt(Kabe, L"Page", 1));
+        EXPECT_FALSE(DialogSettings::writeInt(Kabe, L"Page", 2));
+    });
+    EXPECT_THAT(messages(), ElementsAre(AllOf(HasSubstr("dlginfo.ini"), HasSubstr("書き込めません"))));
+    EXPECT_NE(GetFileAttributesW(path) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_THAT(*readFile(own("INI/dlginfo.ini")), Not(HasSubstr("Page")));
+
+    SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);
+    run([] { EXPECT_FALSE(DialogSettings::writeString(Kabe, L"Page", L"two\nlines")); });
+    EXPECT_THAT(messages(), IsEmpty()) << "no file holds such a value, which is no fault of the file";
 }
 
 TEST_F(Settings, LongValuesAndLineBreaksSurvive)
@@ -122,10 +144,15 @@ TEST_F(Settings, ProvisioningAddsWhatIsMissingAndKeepsWhatTheUserChanged)
     writeFile(own("DEF/Mine.txt"), "mine");
     const CString mine = modulePath("Brenlow/QVN26/Support/DEF/Mine.txt").c_str();
     SetFileAttributesW(mine, FILE_ATTRIBUTE_READONLY);
+    const CString shippedReadOnly = modulePath("installed/Support/DEF/Locked.txt").c_str();
+    ship("DEF/Locked.txt", "shipped");
+    SetFileAttributesW(shippedReadOnly, FILE_ATTRIBUTE_READONLY);
 
     EXPECT_FALSE(dialogSettingsPath().IsEmpty());
     EXPECT_EQ(readFile(own("DEF/Mine.txt")), "mine");
-    EXPECT_EQ(GetFileAttributesW(mine) & FILE_ATTRIBUTE_READONLY, 0u) << "made writable again";
+    EXPECT_NE(GetFileAttributesW(mine) & FILE_ATTRIBUTE_READONLY, 0u) << "the user's own file keeps its attributes";
+    const CString copy = modulePath("Brenlow/QVN26/Support/DEF/Locked.txt").c_str();
+    EXPECT_EQ(GetFileAttributesW(copy) & FILE_ATTRIBUTE_READONLY, 0u) << "the user's copy is the user's to change";
     for (const char* name : copied)
         EXPECT_EQ(readFile(own(name)), "shipped") << name;
     for (const char* name : neverCopied)
@@ -140,5 +167,50 @@ TEST_F(Settings, WithoutAnInstallationCallersKeepTheirDefaults)
     EXPECT_EQ(value, 7);
     EXPECT_STREQ(getUserHatchFolder(true), L"");
 }
+
+// A file that cannot serve, read or written: the shipped settings stand in for it, and the user is told once.
+struct BrokenSettings : Settings, testing::WithParamInterface<std::string> {};
+
+TEST_P(BrokenSettings, AreReportedOnceAndTheShippedOnesServe)
+{
+    namespace fs = std::filesystem;
+    const std::string file = own("INI/dlginfo.ini");
+    fs::create_directories(fs::path(file).parent_path());
+    const std::map<std::string, std::function<void()>> breaks = {
+        {"Empty", [&] { writeFile(file, ""); }},
+        {"Truncated", [&] { writeFile(file, "[Kabe]\nPage=1\n[KabeS"); }},
+        {"Garbage", [&] { writeFile(file, "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s); }},
+        {"Folder", [&] { fs::create_directory(file); }},
+        {"LinkToNowhere", [&] { fs::create_symlink(tempPath("nowhere/dlginfo.ini"), file); }},
+    };
+    breaks.at(GetParam())();
+    const bool unreadable = GetParam() == "Folder" || GetParam() == "LinkToNowhere";
+
+    run([] {
+        for (int time = 0; time < 2; ++time) {
+            CString layer;
+            EXPECT_TRUE(DialogSettings::readString(KabeSet, L"CreateLayer", layer));
+            EXPECT_STREQ(layer, L"壁");
+        }
+    });
+    EXPECT_THAT(messages(), ElementsAre(AllOf(HasSubstr("dlginfo.ini"), HasSubstr("出荷時の設定を使います"),
+                                              HasSubstr(unreadable ? "読み込めません" : "無い設定"))));
+    if (unreadable) {
+        run([] { EXPECT_FALSE(DialogSettings::writeInt(Kabe, L"Page", 1)); });
+        EXPECT_THAT(messages(), ElementsAre(HasSubstr("書き込めません")));
+        return;
+    }
+    // A value written brings the rest of its shipped section into the user's file.
+    run([] { EXPECT_TRUE(DialogSettings::writeInt(KabeSet, L"Count", 3)); });
+    EXPECT_THAT(messages(), IsEmpty());
+    CString size;
+    EXPECT_TRUE(DialogSettings::readString(KabeSet, L"Size", size));
+    EXPECT_STREQ(size, L"12mm");
+    EXPECT_TRUE(DialogSettings::hasKey(KabeSet, L"Count"));
+    EXPECT_NE(readFile(file)->find("Count=3"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, BrokenSettings,
+                         testing::Values("Empty", "Truncated", "Garbage", "Folder", "LinkToNowhere"));
 
 } // namespace

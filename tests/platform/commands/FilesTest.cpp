@@ -5,6 +5,8 @@
 
 #include <host/Commands.h>
 
+#include <filesystem>
+
 using namespace support;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -53,6 +55,9 @@ TEST_F(Files, AFailureShowsItsReasonAndKeepsTheDrawing)
     EXPECT_THAT(messages().back(), HasSubstr("absent.dxf"));
     play("NEW", yes, chooseFile(tempPath("no/such/folder.dxf")));
     EXPECT_THAT(messages().back(), HasSubstr("folder.dxf"));
+    play("SAVEAS", chooseFile(tempPath("plan.dxf/")));
+    EXPECT_THAT(messages().back(), HasSubstr("plan.dxf/\" はフォルダーを指しています"));
+    EXPECT_FALSE(std::filesystem::exists(tempPath("plan.dxf")));
     EXPECT_THAT(lines(), ElementsAre(kLine));
 }
 

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -14,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using namespace std::string_literals;
 
 struct Files : FolderTest {
     CString matches(const std::string& pattern) const
@@ -76,6 +79,58 @@ TEST_F(Files, ReplacementKeepsLinksAndPermissions)
     EXPECT_FALSE(host::replaceFile(folder.path("link"), "new"));
     EXPECT_EQ(read("plan"), "new");
     EXPECT_EQ(fs::status(folder.path("plan")).permissions(), ownerOnly);
+
+    fs::create_symlink("later", folder.path("ahead"));
+    EXPECT_FALSE(host::replaceFile(folder.path("ahead"), "new"));
+    EXPECT_TRUE(fs::is_symlink(folder.path("ahead")));
+    EXPECT_EQ(read("later"), "new");
+}
+
+// The old file stays whole, and the half-written temporary file goes with the process.
+TEST_F(Files, ASaveEndedByASignalLeavesNothingBehind)
+{
+    const std::string path = write("plan", "old");
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        EXPECT_EXIT(
+            {
+                host::FileReplacement file(path);
+                file.write("half of the new");
+                std::raise(signal);
+            },
+            testing::KilledBySignal(signal), "");
+        EXPECT_EQ(read("plan"), "old");
+        EXPECT_THAT(names(), ElementsAre("plan"));
+    }
+}
+
+TEST_F(Files, AFileSizeLimitFailsTheSaveAsAFullDiskDoes)
+{
+    const std::string path = write("plan", "old");
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 8;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const bool failed = host::replaceFile(path, "more than there is room for") == std::errc::file_too_large;
+            std::exit(failed ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(read("plan"), "old");
+    EXPECT_THAT(names(), ElementsAre("plan"));
+}
+
+TEST_F(Files, ASaveRemovesTheTemporaryFilesOfProcessesThatAreGone)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string own = ".saving-" + std::to_string(getpid()) + "-3";
+    for (const std::string& name : {".saving-" + std::to_string(gone) + "-0", own, ".saving-1-0"s, ".saving-x"s})
+        write(name, "");
+    EXPECT_FALSE(host::replaceFile(folder.path("plan"), "new"));
+    EXPECT_THAT(names(), testing::UnorderedElementsAre(own, ".saving-1-0", ".saving-x", "plan"));
 }
 
 TEST_F(Files, CopyRespectsExistingAndReadOnlyFiles)

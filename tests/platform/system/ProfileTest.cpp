@@ -7,6 +7,10 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cwctype>
+#include <filesystem>
+#include <map>
+#include <random>
 
 namespace {
 
@@ -63,6 +67,104 @@ TEST_F(Profile, WritingNeverTurnsCp932IntoWhatReadsAsUtf8)
     EXPECT_EQ(read("cp932-halfwidth-kana.ini"), std::string(host::kUtf8Mark) + "[A]\r\nk=1\r\nj=ﾃｽ\r\n");
 }
 
+// A byte that is no character costs that one character, in whichever encoding: the file keeps it, and every line
+// that a write leaves alone keeps its bytes.
+TEST_F(Profile, AStrayByteCostsOneCharacterAndEveryLineAWriteLeavesKeepsItsBytes)
+{
+    const std::string utf8 = "; 設定\r\n[Tategu]\r\nCreateLayer=建具\r\nName=a\xFF"
+                             "b\r\n";
+    const std::string cp932 = "; \x90\xDD\x92\xE8\r\n[Tategu]\r\nCreateLayer=\x8C\x9A\x8B\xEF\r\nName=a\xFF"
+                              "b\r\n";
+    for (const std::string& before : {utf8, std::string(host::kUtf8Mark) + utf8, cp932}) {
+        write("a.ini", before);
+        EXPECT_EQ(get(L"Tategu", L"CreateLayer"), L"建具");
+        EXPECT_EQ(get(L"Tategu", L"Name"), L"a\uFFFDb");
+        EXPECT_TRUE(put(L"Tategu", L"Name", L"a\uFFFDb") && put(L"Tategu", L"CreateLayer", L"建具"));
+        EXPECT_EQ(read("a.ini"), before) << "what is written as it was read changes nothing";
+        EXPECT_TRUE(put(L"Tategu", L"Page", L"1"));
+        EXPECT_EQ(read("a.ini"), before + "Page=1\r\n");
+    }
+}
+
+// Files of every encoding and line end, changed again and again and now and then from outside, read as a plain map of
+// their values says, and keep a line that no change touched byte for byte.
+TEST_F(Profile, ASweepOfChangesReadsAsAMapOfTheValuesSays)
+{
+    using Values = std::map<std::wstring, std::map<std::wstring, std::wstring>>; // names in upper case
+    const std::wstring words[] = {L"壁", L"ab", L"通り芯", L"x=y", L"1.5", L"ｶﾅ", L""};
+    const host::TextEncoding encodings[] = {host::TextEncoding::Utf8, host::TextEncoding::Utf8WithMark,
+                                            host::TextEncoding::Utf16WithMark, host::TextEncoding::Cp932};
+    std::mt19937 random(22);
+    const auto pick = [&](auto& items) -> auto&
+    {
+        return items[random() % std::size(items)];
+    };
+    const auto spelling = [&](const std::wstring& name) { // any case
+        std::wstring spelt = name;
+        for (wchar_t& character : spelt)
+            character = random() % 2 ? character : static_cast<wchar_t>(std::towlower(character));
+        return spelt;
+    };
+    const auto fileOf = [&](const Values& values, const std::wstring& lineEnd) {
+        std::wstring text = L"; 設定" + lineEnd;
+        for (const auto& [section, keys] : values) {
+            text += L"[" + section + L"]" + lineEnd;
+            for (const auto& [key, value] : keys)
+                text += key + L"=" + value + lineEnd + (random() % 4 ? L"" : lineEnd);
+        }
+        return text;
+    };
+
+    for (int round = 0; round < 20; ++round) {
+        const host::TextEncoding encoding = pick(encodings);
+        const std::wstring lineEnd = random() % 2 ? L"\r\n" : L"\n";
+        Values values;
+        const auto refill = [&] {
+            values.clear();
+            for (int section = 0; section < 3; ++section) {
+                for (int key = 0; key < 4; ++key)
+                    values[L"S" + std::to_wstring(section)][L"K" + std::to_wstring(key)] = pick(words);
+            }
+            write("a.ini", host::encodeText(fileOf(values, lineEnd), encoding));
+        };
+        refill();
+        const std::string comment = read("a.ini").substr(0, read("a.ini").find('\n'));
+        for (int step = 0; step < 25; ++step) {
+            const std::wstring section = L"S" + std::to_wstring(random() % 4);
+            const std::wstring key = L"K" + std::to_wstring(random() % 5);
+            switch (random() % 6) {
+            case 0:
+                ASSERT_TRUE(put(spelling(section).c_str(), spelling(key).c_str(), nullptr));
+                values[section].erase(key);
+                break;
+            case 1:
+                ASSERT_TRUE(WritePrivateProfileStringW(spelling(section).c_str(), nullptr, nullptr, path));
+                values.erase(section);
+                break;
+            case 2:
+                refill();
+                break;
+            default:
+                const std::wstring& value = pick(words);
+                ASSERT_TRUE(put(spelling(section).c_str(), spelling(key).c_str(), value.c_str()));
+                values[section][key] = value;
+            }
+            for (int section = 0; section < 4; ++section) {
+                for (int key = 0; key < 5; ++key) {
+                    const std::wstring sectionName = L"S" + std::to_wstring(section);
+                    const std::wstring keyName = L"K" + std::to_wstring(key);
+                    const auto found = values.find(sectionName);
+                    const bool has = found != values.end() && found->second.contains(keyName);
+                    EXPECT_EQ(get(spelling(sectionName).c_str(), keyName.c_str()),
+                              has ? found->second.at(keyName) : L"none")
+                        << "round " << round << ", step " << step;
+                }
+            }
+        }
+        EXPECT_TRUE(read("a.ini").starts_with(comment)) << "round " << round;
+    }
+}
+
 TEST_F(Profile, RefusesWhatWouldChangeOtherEntries)
 {
     EXPECT_FALSE(put(L"A", L"Key", L"1\n[B]"));
@@ -77,6 +179,23 @@ TEST_F(Profile, SeesAnOutsideChangeAtOnce)
         write("a.ini", "[A]\nKey="s + digit);
         EXPECT_EQ(get(L"A", L"Key"), std::wstring(1, digit));
     }
+    // Of the same length, in place, just after a write of its own.
+    EXPECT_TRUE(put(L"A", L"Key", L"3"));
+    write("a.ini", "[A]\nKey=4");
+    EXPECT_EQ(get(L"A", L"Key"), L"4");
+}
+
+TEST_F(Profile, AFileThatCannotBeWrittenIsLeftAsItIs)
+{
+    namespace fs = std::filesystem;
+    fs::permissions(write("a.ini", "[A]\nKey=1\n"), fs::perms::owner_read);
+    EXPECT_FALSE(put(L"A", L"Key", L"2"));
+    EXPECT_EQ(get(L"A", L"Key"), L"1");
+    EXPECT_EQ(fs::status(folder.path("a.ini")).permissions(), fs::perms::owner_read);
+
+    fs::create_directory(folder.path("folder.ini"));
+    EXPECT_FALSE(WritePrivateProfileStringW(L"A", L"Key", L"1", at("folder.ini")));
+    EXPECT_TRUE(fs::is_directory(folder.path("folder.ini")));
 }
 
 TEST_F(Profile, CutOffSectionAnswersSizeLessTwo)

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,23 @@ TEST(Encoding, FaultyBytesAreReplaced)
         EXPECT_FALSE(host::isValidUtf8(bytes));
     EXPECT_EQ(host::fromUtf8("x\xE8y"), L"x\uFFFDy");
     EXPECT_EQ(host::fromCodePage("x\x95", 932), L"x\uFFFD");
+}
+
+// Without a mark, a stray byte among UTF-8 costs its character, and a pair that happens to be UTF-8 among CP932 does
+// not turn the text into UTF-8.
+TEST(Encoding, AFewFaultsDoNotDecideTheEncoding)
+{
+    using enum host::TextEncoding;
+    const std::tuple<std::string, host::TextEncoding, std::wstring> texts[] = {
+        {"表\xFFソ", Utf8, L"表\uFFFDソ"},
+        {"\xC3\xBD\x95\\\x83\\", Cp932, L"ﾃｽ表ソ"},
+        {"\xFF", Cp932, L"\uFFFD"},
+    };
+    for (const auto& [bytes, encoding, text] : texts) {
+        const host::DecodedText decoded = host::decodeText(bytes);
+        EXPECT_EQ(decoded.encoding, encoding);
+        EXPECT_EQ(decoded.text, text);
+    }
 }
 
 } // namespace

@@ -107,13 +107,20 @@ TEST_F(Console, AFileThatCannotBeReadOrWrittenIsStatusOne)
     writeFile(folder.path("broken.dxf"), "no drawing");
     writeFile(folder.path("cp932.txt"), "\n\x95\xC7\n");
     const std::pair<const char*, const char*> cases[] = {
-        {"missing.dxf", "missing.dxf"},        {"broken.dxf", "broken.dxf"}, {"--script missing.txt", "missing.txt"},
-        {"--script cp932.txt", "cp932.txt:2"}, {"--script /tmp", "/tmp"},    {"--out missing/out.dxf", "out.dxf"},
+        {"missing.dxf", "missing.dxf"},
+        {"broken.dxf", "broken.dxf"},
+        {"--script missing.txt", "missing.txt"},
+        {"--script cp932.txt", "cp932.txt:2"},
+        {"--script /tmp", "/tmp"},
+        {"--out missing/out.dxf", "out.dxf"},
+        {"--out ''", "--out \"\" にファイル名がありません"},
+        {"--out out.dxf/", "\"out.dxf/\" はフォルダーを指しています"},
     };
     for (const auto& [arguments, culprit] : cases) {
         EXPECT_EQ(run(arguments), 1) << arguments;
         EXPECT_THAT(file("stderr"), HasSubstr(culprit));
     }
+    EXPECT_FALSE(fs::exists(folder.path("out.dxf")));
 
     fs::remove(folder.path("VORN.brx"));
     EXPECT_EQ(run(""), 1);
@@ -140,6 +147,33 @@ TEST_F(Console, SaysWhatOpeningADrawingMended)
     EXPECT_THAT(file("stdout"),
                 HasSubstr("stray.dxf を読み込み、次を修正しました: 所属のないレコードの読み飛ばし 1 件"));
     EXPECT_THAT(file("out.dxf"), HasSubstr("POINT"));
+}
+
+TEST_F(Console, WritesTheDrawingWhenItsReaderStopsEarly)
+{
+    std::string script = "POINTS\n";
+    for (int point = 0; point < 20'000; ++point) // far more than a pipe holds
+        script += "1,1\n";
+    writeFile(folder.path("steps.txt"), script);
+    const std::string command = "cd '" + folder.path() +
+                                "' && { timeout 60 ./quorvin-console --out out.dxf <steps.txt; echo $? >status; } | "
+                                "head -c 1 >/dev/null";
+    std::system(command.c_str());
+    EXPECT_EQ(file("status"), "0\n");
+    EXPECT_THAT(file("out.dxf"), HasSubstr("AC1032"));
+}
+
+// The old drawing stays as it was, and no temporary file is left beside it.
+TEST_F(Console, ADrawingBeyondTheFileSizeLimitFailsAsOnAFullDisk)
+{
+    writeFile(folder.path("out.dxf"), "as it was");
+    const std::string command =
+        "cd '" + folder.path() + "' && ulimit -f 1 && ./quorvin-console --out out.dxf </dev/null >/dev/null 2>stderr";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);
+    EXPECT_THAT(file("stderr"), HasSubstr("out.dxf: 書き込めません: ファイルが大きすぎます"));
+    EXPECT_EQ(file("out.dxf"), "as it was");
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(testing::StartsWith(".saving")));
 }
 
 TEST_F(Console, ExplainsItself)

@@ -818,6 +818,7 @@ TEST_F(Window, AScriptEndsAsTheArgumentsAndItsLastStepSay)
         {"quit asks the person", "QUIT\n", {}, {}, "変更を保存しますか", false, startup::ExitStatus::Success},
         {"quit answered by the script", "QUIT\n:no\n", {}, {}, "", false, startup::ExitStatus::Success},
         {"out cannot be written", "", {}, missing, missing, true, startup::ExitStatus::FileError},
+        {"out names a folder", "", {}, "plan.dxf/", "フォルダーを指しています", true, startup::ExitStatus::FileError},
         {"drawing cannot be opened", "", missing, {}, missing, true, startup::ExitStatus::FileError},
     };
     for (const Row& row : rows) {
