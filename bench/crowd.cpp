@@ -1,0 +1,270 @@
+// A command's cost should not grow with the drawing around it: each command here runs on a small plan among 0,
+// 200,000 and 2,000,000 other lines far from the work, at constant density, and the row reports the time at each size
+// and the ratio of the largest to the smallest (aim: within 1.5x; 200 floor rectangles and their table under 0.2 s
+// among 2,000,000 lines). A continuous wall should cost as much a point at 20,000 points as at 200, and COPY of every
+// line within ten times a bare clone of them.
+#include "ModuleBench.h"
+#include "resources/wall/resource.h"
+
+#include "database/Access.h"
+
+#include <host/Blocks.h>
+#include <host/Curves.h>
+#include <host/Database.h>
+#include <host/Selection.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+
+namespace {
+
+using namespace support;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kCrowds[] = {0, 200'000, 2'000'000};
+constexpr int kRepeats = 3;
+constexpr const char* kOthersLayer = "他";
+
+// Lines 200 long, 400 apart, in rows of 2,000 that grow downwards, left of x = -1,000,000.
+void addOtherLines(std::size_t count)
+{
+    constexpr std::size_t kRow = 2000;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = -1'000'000.0 - static_cast<double>(i % kRow) * 400, y = -static_cast<double>(i / kRow) * 400;
+        add(Line{{x, y}, {x + 200, y}}, kOthersLayer);
+    }
+}
+
+struct Session : ModuleBench {
+    using ModuleTest::reloadModule;
+    using ModuleTest::setUpDrawing;
+
+    // The index and the catalogues of a drawing are built when first asked about, once.
+    void warmUp()
+    {
+        host::entityAt(AcGePoint3d::kOrigin);
+        resbuf application{};
+        application.restype = 1001;
+        application.resval.rstring = const_cast<ACHAR*>(L"VORN_AREA");
+        ads_name set;
+        if (acedSSGet(L"X", nullptr, nullptr, &application, set) == RTNORM)
+            acedSSFree(set);
+    }
+
+    // The seconds that the steps take, or a negative number when they leave the drawing other than it should be.
+    double seconds(const Steps& steps, const std::function<bool()>& isRight)
+    {
+        warmUp();
+        const Clock::time_point start = Clock::now();
+        play(steps);
+        const double taken = std::chrono::duration<double>(Clock::now() - start).count();
+        return isRight() ? taken : -1;
+    }
+};
+
+// Prepares a fresh session with `crowd` other lines, and gives the seconds of its command.
+using Scenario = std::function<double(Session&, std::size_t crowd)>;
+
+// One row: the median of a few runs at each size of the crowd, and the ratio of the slowest size to the fastest.
+void acrossCrowds(benchmark::State& state, const Scenario& scenario)
+{
+    for ([[maybe_unused]] const auto round : state) {
+        std::vector<double> medians;
+        for (const std::size_t crowd : kCrowds) {
+            std::vector<double> runs;
+            for (int i = 0; i < kRepeats; ++i) {
+                const double taken = scenario(*std::make_unique<Session>(), crowd);
+                if (taken < 0)
+                    return state.SkipWithError("the drawing is not what it should be");
+                runs.push_back(taken);
+            }
+            std::ranges::sort(runs);
+            medians.push_back(runs[runs.size() / 2]);
+            state.counters[crowd == 0 ? "alone_ms" : std::to_string(crowd / 1000) + "k_ms"] =
+                runs[runs.size() / 2] * 1e3;
+        }
+        state.counters["ratio"] = std::ranges::max(medians) / std::ranges::min(medians);
+        state.SetIterationTime(medians.back());
+    }
+}
+
+void floorRectangles(benchmark::State& state)
+{
+    constexpr int kRectangles = 200;
+    Steps steps{"VORNDEFYUKAREC"};
+    for (int i = 0; i < kRectangles; ++i) {
+        const double x = (i % 20) * 5000.0, y = (i / 20) * 5000.0;
+        steps = {steps, Point{x, y}, Point{x + 3640, y}, Point{x + 3640, y + 2730}, enter};
+    }
+    steps = {steps, enter, "VORNADDYUKAAREA", enter, enter, Point{0, -50000}};
+    acrossCrowds(state, [&](Session& session, std::size_t crowd) {
+        session.setUpDrawing(100);
+        for (const char* layer : {"面積", "面積記号", "面積表"})
+            addLayer(layer);
+        session.writeSetting("YukaAreaList", "TextStyle", "Standard");
+        session.writeSetting("YukaAreaSet", "ListStyle", "Standard");
+        session.writeSetting("YukaAreaSet", "KigouStyle", "Standard");
+        session.reloadModule();
+        addOtherLines(crowd);
+        return session.seconds(steps, [] { return tableCells().size() == kRectangles + 3; });
+    });
+}
+
+void triangulatedPlot(benchmark::State& state)
+{
+    constexpr int kCorners = 200;
+    std::vector<Point> outline{{0, 0}, {(kCorners - 3) * 500.0, 0}};
+    for (int i = kCorners - 3; i >= 0; --i)
+        outline.push_back({i * 500.0, i % 2 ? 4000.0 : 3000.0});
+    acrossCrowds(state, [&](Session& session, std::size_t crowd) {
+        session.setUpDrawing(100);
+        for (const char* section : {"SetAreaSansya", "SetSansya"})
+            session.writeSetting(section, "TextStyle", "Standard");
+        session.reloadModule();
+        add(Polyline{outline, true}, "敷地");
+        addOtherLines(crowd);
+        const std::size_t before = entities().size();
+        return session.seconds({"VORNADDSANSYAAUTO", Point{1000, 0}},
+                               [&] { return entities().size() >= before + kCorners - 2; });
+    });
+}
+
+// The four lines of a wall along the centre line.
+void addWall(Point from, Point to, double thickness)
+{
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const double lx = -(to.y - from.y) / length * thickness / 2, ly = (to.x - from.x) / length * thickness / 2;
+    const Point corners[] = {
+        {from.x + lx, from.y + ly}, {to.x + lx, to.y + ly}, {to.x - lx, to.y - ly}, {from.x - lx, from.y - ly}};
+    for (int i = 0; i < 4; ++i)
+        add(Line{corners[i], corners[(i + 1) % 4]}, "壁");
+}
+
+// 100 T junctions; the window lies over one.
+void envelopeWindow(benchmark::State& state)
+{
+    static constexpr int kEachWay = 10;
+    constexpr double kSpacing = 4000;
+    acrossCrowds(state, [&](Session& session, std::size_t crowd) {
+        for (int i = 0; i < kEachWay; ++i) {
+            for (int j = 0; j < kEachWay; ++j) {
+                const Point at{i * kSpacing, j * kSpacing};
+                addWall(at, {at.x + 3000, at.y}, 100);
+                addWall({at.x + 1500, at.y - 1500}, {at.x + 1500, at.y - 50}, 100);
+            }
+        }
+        addOtherLines(crowd);
+        return session.seconds({"VORNERECT", Point{1350, -150}, Point{1650, 150}, enter},
+                               [] { return lines("壁").size() == std::size_t{8} * kEachWay * kEachWay; });
+    });
+}
+
+// 2,000 short lines over a square of 20,000; the window covers 5% of it, in its middle.
+void addCutPlan()
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> place(0, 20'000);
+    std::uniform_real_distribution<double> reach(-600, 600);
+    for (int i = 0; i < 2000; ++i) {
+        const Point from{place(random), place(random)};
+        add(Line{from, {from.x + reach(random), from.y + reach(random)}});
+    }
+}
+
+const Steps kCutWindow{Point{7764, 7764}, Point{12236, 12236}};
+
+void deleteInside(benchmark::State& state)
+{
+    acrossCrowds(state, [&](Session& session, std::size_t crowd) {
+        addCutPlan();
+        addOtherLines(crowd);
+        const std::size_t before = entities().size();
+        return session.seconds({"VORNDELINAREA", kCutWindow}, [&] { return entities().size() < before; });
+    });
+}
+
+void cutCopy(benchmark::State& state)
+{
+    acrossCrowds(state, [&](Session& session, std::size_t crowd) {
+        addCutPlan();
+        addOtherLines(crowd);
+        const std::size_t before = entities().size();
+        return session.seconds({"VORNCUTCOPY", kCutWindow, Point{40'000, 0}},
+                               [&] { return entities().size() > before; });
+    });
+}
+
+// The argument is the number of points of one continuous wall with its junction clean-up, zigzagging to the right;
+// the row gives the time a point.
+void continuousWall(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range());
+    Steps steps{"VORNADDWALL", tab(0), click(IDC_KABESET_CONTINUOUS), ok};
+    for (int i = 0; i < count; ++i)
+        steps = {steps, Point{i * 1000.0, (i % 2) * 1000.0}};
+    steps = {steps, enter};
+    for ([[maybe_unused]] const auto round : state) {
+        Session session;
+        addLayer("壁");
+        session.writeSetting("KabeSet", "EnvFlg", 1);
+        session.reloadModule();
+        const double taken = session.seconds(steps, [] { return !entities().empty(); });
+        state.SetIterationTime(taken);
+        state.counters["us_a_point"] = taken * 1e6 / count;
+    }
+}
+
+// COPY of every one of 200,000 lines, against a bare clone and append of the same lines; the counter is the ratio.
+void copyAll(benchmark::State& state)
+{
+    constexpr std::size_t kLines = 200'000;
+    for ([[maybe_unused]] const auto round : state) {
+        double copying = 0, cloning = 0;
+        {
+            Session session;
+            addOtherLines(kLines);
+            copying = session.seconds({"COPY", "ALL", enter, Point{0, 0}, Point{0, 100'000}, enter},
+                                      [] { return entities().size() == 2 * kLines; });
+        }
+        {
+            Session session;
+            addOtherLines(kLines);
+            session.warmUp();
+            const std::vector<AcDbObjectId> ids = entities();
+            const Clock::time_point start = Clock::now();
+            AcDbBlockTableRecord* space = nullptr;
+            acdbOpenObject(space, acdbHostApplicationServices()->workingDatabase()->currentSpaceId(), AcDb::kForWrite);
+            for (const AcDbObjectId id : ids) {
+                AcDbEntity* copy = AcDbEntity::cast(host::peek<AcDbEntity>(id)->clone());
+                copy->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 100'000, 0)));
+                space->appendAcDbEntity(copy);
+                copy->close();
+            }
+            space->close();
+            cloning = std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        if (copying < 0)
+            return state.SkipWithError("the drawing is not what it should be");
+        state.SetIterationTime(copying);
+        state.counters["clone_ms"] = cloning * 1e3;
+        state.counters["ratio"] = copying / cloning;
+    }
+}
+
+} // namespace
+
+BENCHMARK(floorRectangles)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(triangulatedPlot)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(envelopeWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(deleteInside)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(cutCopy)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(continuousWall)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20'000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(copyAll)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
