@@ -41,6 +41,19 @@ void addShownMembers(const AcDbGroup& group, SelectionSet& set)
     }
 }
 
+// Each handle is looked up once, not at every comparison.
+std::vector<AcDbObjectId> sortedByHandle(std::vector<AcDbObjectId> ids)
+{
+    std::vector<std::pair<AcDbHandle, AcDbObjectId>> keyed;
+    keyed.reserve(ids.size());
+    for (const AcDbObjectId id : ids)
+        keyed.emplace_back(id.handle(), id);
+    std::ranges::sort(keyed, {}, &std::pair<AcDbHandle, AcDbObjectId>::first);
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        ids[i] = keyed[i].second;
+    return ids;
+}
+
 void addToPickFirst(const std::vector<AcDbObjectId>& entities)
 {
     SelectionSet set(std::move(overlay().selected));
@@ -66,8 +79,7 @@ std::vector<AcDbObjectId> entitiesIn(const Outline& outline, bool crossing)
         const Primitives picture = primitivesOf(*peek<AcDbEntity>(id));
         return !(crossing ? outline.meets(picture) : outline.holds(picture));
     });
-    std::ranges::sort(ids, {}, &AcDbObjectId::handle);
-    return ids;
+    return sortedByHandle(std::move(ids));
 }
 
 std::optional<AcDbObjectId> lastShownEntity()
