@@ -4,13 +4,16 @@
 #include "common/geometry/Directions.h"
 #include "common/input/Selecting.h"
 #include "walls/model/CurveQueries.h"
+#include "wrap/CVykUtil.h"
 #include "wrap/curves/CVykArc.h"
 #include "wrap/database/CVykDatabase.h"
+#include "wrap/editor/HostSelection.h"
 #include "wrap/geometry/CVykGeo.h"
 
 #include <host/Blocks.h>
 #include <host/Curves.h>
 #include <host/Polylines.h>
+#include <host/Selection.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,7 @@ namespace {
 
 // The sides of the two walls that meet in a junction.
 constexpr int kJunctionLineCount = 4;
+const ACHAR* const kWallLineTypes = L"LINE,ARC,LWPOLYLINE,ELLIPSE";
 
 AcDbExtents extentsOf(AcDbObjectId id)
 {
@@ -193,31 +197,53 @@ bool testOpenCurve(const AcDbEntity* pOutline, const AcDbCurve& curve, const AcD
     return true;
 }
 
+// Paper space is no plan: only model space is cleaned, in the order in which it was drawn. The host's window selection
+// asks its index, so that only what lies near the window is opened; its box is a little larger than the window, since
+// the lines that only touch the window count too.
+AcDbObjectIdArray wallLinesNear(const AcDbExtents& window)
+{
+    constexpr double kMargin = 1e-3;
+    const AcGeVector3d margin(kMargin, kMargin, 0);
+    const AcGePoint3d low = window.minPoint() - margin, high = window.maxPoint() + margin;
+    const ads_point from{low.x, low.y, 0}, to{high.x, high.y, 0};
+    const ResbufPtr pFilter = CVykUtil::buildTypeFilter(kWallLineTypes);
+    HostSelection found;
+    if (acedSSGet(L"_C", from, to, pFilter.get(), found.out()) != RTNORM)
+        return {};
+    const AcDbObjectId modelSpace = modelSpaceId();
+    AcDbObjectIdArray ids;
+    for (const AcDbObjectId id : found.ids()) {
+        if (const Opened<AcDbCurve> pCurve(id); pCurve && pCurve->ownerId() == modelSpace && isWallLineKind(*pCurve))
+            ids.append(id);
+    }
+    return ids;
+}
+
+bool hasWallLines()
+{
+    const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId());
+    return pSpace && std::ranges::any_of(pSpace->allEntityIds(), [](AcDbObjectId id) {
+               const Opened<AcDbCurve> pCurve(id);
+               return pCurve && isWallLineKind(*pCurve);
+           });
+}
+
 } // namespace
 
 bool collectWindowEntities(AcGePoint3d corner, AcGePoint3d opposite, PropertyGroups& groups)
 {
-    // Paper space is no plan: only model space is cleaned, in the order in which it was drawn.
-    AcDbObjectIdArray ids;
-    if (const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId()); pSpace) {
-        for (const AcDbObjectId id : pSpace->allEntityIds())
-            ids.append(id);
-    }
     WindowOutline pOutline;
     if (!makeWindowRectangle(corner, opposite, pOutline))
         return false;
-
     AcDbExtents window;
     pOutline->getGeomExtents(window);
-    bool anyCurve = false;
+
     std::vector<EntityPropertyKey> keys;
-    for (const AcDbObjectId id : ids) {
+    const AcDbObjectIdArray near = wallLinesNear(window);
+    for (const AcDbObjectId id : near) {
         const Opened<AcDbCurve> pCurve(id);
-        if (!pCurve || !isWallLineKind(*pCurve))
-            continue;
-        anyCurve = true;
         EntityPropertyKey key;
-        if (!testOpenCurve(pOutline.get(), *pCurve, window, key))
+        if (!pCurve || !testOpenCurve(pOutline.get(), *pCurve, window, key))
             continue;
         const auto known = std::find(keys.begin(), keys.end(), key);
         if (known != keys.end()) {
@@ -227,7 +253,7 @@ bool collectWindowEntities(AcGePoint3d corner, AcGePoint3d opposite, PropertyGro
             groups.push_back({id});
         }
     }
-    return anyCurve;
+    return !near.isEmpty() || hasWallLines();
 }
 
 bool testWindowEntity(const AcDbEntity* pOutline, AcDbObjectId id, EntityPropertyKey& key)
