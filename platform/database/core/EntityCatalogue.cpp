@@ -8,6 +8,7 @@
 #include "system/Text.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -92,7 +93,7 @@ struct EntityCatalogue::State {
     Entry& entryOf(std::uint32_t index)
     {
         if (index >= entries.size())
-            entries.resize(std::max<std::size_t>(index + 1, entries.size() * 2));
+            entries.resize(index + 1);
         return entries[index];
     }
 
@@ -185,7 +186,7 @@ struct EntityCatalogue::State {
 
     ObjectStore& objects;
     bool isBuilt = false;
-    std::vector<Entry> entries; // by the entity's index in its store
+    std::deque<Entry> entries; // by the entity's index in its store; growing moves none
     std::vector<std::uint32_t> stale;
 
     Buckets layers;

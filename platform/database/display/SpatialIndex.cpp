@@ -7,6 +7,7 @@
 
 #include <host/Blocks.h>
 
+#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -99,7 +100,7 @@ struct SpatialIndex::State {
     }
 
     std::unordered_map<AcDbObjectId, Space> spaces;
-    std::vector<Placement> placements;                                             // by the entity's index in its store
+    std::deque<Placement> placements; // by the entity's index in its store; growing moves none
     std::unordered_map<AcDbObjectId, std::unordered_set<AcDbObjectId>> dependents; // who shows each block, at any depth
 };
 
