@@ -4,16 +4,13 @@
 #include "common/geometry/Directions.h"
 #include "common/input/Selecting.h"
 #include "walls/model/CurveQueries.h"
-#include "wrap/CVykUtil.h"
 #include "wrap/curves/CVykArc.h"
 #include "wrap/database/CVykDatabase.h"
-#include "wrap/editor/HostSelection.h"
 #include "wrap/geometry/CVykGeo.h"
 
 #include <host/Blocks.h>
 #include <host/Curves.h>
 #include <host/Polylines.h>
-#include <host/Selection.h>
 
 #include <algorithm>
 #include <cmath>
@@ -197,23 +194,14 @@ bool testOpenCurve(const AcDbEntity* pOutline, const AcDbCurve& curve, const AcD
     return true;
 }
 
-// Paper space is no plan: only model space is cleaned, in the order in which it was drawn. The host's window selection
-// asks its index, so that only what lies near the window is opened; its box is a little larger than the window, since
-// the lines that only touch the window count too.
+// Paper space is no plan: only model space is cleaned, in the order in which it was drawn. The lines that only touch
+// the window count too, so the box asked for is a little larger.
 AcDbObjectIdArray wallLinesNear(const AcDbExtents& window)
 {
     constexpr double kMargin = 1e-3;
-    const AcGeVector3d margin(kMargin, kMargin, 0);
-    const AcGePoint3d low = window.minPoint() - margin, high = window.maxPoint() + margin;
-    const ads_point from{low.x, low.y, 0}, to{high.x, high.y, 0};
-    const ResbufPtr pFilter = CVykUtil::buildTypeFilter(kWallLineTypes);
-    HostSelection found;
-    if (acedSSGet(L"_C", from, to, pFilter.get(), found.out()) != RTNORM)
-        return {};
-    const AcDbObjectId modelSpace = modelSpaceId();
     AcDbObjectIdArray ids;
-    for (const AcDbObjectId id : found.ids()) {
-        if (const Opened<AcDbCurve> pCurve(id); pCurve && pCurve->ownerId() == modelSpace && isWallLineKind(*pCurve))
+    for (const AcDbObjectId id : selectModelSpaceNear(window, kWallLineTypes, kMargin)) {
+        if (const Opened<AcDbCurve> pCurve(id); pCurve && isWallLineKind(*pCurve))
             ids.append(id);
     }
     return ids;
