@@ -1,8 +1,8 @@
 // A command's cost should not grow with the drawing around it: each command here runs on a small plan among 0,
 // 200,000 and 2,000,000 other lines far from the work, at constant density, and the row reports the time at each size
 // and the ratio of the largest to the smallest (aim: within 1.5x; 200 floor rectangles and their table under 0.2 s
-// among 2,000,000 lines). A continuous wall should cost as much a point at 20,000 points as at 200, and COPY of every
-// line within ten times a bare clone of them.
+// among 2,000,000 lines). A run of walls with its clean-up should cost as much a point at 20,000 points as at 200, and
+// COPY of every line within ten times a bare clone of them.
 #include "ModuleBench.h"
 #include "resources/wall/resource.h"
 
@@ -39,6 +39,7 @@ void addOtherLines(std::size_t count)
 
 struct Session : ModuleBench {
     using ModuleTest::reloadModule;
+    using ModuleTest::run;
     using ModuleTest::setUpDrawing;
 
     // The index and the catalogues of a drawing are built when first asked about, once.
@@ -196,12 +197,13 @@ void cutCopy(benchmark::State& state)
     });
 }
 
-// The argument is the number of points of one continuous wall with its junction clean-up, zigzagging to the right;
-// the row gives the time a point.
-void continuousWall(benchmark::State& state)
+// The argument is the number of points of one run of walls with its junction clean-up, zigzagging to the right: a
+// wall between each two points when continuous, one wall for each two points when straight. The row gives the time a
+// point.
+void wallRun(benchmark::State& state, int kindButton)
 {
     const auto count = static_cast<int>(state.range());
-    Steps steps{"VORNADDWALL", tab(0), click(IDC_KABESET_CONTINUOUS), ok};
+    Steps steps{"VORNADDWALL", tab(0), click(kindButton), ok};
     for (int i = 0; i < count; ++i)
         steps = {steps, Point{i * 1000.0, (i % 2) * 1000.0}};
     steps = {steps, enter};
@@ -216,55 +218,75 @@ void continuousWall(benchmark::State& state)
     }
 }
 
-// COPY of every one of 200,000 lines, against a bare clone and append of the same lines; the counter is the ratio.
+void continuousWall(benchmark::State& state)
+{
+    wallRun(state, IDC_KABESET_CONTINUOUS);
+}
+
+void straightWalls(benchmark::State& state)
+{
+    wallRun(state, IDC_KABESET_STRAIGHT);
+}
+
+// COPY of every one of 200,000 lines, against a bare clone of the same lines (cloned and moved, in no drawing) and
+// against that clone appended to the drawing one by one; the counter is the ratio of COPY to the bare clone.
 void copyAll(benchmark::State& state)
 {
     constexpr std::size_t kLines = 200'000;
+    const AcGeMatrix3d offset = AcGeMatrix3d::translation(AcGeVector3d(0, 100'000, 0));
+    const auto cloneOf = [&](AcDbObjectId id) {
+        std::unique_ptr<AcDbEntity> copy(AcDbEntity::cast(host::peek<AcDbEntity>(id)->clone()));
+        copy->transformBy(offset);
+        return copy;
+    };
     for ([[maybe_unused]] const auto round : state) {
-        double copying = 0, cloning = 0;
-        {
-            Session session;
-            addOtherLines(kLines);
-            copying = session.seconds({"COPY", "ALL", enter, Point{0, 0}, Point{0, 100'000}, enter},
-                                      [] { return entities().size() == 2 * kLines; });
-        }
-        {
-            Session session;
-            addOtherLines(kLines);
-            session.warmUp();
-            const std::vector<AcDbObjectId> ids = entities();
-            const Clock::time_point start = Clock::now();
+        Session session;
+        addOtherLines(kLines);
+        session.warmUp();
+        const std::vector<AcDbObjectId> ids = entities();
+
+        Clock::time_point start = Clock::now();
+        std::vector<std::unique_ptr<AcDbEntity>> copies;
+        copies.reserve(ids.size());
+        for (const AcDbObjectId id : ids)
+            copies.push_back(cloneOf(id));
+        const double cloning = std::chrono::duration<double>(Clock::now() - start).count();
+        copies.clear();
+
+        start = Clock::now();
+        session.run([&] {
             AcDbBlockTableRecord* space = nullptr;
             acdbOpenObject(space, acdbHostApplicationServices()->workingDatabase()->currentSpaceId(), AcDb::kForWrite);
             for (const AcDbObjectId id : ids) {
-                AcDbEntity* copy = AcDbEntity::cast(host::peek<AcDbEntity>(id)->clone());
-                copy->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 100'000, 0)));
+                AcDbEntity* copy = cloneOf(id).release();
                 space->appendAcDbEntity(copy);
                 copy->close();
             }
             space->close();
-            cloning = std::chrono::duration<double>(Clock::now() - start).count();
-        }
+        });
+        const double appending = std::chrono::duration<double>(Clock::now() - start).count();
+        session.play("_U");
+
+        const double copying = session.seconds({"COPY", "ALL", enter, Point{0, 0}, Point{0, 100'000}, enter},
+                                               [] { return entities().size() == 2 * kLines; });
         if (copying < 0)
             return state.SkipWithError("the drawing is not what it should be");
         state.SetIterationTime(copying);
         state.counters["clone_ms"] = cloning * 1e3;
+        state.counters["append_ms"] = appending * 1e3;
         state.counters["ratio"] = copying / cloning;
     }
 }
 
+constexpr benchmark::TimeUnit kMs = benchmark::kMillisecond;
+
 } // namespace
 
-BENCHMARK(floorRectangles)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(triangulatedPlot)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(envelopeWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(deleteInside)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(cutCopy)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(continuousWall)
-    ->Arg(200)
-    ->Arg(2000)
-    ->Arg(20'000)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(copyAll)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(floorRectangles)->Iterations(1)->UseManualTime()->Unit(kMs);
+BENCHMARK(triangulatedPlot)->Iterations(1)->UseManualTime()->Unit(kMs);
+BENCHMARK(envelopeWindow)->Iterations(1)->UseManualTime()->Unit(kMs);
+BENCHMARK(deleteInside)->Iterations(1)->UseManualTime()->Unit(kMs);
+BENCHMARK(cutCopy)->Iterations(1)->UseManualTime()->Unit(kMs);
+BENCHMARK(continuousWall)->Arg(200)->Arg(2000)->Arg(20'000)->Iterations(1)->UseManualTime()->Unit(kMs);
+BENCHMARK(straightWalls)->Arg(200)->Arg(2000)->Arg(20'000)->Iterations(1)->UseManualTime()->Unit(kMs);
+BENCHMARK(copyAll)->Iterations(1)->UseManualTime()->Unit(kMs);
