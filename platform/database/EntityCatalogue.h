@@ -21,12 +21,13 @@ public:
     EntityCatalogue(const EntityCatalogue&) = delete;
     EntityCatalogue& operator=(const EntityCatalogue&) = delete;
 
-    // Each answer is in no order, and names each entity once. Names compare without regard to case.
-    std::vector<AcDbObjectId> withApplication(std::wstring_view application);
-    // Those whose layer has that name.
-    std::vector<AcDbObjectId> onLayer(std::wstring_view layer);
-    // By the type's name in files: "LINE", "INSERT".
-    std::vector<AcDbObjectId> ofType(std::wstring_view type);
+    // An application of their extended data, the name of their layer, or that of their type in files ("LINE").
+    enum class Property { Application, Layer, Type };
+
+    // The entities with that value, in no order, each once. Names compare without regard to case.
+    std::vector<AcDbObjectId> find(Property property, std::wstring_view name);
+    // How many find() would give, found without listing them.
+    std::size_t count(Property property, std::wstring_view name);
 
     // For the store: the object is about to change, or has just been added, erased or put back.
     void invalidate(AcDbObjectId id);

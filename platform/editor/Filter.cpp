@@ -13,8 +13,16 @@ namespace {
 
 using Test = Filter::Test;
 using Ids = std::vector<AcDbObjectId>;
-// The entities that a part of a filter may let through, and no others; null when that could be any.
-using Narrowing = std::function<std::optional<Ids>(EntityCatalogue&)>;
+using Property = EntityCatalogue::Property;
+
+// The entities that a part of a filter may let through, and no others, and how many they are; both null when that
+// could be any.
+struct Narrowing {
+    std::function<std::size_t(EntityCatalogue&)> count;
+    std::function<Ids(EntityCatalogue&)> ids;
+
+    explicit operator bool() const { return static_cast<bool>(ids); }
+};
 
 struct Part {
     Test test;
@@ -29,22 +37,30 @@ bool isAmong(std::wstring_view name, const std::vector<std::wstring>& names)
     return std::ranges::any_of(names, [name](const std::wstring& each) { return equalsNoCase(each, name); });
 }
 
-template <class Ask>
-Narrowing anyOf(std::vector<std::wstring> names, Ask ask)
+Ids withoutRepeats(Ids ids)
 {
-    return [names = std::move(names), ask](EntityCatalogue& catalogue) -> std::optional<Ids> {
-        Ids found;
-        for (const std::wstring& name : names) {
-            const Ids ids = (catalogue.*ask)(name);
-            found.insert(found.end(), ids.begin(), ids.end());
-        }
-        // A name given twice would give its entities twice.
-        if (names.size() > 1) {
-            std::ranges::sort(found);
-            found.erase(std::unique(found.begin(), found.end()), found.end());
-        }
-        return found;
-    };
+    std::ranges::sort(ids);
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+// Counting may count an entity twice, when a name is given twice.
+Narrowing anyOf(const std::vector<std::wstring>& names, Property property)
+{
+    return {[=](EntityCatalogue& catalogue) {
+                std::size_t count = 0;
+                for (const std::wstring& name : names)
+                    count += catalogue.count(property, name);
+                return count;
+            },
+            [=](EntityCatalogue& catalogue) {
+                Ids found;
+                for (const std::wstring& name : names) {
+                    const Ids ids = catalogue.find(property, name);
+                    found.insert(found.end(), ids.begin(), ids.end());
+                }
+                return names.size() > 1 ? withoutRepeats(std::move(found)) : found;
+            }};
 }
 
 Part partOf(const Group& wanted)
@@ -54,16 +70,16 @@ Part partOf(const Group& wanted)
     switch (wanted.code) {
     case code::kType:
         return {[names](const AcDbEntity& entity) { return isAmong(entity.dxfName(), names); },
-                anyOf(names, &EntityCatalogue::ofType)};
+                anyOf(names, Property::Type)};
     case code::kLayer:
         return {[names](const AcDbEntity& entity) { return isAmong(entity.layer(), names); },
-                anyOf(names, &EntityCatalogue::onLayer)};
+                anyOf(names, Property::Layer)};
     case code::kApplication:
         return {[names](const AcDbEntity& entity) {
                     return std::ranges::any_of(names,
                                                [&](const std::wstring& name) { return hasExtendedData(entity, name); });
                 },
-                anyOf(names, &EntityCatalogue::withApplication)};
+                anyOf(names, Property::Application)};
     default:
         return {[wanted](const AcDbEntity& entity) {
                     return std::ranges::any_of(groupsOf(entity), [&](const Group& group) {
@@ -72,36 +88,41 @@ Part partOf(const Group& wanted)
                                (isText ? equalsNoCase(group.text(), wanted.text()) : group.value == wanted.value);
                     });
                 },
-                nullptr};
+                {}};
     }
 }
 
 // All of the parts must let an entity through: the narrowest of them serves. Any of them may: each must narrow.
 Narrowing narrowingOf(bool needsOnlyOne, bool negates, std::vector<Narrowing> narrowings)
 {
-    std::erase_if(narrowings, [needsOnlyOne](const Narrowing& narrowing) { return !narrowing && !needsOnlyOne; });
-    const bool isAny = std::ranges::any_of(narrowings, [](const Narrowing& narrowing) { return !narrowing; });
-    if (negates || narrowings.empty() || isAny)
-        return nullptr;
-    return [needsOnlyOne, narrowings = std::move(narrowings)](EntityCatalogue& catalogue) -> std::optional<Ids> {
-        std::optional<Ids> result;
-        for (const Narrowing& narrowing : narrowings) {
-            std::optional<Ids> ids = narrowing(catalogue);
-            if (!needsOnlyOne) {
-                if (!result || ids->size() < result->size())
-                    result = std::move(ids);
-                continue;
-            }
-            if (!result)
-                result.emplace();
-            result->insert(result->end(), ids->begin(), ids->end());
-        }
-        if (needsOnlyOne) {
-            std::ranges::sort(*result);
-            result->erase(std::unique(result->begin(), result->end()), result->end());
-        }
-        return result;
-    };
+    if (!needsOnlyOne)
+        std::erase_if(narrowings, [](const Narrowing& narrowing) { return !narrowing; });
+    const bool couldBeAny = std::ranges::any_of(narrowings, [](const Narrowing& narrowing) { return !narrowing; });
+    if (negates || narrowings.empty() || couldBeAny)
+        return {};
+    if (narrowings.size() == 1)
+        return narrowings.front();
+    if (!needsOnlyOne) {
+        const auto narrowest = [narrowings](EntityCatalogue& catalogue) {
+            return std::ranges::min(narrowings, {}, [&](const Narrowing& each) { return each.count(catalogue); });
+        };
+        return {[narrowest](EntityCatalogue& catalogue) { return narrowest(catalogue).count(catalogue); },
+                [narrowest](EntityCatalogue& catalogue) { return narrowest(catalogue).ids(catalogue); }};
+    }
+    return {[narrowings](EntityCatalogue& catalogue) {
+                std::size_t count = 0;
+                for (const Narrowing& each : narrowings)
+                    count += each.count(catalogue);
+                return count;
+            },
+            [narrowings](EntityCatalogue& catalogue) {
+                Ids found;
+                for (const Narrowing& each : narrowings) {
+                    const Ids ids = each.ids(catalogue);
+                    found.insert(found.end(), ids.begin(), ids.end());
+                }
+                return withoutRepeats(std::move(found));
+            }};
 }
 
 Part combine(std::wstring_view opening, std::vector<Part> parts)
@@ -150,14 +171,14 @@ Filter::Filter(const resbuf* list)
     std::span<const Group> items = groups;
     Part whole = readGroup(L"<and", items);
     m_test = std::move(whole.test);
-    m_narrowing = std::move(whole.narrowing);
+    m_candidates = std::move(whole.narrowing.ids);
 }
 
 std::optional<std::vector<AcDbObjectId>> Filter::candidates(EntityCatalogue& catalogue) const
 {
-    if (!m_narrowing)
+    if (!m_candidates)
         return std::nullopt;
-    return m_narrowing(catalogue);
+    return m_candidates(catalogue);
 }
 
 std::vector<AcDbObjectId> Filter::apply(std::vector<AcDbObjectId> ids) const

@@ -27,7 +27,7 @@ public:
 
 private:
     Test m_test;
-    std::function<std::optional<std::vector<AcDbObjectId>>(EntityCatalogue&)> m_narrowing;
+    std::function<std::vector<AcDbObjectId>(EntityCatalogue&)> m_candidates;
 };
 
 } // namespace host

@@ -81,6 +81,8 @@ private:
 } // namespace
 
 struct EntityCatalogue::State {
+    using Property = EntityCatalogue::Property;
+
     struct Entry {
         Buckets::Place layer;
         Buckets::Place type;
@@ -175,14 +177,9 @@ struct EntityCatalogue::State {
             refresh(index);
     }
 
-    std::vector<AcDbObjectId> idsOf(const std::vector<std::uint32_t>& indices) const
-    {
-        std::vector<AcDbObjectId> ids;
-        ids.reserve(indices.size());
-        for (const std::uint32_t index : indices)
-            ids.push_back(objects.idAt(index));
-        return ids;
-    }
+    // Calls `visit` with each group of store indices that holds entities with that value.
+    template <class Visit>
+    void forEachGroup(Property property, std::wstring_view name, Visit&& visit);
 
     ObjectStore& objects;
     bool isBuilt = false;
@@ -211,34 +208,43 @@ void EntityCatalogue::invalidate(AcDbObjectId id)
         state_->stale.push_back(index);
 }
 
-std::vector<AcDbObjectId> EntityCatalogue::withApplication(std::wstring_view application)
+template <class Visit>
+void EntityCatalogue::State::forEachGroup(Property property, std::wstring_view name, Visit&& visit)
 {
-    state_->upToDate();
-    const std::uint32_t key = state_->applicationNames.find(application);
-    if (key >= state_->withApplication.size())
-        return {};
-    const auto& members = state_->withApplication[key];
-    return state_->idsOf({members.begin(), members.end()});
+    upToDate();
+    switch (property) {
+    case Property::Application:
+        if (const std::uint32_t key = applicationNames.find(name); key < withApplication.size())
+            visit(withApplication[key]);
+        return;
+    case Property::Layer:
+        for (const auto& [id, key] : layerKeys) {
+            // An entity without a layer of its own shows the current one, whichever that is.
+            if (id.isNull() || equalsNoCase(symbolName(id), name))
+                visit(layers.of(key));
+        }
+        return;
+    case Property::Type:
+        visit(types.of(typeNames.find(name)));
+        return;
+    }
 }
 
-std::vector<AcDbObjectId> EntityCatalogue::onLayer(std::wstring_view layer)
+std::vector<AcDbObjectId> EntityCatalogue::find(Property property, std::wstring_view name)
 {
-    state_->upToDate();
     std::vector<AcDbObjectId> found;
-    for (const auto& [id, key] : state_->layerKeys) {
-        // An entity without a layer of its own shows the current one, whichever that is.
-        if (id.isNull() || equalsNoCase(symbolName(id), layer)) {
-            const std::vector<AcDbObjectId> ids = state_->idsOf(state_->layers.of(key));
-            found.insert(found.end(), ids.begin(), ids.end());
-        }
-    }
+    state_->forEachGroup(property, name, [&](const auto& indices) {
+        for (const std::uint32_t index : indices)
+            found.push_back(state_->objects.idAt(index));
+    });
     return found;
 }
 
-std::vector<AcDbObjectId> EntityCatalogue::ofType(std::wstring_view type)
+std::size_t EntityCatalogue::count(Property property, std::wstring_view name)
 {
-    state_->upToDate();
-    return state_->idsOf(state_->types.of(state_->typeNames.find(type)));
+    std::size_t found = 0;
+    state_->forEachGroup(property, name, [&](const auto& indices) { found += indices.size(); });
+    return found;
 }
 
 void sortInChainOrder(std::vector<AcDbObjectId>& entities)
