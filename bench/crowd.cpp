@@ -24,7 +24,7 @@ using namespace support;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kCrowds[] = {0, 200'000, 2'000'000};
-constexpr int kRepeats = 3;
+constexpr int kRepeats = 5;
 constexpr const char* kOthersLayer = "他";
 
 // Lines 200 long, 400 apart, in rows of 2,000 that grow downwards, left of x = -1,000,000.
@@ -68,11 +68,12 @@ struct Session : ModuleBench {
 // Prepares a fresh session with `crowd` other lines, and gives the seconds of its command.
 using Scenario = std::function<double(Session&, std::size_t crowd)>;
 
-// One row: the median of a few runs at each size of the crowd, and the ratio of the slowest size to the fastest.
+// One row: the fastest of a few runs at each size of the crowd, which on a busy machine varies least, and the ratio
+// of the slowest size to the fastest.
 void acrossCrowds(benchmark::State& state, const Scenario& scenario)
 {
     for ([[maybe_unused]] const auto round : state) {
-        std::vector<double> medians;
+        std::vector<double> fastest;
         for (const std::size_t crowd : kCrowds) {
             std::vector<double> runs;
             for (int i = 0; i < kRepeats; ++i) {
@@ -81,13 +82,11 @@ void acrossCrowds(benchmark::State& state, const Scenario& scenario)
                     return state.SkipWithError("the drawing is not what it should be");
                 runs.push_back(taken);
             }
-            std::ranges::sort(runs);
-            medians.push_back(runs[runs.size() / 2]);
-            state.counters[crowd == 0 ? "alone_ms" : std::to_string(crowd / 1000) + "k_ms"] =
-                runs[runs.size() / 2] * 1e3;
+            fastest.push_back(std::ranges::min(runs));
+            state.counters[crowd == 0 ? "alone_ms" : std::to_string(crowd / 1000) + "k_ms"] = fastest.back() * 1e3;
         }
-        state.counters["ratio"] = std::ranges::max(medians) / std::ranges::min(medians);
-        state.SetIterationTime(medians.back());
+        state.counters["ratio"] = std::ranges::max(fastest) / std::ranges::min(fastest);
+        state.SetIterationTime(fastest.back());
     }
 }
 
