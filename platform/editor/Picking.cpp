@@ -72,9 +72,17 @@ std::optional<AcDbObjectId> entityAt(const AcGePoint3d& point)
 
 std::vector<AcDbObjectId> entitiesIn(const Outline& outline, bool crossing)
 {
-    std::vector<AcDbObjectId> ids = drawing().parts().index.query(drawing().currentSpaceId(), outline.extents());
+    SpatialIndex& index = drawing().parts().index;
+    std::vector<AcDbObjectId> ids = index.query(drawing().currentSpaceId(), outline.extents());
     std::erase_if(ids, [&](AcDbObjectId id) {
         if (!isShownEntity(id))
+            return true;
+        // Most of a large window's entities lie well inside it, and most of those near a fence clear of it: they need
+        // not be drawn to tell.
+        const AcDbExtents box = index.boxOf(id);
+        if (outline.surelyHolds(box))
+            return false;
+        if (outline.surelyMisses(box))
             return true;
         const Primitives picture = primitivesOf(*peek<AcDbEntity>(id));
         return !(crossing ? outline.meets(picture) : outline.holds(picture));

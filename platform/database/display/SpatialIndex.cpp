@@ -132,6 +132,15 @@ std::vector<AcDbObjectId> SpatialIndex::query(AcDbObjectId space, const AcDbExte
     return found;
 }
 
+AcDbExtents SpatialIndex::boxOf(AcDbObjectId entity) const
+{
+    const std::uint32_t index = ObjectStore::indexOf(entity);
+    if (index >= state_->placements.size() || !state_->placements[index].isInTree)
+        return {};
+    const PlanBox& box = state_->placements[index].box;
+    return {AcGePoint3d(box.left, box.bottom, 0), AcGePoint3d(box.right, box.top, 0)};
+}
+
 AcDbObjectId SpatialIndex::pick(AcDbObjectId space, const AcGePoint2d& point, double aperture)
 {
     // Distances that differ by less are equal, so that rounding never prefers the lower of two coincident entities.

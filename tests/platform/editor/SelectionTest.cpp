@@ -217,6 +217,48 @@ TEST_F(Selection, ASelectionOfEverythingKeepsUpWithEachChange)
     }
 }
 
+// Seeded lines, some far from the origin, against windows and fences worked out from the segments alone.
+TEST_F(Selection, WindowsAndFencesAgreeWithTheSegmentsInARandomPlan)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> place(0, 1000), reach(-150, 150);
+    const auto cross = [](Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    const auto meet = [&](Point a, Point b, Point c, Point d) {
+        return cross(a, b, c) * cross(a, b, d) < 0 && cross(c, d, a) * cross(c, d, b) < 0;
+    };
+    for (const Point origin : {Point{0, 0}, Point{-3.7e6, 2.9e6}}) {
+        newDrawing();
+        std::vector<Line> lines;
+        Ids ids;
+        for (int i = 0; i < 300; ++i) {
+            const Point from{origin.x + place(random), origin.y + place(random)};
+            lines.push_back({from, {from.x + reach(random), from.y + reach(random)}});
+            ids.push_back(add(lines.back()));
+        }
+        for (int round = 0; round < 10; ++round) {
+            const Point low{origin.x + place(random) - 200, origin.y + place(random) - 200};
+            const Point high{low.x + place(random) / 2, low.y + place(random) / 2};
+            const auto inside = [&](Point p) { return low.x < p.x && p.x < high.x && low.y < p.y && p.y < high.y; };
+            const std::vector<Point> fence{low, {high.x, low.y}, high, {origin.x + place(random), high.y}};
+            Ids held, crossed;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const Line& line = lines[i];
+                if (inside(line.from) && inside(line.to))
+                    held.push_back(ids[i]);
+                for (std::size_t k = 1; k < fence.size(); ++k) {
+                    if (meet(line.from, line.to, fence[k - 1], fence[k])) {
+                        crossed.push_back(ids[i]);
+                        break;
+                    }
+                }
+            }
+            const ads_point corner{low.x, low.y, 0}, opposite{high.x, high.y, 0};
+            EXPECT_EQ(selected(L"_W", corner, opposite), held) << round;
+            EXPECT_EQ(selectedAlong(L"_F", fence), crossed) << round;
+        }
+    }
+}
+
 TEST_F(Selection, PickFirstIsUsedUpOnceAndEndsWithTheCommand)
 {
     const auto line = add(Line{{0, 0}, {100, 0}});
