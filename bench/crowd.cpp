@@ -227,8 +227,9 @@ void straightWalls(benchmark::State& state)
     wallRun(state, IDC_KABESET_STRAIGHT);
 }
 
-// COPY of every one of 200,000 lines, against a bare clone of the same lines (cloned and moved, in no drawing) and
-// against that clone appended to the drawing one by one; the counter is the ratio of COPY to the bare clone.
+// COPY of every one of 200,000 lines, and VORNCUTCOPY of a window round them all, against a bare clone of the same
+// lines (cloned and moved, in no drawing) and against that clone appended to the drawing one by one; the ratios are
+// those of the commands to the bare clone.
 void copyAll(benchmark::State& state)
 {
     constexpr std::size_t kLines = 200'000;
@@ -268,12 +269,19 @@ void copyAll(benchmark::State& state)
 
         const double copying = session.seconds({"COPY", "ALL", enter, Point{0, 0}, Point{0, 100'000}, enter},
                                                [] { return entities().size() == 2 * kLines; });
-        if (copying < 0)
+        session.play("_U");
+        // A window round all the lines, and the copy placed above them.
+        const double cutCopying = session.seconds(
+            {"VORNCUTCOPY", Point{-2'000'000, -50'000}, Point{-900'000, 1000}, Point{-2'000'000, 50'000}},
+            [] { return entities().size() == 2 * kLines; });
+        if (copying < 0 || cutCopying < 0)
             return state.SkipWithError("the drawing is not what it should be");
         state.SetIterationTime(copying);
         state.counters["clone_ms"] = cloning * 1e3;
         state.counters["append_ms"] = appending * 1e3;
+        state.counters["cutcopy_ms"] = cutCopying * 1e3;
         state.counters["ratio"] = copying / cloning;
+        state.counters["cutcopy_ratio"] = cutCopying / cloning;
     }
 }
 
