@@ -1,8 +1,8 @@
 // A command's cost should not grow with the drawing around it: each command here runs on a small plan among 0,
 // 200,000 and 2,000,000 other lines far from the work, at constant density, and the row reports the time at each size
-// and the ratio of the largest to the smallest (aim: within 1.5x; 200 floor rectangles and their table under 0.2 s
-// among 2,000,000 lines). A run of walls with its clean-up should cost as much a point at 20,000 points as at 200, and
-// COPY of every line within ten times a bare clone of them.
+// and the ratio of the time among the most to the time alone (aim: within 1.5x; 200 floor rectangles and their table
+// under 0.2 s among 2,000,000 lines). A run of walls with its clean-up should cost as much a point at 20,000 points as
+// at 200, and COPY of every line within ten times a bare clone of them.
 #include "ModuleBench.h"
 #include "resources/wall/resource.h"
 
@@ -37,12 +37,12 @@ void addOtherLines(std::size_t count)
     }
 }
 
-struct Session : ModuleBench {
+struct Stage : ModuleBench {
     using ModuleTest::reloadModule;
     using ModuleTest::run;
     using ModuleTest::setUpDrawing;
 
-    // The index and the catalogues of a drawing are built when first asked about, once.
+    // The index and the catalogue of a drawing are built when first asked about, once: no part of a command.
     void warmUp()
     {
         host::entityAt(AcGePoint3d::kOrigin);
@@ -65,11 +65,11 @@ struct Session : ModuleBench {
     }
 };
 
-// Prepares a fresh session with `crowd` other lines, and gives the seconds of its command.
-using Scenario = std::function<double(Session&, std::size_t crowd)>;
+// Prepares a fresh host and drawing with `crowd` other lines, and gives the seconds of its command.
+using Scenario = std::function<double(Stage&, std::size_t crowd)>;
 
 // One row: the fastest of a few runs at each size of the crowd, which on a busy machine varies least, and the ratio
-// of the slowest size to the fastest.
+// of the time among the largest crowd to the time alone.
 void acrossCrowds(benchmark::State& state, const Scenario& scenario)
 {
     for ([[maybe_unused]] const auto round : state) {
@@ -77,7 +77,7 @@ void acrossCrowds(benchmark::State& state, const Scenario& scenario)
         for (const std::size_t crowd : kCrowds) {
             std::vector<double> runs;
             for (int i = 0; i < kRepeats; ++i) {
-                const double taken = scenario(*std::make_unique<Session>(), crowd);
+                const double taken = scenario(*std::make_unique<Stage>(), crowd);
                 if (taken < 0)
                     return state.SkipWithError("the drawing is not what it should be");
                 runs.push_back(taken);
@@ -85,7 +85,7 @@ void acrossCrowds(benchmark::State& state, const Scenario& scenario)
             fastest.push_back(std::ranges::min(runs));
             state.counters[crowd == 0 ? "alone_ms" : std::to_string(crowd / 1000) + "k_ms"] = fastest.back() * 1e3;
         }
-        state.counters["ratio"] = std::ranges::max(fastest) / std::ranges::min(fastest);
+        state.counters["ratio"] = fastest.back() / fastest.front();
         state.SetIterationTime(fastest.back());
     }
 }
@@ -99,16 +99,16 @@ void floorRectangles(benchmark::State& state)
         steps = {steps, Point{x, y}, Point{x + 3640, y}, Point{x + 3640, y + 2730}, enter};
     }
     steps = {steps, enter, "VORNADDYUKAAREA", enter, enter, Point{0, -50000}};
-    acrossCrowds(state, [&](Session& session, std::size_t crowd) {
-        session.setUpDrawing(100);
+    acrossCrowds(state, [&](Stage& stage, std::size_t crowd) {
+        stage.setUpDrawing(100);
         for (const char* layer : {"面積", "面積記号", "面積表"})
             addLayer(layer);
-        session.writeSetting("YukaAreaList", "TextStyle", "Standard");
-        session.writeSetting("YukaAreaSet", "ListStyle", "Standard");
-        session.writeSetting("YukaAreaSet", "KigouStyle", "Standard");
-        session.reloadModule();
+        stage.writeSetting("YukaAreaList", "TextStyle", "Standard");
+        stage.writeSetting("YukaAreaSet", "ListStyle", "Standard");
+        stage.writeSetting("YukaAreaSet", "KigouStyle", "Standard");
+        stage.reloadModule();
         addOtherLines(crowd);
-        return session.seconds(steps, [] { return tableCells().size() == kRectangles + 3; });
+        return stage.seconds(steps, [] { return tableCells().size() == kRectangles + 3; });
     });
 }
 
@@ -118,16 +118,16 @@ void triangulatedPlot(benchmark::State& state)
     std::vector<Point> outline{{0, 0}, {(kCorners - 3) * 500.0, 0}};
     for (int i = kCorners - 3; i >= 0; --i)
         outline.push_back({i * 500.0, i % 2 ? 4000.0 : 3000.0});
-    acrossCrowds(state, [&](Session& session, std::size_t crowd) {
-        session.setUpDrawing(100);
+    acrossCrowds(state, [&](Stage& stage, std::size_t crowd) {
+        stage.setUpDrawing(100);
         for (const char* section : {"SetAreaSansya", "SetSansya"})
-            session.writeSetting(section, "TextStyle", "Standard");
-        session.reloadModule();
+            stage.writeSetting(section, "TextStyle", "Standard");
+        stage.reloadModule();
         add(Polyline{outline, true}, "敷地");
         addOtherLines(crowd);
         const std::size_t before = entities().size();
-        return session.seconds({"VORNADDSANSYAAUTO", Point{1000, 0}},
-                               [&] { return entities().size() >= before + kCorners - 2; });
+        return stage.seconds({"VORNADDSANSYAAUTO", Point{1000, 0}},
+                             [&] { return entities().size() >= before + kCorners - 2; });
     });
 }
 
@@ -147,7 +147,7 @@ void envelopeWindow(benchmark::State& state)
 {
     static constexpr int kEachWay = 10;
     constexpr double kSpacing = 4000;
-    acrossCrowds(state, [&](Session& session, std::size_t crowd) {
+    acrossCrowds(state, [&](Stage& stage, std::size_t crowd) {
         for (int i = 0; i < kEachWay; ++i) {
             for (int j = 0; j < kEachWay; ++j) {
                 const Point at{i * kSpacing, j * kSpacing};
@@ -156,8 +156,8 @@ void envelopeWindow(benchmark::State& state)
             }
         }
         addOtherLines(crowd);
-        return session.seconds({"VORNERECT", Point{1350, -150}, Point{1650, 150}, enter},
-                               [] { return lines("壁").size() == std::size_t{8} * kEachWay * kEachWay; });
+        return stage.seconds({"VORNERECT", Point{1350, -150}, Point{1650, 150}, enter},
+                             [] { return lines("壁").size() == std::size_t{8} * kEachWay * kEachWay; });
     });
 }
 
@@ -177,22 +177,21 @@ const Steps kCutWindow{Point{7764, 7764}, Point{12236, 12236}};
 
 void deleteInside(benchmark::State& state)
 {
-    acrossCrowds(state, [&](Session& session, std::size_t crowd) {
+    acrossCrowds(state, [&](Stage& stage, std::size_t crowd) {
         addCutPlan();
         addOtherLines(crowd);
         const std::size_t before = entities().size();
-        return session.seconds({"VORNDELINAREA", kCutWindow}, [&] { return entities().size() < before; });
+        return stage.seconds({"VORNDELINAREA", kCutWindow}, [&] { return entities().size() < before; });
     });
 }
 
 void cutCopy(benchmark::State& state)
 {
-    acrossCrowds(state, [&](Session& session, std::size_t crowd) {
+    acrossCrowds(state, [&](Stage& stage, std::size_t crowd) {
         addCutPlan();
         addOtherLines(crowd);
         const std::size_t before = entities().size();
-        return session.seconds({"VORNCUTCOPY", kCutWindow, Point{40'000, 0}},
-                               [&] { return entities().size() > before; });
+        return stage.seconds({"VORNCUTCOPY", kCutWindow, Point{40'000, 0}}, [&] { return entities().size() > before; });
     });
 }
 
@@ -207,11 +206,11 @@ void wallRun(benchmark::State& state, int kindButton)
         steps = {steps, Point{i * 1000.0, (i % 2) * 1000.0}};
     steps = {steps, enter};
     for ([[maybe_unused]] const auto round : state) {
-        Session session;
+        Stage stage;
         addLayer("壁");
-        session.writeSetting("KabeSet", "EnvFlg", 1);
-        session.reloadModule();
-        const double taken = session.seconds(steps, [] { return !entities().empty(); });
+        stage.writeSetting("KabeSet", "EnvFlg", 1);
+        stage.reloadModule();
+        const double taken = stage.seconds(steps, [] { return !entities().empty(); });
         state.SetIterationTime(taken);
         state.counters["us_a_point"] = taken * 1e6 / count;
     }
@@ -240,9 +239,9 @@ void copyAll(benchmark::State& state)
         return copy;
     };
     for ([[maybe_unused]] const auto round : state) {
-        Session session;
+        Stage stage;
         addOtherLines(kLines);
-        session.warmUp();
+        stage.warmUp();
         const std::vector<AcDbObjectId> ids = entities();
 
         Clock::time_point start = Clock::now();
@@ -254,7 +253,7 @@ void copyAll(benchmark::State& state)
         copies.clear();
 
         start = Clock::now();
-        session.run([&] {
+        stage.run([&] {
             AcDbBlockTableRecord* space = nullptr;
             acdbOpenObject(space, acdbHostApplicationServices()->workingDatabase()->currentSpaceId(), AcDb::kForWrite);
             for (const AcDbObjectId id : ids) {
@@ -265,15 +264,15 @@ void copyAll(benchmark::State& state)
             space->close();
         });
         const double appending = std::chrono::duration<double>(Clock::now() - start).count();
-        session.play("_U");
+        stage.play("_U");
 
-        const double copying = session.seconds({"COPY", "ALL", enter, Point{0, 0}, Point{0, 100'000}, enter},
-                                               [] { return entities().size() == 2 * kLines; });
-        session.play("_U");
+        const double copying = stage.seconds({"COPY", "ALL", enter, Point{0, 0}, Point{0, 100'000}, enter},
+                                             [] { return entities().size() == 2 * kLines; });
+        stage.play("_U");
         // A window round all the lines, and the copy placed above them.
-        const double cutCopying = session.seconds(
-            {"VORNCUTCOPY", Point{-2'000'000, -50'000}, Point{-900'000, 1000}, Point{-2'000'000, 50'000}},
-            [] { return entities().size() == 2 * kLines; });
+        const double cutCopying =
+            stage.seconds({"VORNCUTCOPY", Point{-2'000'000, -50'000}, Point{-900'000, 1000}, Point{-2'000'000, 50'000}},
+                          [] { return entities().size() == 2 * kLines; });
         if (copying < 0 || cutCopying < 0)
             return state.SkipWithError("the drawing is not what it should be");
         state.SetIterationTime(copying);
