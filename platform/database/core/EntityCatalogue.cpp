@@ -171,7 +171,6 @@ struct EntityCatalogue::State {
             isBuilt = true;
             for (AcDbObjectId id = objects.nextInChain({}); !id.isNull(); id = objects.nextInChain(id))
                 refresh(ObjectStore::indexOf(id));
-            stale.clear();
         }
         for (const std::uint32_t index : std::exchange(stale, {}))
             refresh(index);
