@@ -1,7 +1,9 @@
 #include "envelope/LinePairs.h"
 
 #include "base/Tolerance.h"
+#include "common/drawing/EntityMarks.h"
 #include "common/geometry/Directions.h"
+#include "common/input/Selecting.h"
 #include "walls/model/CurveQueries.h"
 #include "wrap/curves/CVykArc.h"
 #include "wrap/database/CVykDatabase.h"
@@ -13,6 +15,7 @@
 
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -271,20 +274,8 @@ CclsCurve wallOfPair(const LinePair& pair)
     return wall;
 }
 
-// Caps are lines and straight polylines; a line's box is that of its ends.
-CapCandidates::CapCandidates() : m_pPrevious(g_pCapCandidates)
+CapCandidates::CapCandidates() : m_lastBefore(CVykEntity::getLastEntityId()), m_pPrevious(g_pCapCandidates)
 {
-    if (const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId()); pSpace) {
-        for (const AcDbObjectId id : pSpace->allEntityIds()) {
-            const Opened<AcDbCurve> pCurve(id);
-            Candidate candidate{id, {}};
-            if (const AcDbLine* pLine = pCurve ? AcDbLine::cast(pCurve.get()) : nullptr)
-                candidate.box.set(pLine->startPoint(), pLine->endPoint());
-            else if (!pCurve || !AcDbPolyline::cast(pCurve.get()) || pCurve->getGeomExtents(candidate.box) != Acad::eOk)
-                continue;
-            m_candidates.push_back(candidate);
-        }
-    }
     g_pCapCandidates = this;
 }
 
@@ -298,13 +289,17 @@ const CapCandidates* CapCandidates::current()
     return g_pCapCandidates;
 }
 
+// Caps are lines and straight polylines.
 void CapCandidates::appendNear(const AcGePoint3d& one, const AcGePoint3d& other, AcDbObjectIdArray& ids) const
 {
+    std::unordered_set<AcDbObjectId> madeSince;
+    for (AcDbObjectId id = entityAfter(m_lastBefore); !id.isNull(); id = entityAfter(id))
+        madeSince.insert(id);
     AcDbExtents box;
     box.set(one, other);
-    for (const Candidate& candidate : m_candidates) {
-        if (extentsOverlap(candidate.box, box, /*touching=*/true) && !ids.contains(candidate.id))
-            ids.append(candidate.id);
+    for (const AcDbObjectId id : selectModelSpaceNear(box, L"LINE,LWPOLYLINE", g_dTolerance)) {
+        if (!madeSince.contains(id) && !ids.contains(id))
+            ids.append(id);
     }
 }
 

@@ -76,7 +76,7 @@ bool bindPair(const LinePair& pair, CVykCurve& a, CVykCurve& b);
 CclsCurve wallOfPair(const LinePair& pair);
 
 // While one lives, wallOfPair looks for a wall's caps only among the lines and polylines of model space that were
-// there when it was made, by their boxes, instead of going through the drawing for each wall. They nest.
+// there when it was made and lie near the cap's place, instead of going through the drawing for each wall. They nest.
 class CapCandidates {
 public:
     CapCandidates();
@@ -89,12 +89,7 @@ public:
     void appendNear(const AcGePoint3d& one, const AcGePoint3d& other, AcDbObjectIdArray& ids) const;
 
 private:
-    struct Candidate {
-        AcDbObjectId id;
-        AcDbExtents box;
-    };
-
-    std::vector<Candidate> m_candidates;
+    AcDbObjectId m_lastBefore; // the drawing's last entity when it was made
     const CapCandidates* m_pPrevious;
 };
 

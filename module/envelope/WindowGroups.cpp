@@ -19,6 +19,7 @@ namespace {
 
 // The sides of the two walls that meet in a junction.
 constexpr int kJunctionLineCount = 4;
+const ACHAR* const kWallLineTypes = L"LINE,ARC,LWPOLYLINE,ELLIPSE";
 
 AcDbExtents extentsOf(AcDbObjectId id)
 {
@@ -193,31 +194,44 @@ bool testOpenCurve(const AcDbEntity* pOutline, const AcDbCurve& curve, const AcD
     return true;
 }
 
+// Paper space is no plan: only model space is cleaned, in the order in which it was drawn. The lines that only touch
+// the window count too, so the box asked for is a little larger.
+AcDbObjectIdArray wallLinesNear(const AcDbExtents& window)
+{
+    constexpr double kMargin = 1e-3;
+    AcDbObjectIdArray ids;
+    for (const AcDbObjectId id : selectModelSpaceNear(window, kWallLineTypes, kMargin)) {
+        if (const Opened<AcDbCurve> pCurve(id); pCurve && isWallLineKind(*pCurve))
+            ids.append(id);
+    }
+    return ids;
+}
+
+bool hasWallLines()
+{
+    const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId());
+    return pSpace && std::ranges::any_of(pSpace->allEntityIds(), [](AcDbObjectId id) {
+               const Opened<AcDbCurve> pCurve(id);
+               return pCurve && isWallLineKind(*pCurve);
+           });
+}
+
 } // namespace
 
 bool collectWindowEntities(AcGePoint3d corner, AcGePoint3d opposite, PropertyGroups& groups)
 {
-    // Paper space is no plan: only model space is cleaned, in the order in which it was drawn.
-    AcDbObjectIdArray ids;
-    if (const Opened<AcDbBlockTableRecord> pSpace(modelSpaceId()); pSpace) {
-        for (const AcDbObjectId id : pSpace->allEntityIds())
-            ids.append(id);
-    }
     WindowOutline pOutline;
     if (!makeWindowRectangle(corner, opposite, pOutline))
         return false;
-
     AcDbExtents window;
     pOutline->getGeomExtents(window);
-    bool anyCurve = false;
+
     std::vector<EntityPropertyKey> keys;
-    for (const AcDbObjectId id : ids) {
+    const AcDbObjectIdArray near = wallLinesNear(window);
+    for (const AcDbObjectId id : near) {
         const Opened<AcDbCurve> pCurve(id);
-        if (!pCurve || !isWallLineKind(*pCurve))
-            continue;
-        anyCurve = true;
         EntityPropertyKey key;
-        if (!testOpenCurve(pOutline.get(), *pCurve, window, key))
+        if (!pCurve || !testOpenCurve(pOutline.get(), *pCurve, window, key))
             continue;
         const auto known = std::find(keys.begin(), keys.end(), key);
         if (known != keys.end()) {
@@ -227,7 +241,7 @@ bool collectWindowEntities(AcGePoint3d corner, AcGePoint3d opposite, PropertyGro
             groups.push_back({id});
         }
     }
-    return anyCurve;
+    return !near.isEmpty() || hasWallLines();
 }
 
 bool testWindowEntity(const AcDbEntity* pOutline, AcDbObjectId id, EntityPropertyKey& key)

@@ -1,6 +1,7 @@
 // What a drawing is made of, for the host: AcDbDatabase::parts().
 #pragma once
 
+#include "database/EntityCatalogue.h"
 #include "database/FileMends.h"
 #include "database/Header.h"
 #include "database/KeptLines.h"
@@ -22,6 +23,7 @@ struct DatabaseParts {
     UndoLog undo;
     Header header{undo};
     SpatialIndex index;
+    EntityCatalogue catalogue{objects};
 
     std::array<AcDbObjectId, kSymbolKinds.size()> tables;
     AcDbObjectId namedObjects;

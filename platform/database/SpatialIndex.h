@@ -18,6 +18,9 @@ public:
 
     // The live entities whose extents touch the box or miss it by a rounding error, and all endless ones, in no order.
     std::vector<AcDbObjectId> query(AcDbObjectId space, const AcDbExtents& box);
+    // The box in which the last query found the entity, which holds its extents; empty for an endless one, and for
+    // one that no query has seen.
+    AcDbExtents boxOf(AcDbObjectId entity) const;
     // The shown entity that is nearest to the point and within `aperture` of it, the topmost among equals; or null.
     AcDbObjectId pick(AcDbObjectId space, const AcGePoint2d& point, double aperture);
 

@@ -79,6 +79,25 @@ void addCrossings(const Stroke& stroke, const AcGePoint3d& start, const AcGePoin
         cuts.push_back(stroke.from + normalizedAngle(angle - stroke.from));
 }
 
+/// Whether any of the segment lies in the box: the part of its line within each pair of the box's sides is cut down
+/// in turn, until nothing or something is left.
+bool crossesBox(const AcGePoint3d& from, const AcGePoint3d& to, const AcDbExtents& box)
+{
+    double first = 0, last = 1;
+    const auto clip = [&](double start, double change, double low, double high) {
+        if (change == 0)
+            return low <= start && start <= high;
+        double enter = (low - start) / change, leave = (high - start) / change;
+        if (enter > leave)
+            std::swap(enter, leave);
+        first = std::max(first, enter);
+        last = std::min(last, leave);
+        return first <= last;
+    };
+    return clip(from.x, to.x - from.x, box.minPoint().x, box.maxPoint().x) &&
+           clip(from.y, to.y - from.y, box.minPoint().y, box.maxPoint().y);
+}
+
 bool isOn(const Stroke& stroke, double parameter)
 {
     return stroke.kind == Stroke::Kind::InfiniteLine ||
@@ -95,7 +114,9 @@ Outline::Outline(const std::vector<AcGePoint3d>& points, bool closed) : m_points
 
 Outline Outline::rectangle(const AcGePoint3d& corner, const AcGePoint3d& opposite)
 {
-    return polygon({corner, {opposite.x, corner.y, 0}, opposite, {corner.x, opposite.y, 0}});
+    Outline outline = polygon({corner, {opposite.x, corner.y, 0}, opposite, {corner.x, opposite.y, 0}});
+    outline.m_isRectangle = true;
+    return outline;
 }
 
 Outline Outline::polygon(const std::vector<AcGePoint3d>& corners)
@@ -164,6 +185,29 @@ bool Outline::meets(const Primitives& picture) const
     const auto surroundsOutline = [this](const Fill& area) { return encloses(area, m_points.front()); };
     return std::ranges::any_of(strokesAndEdgesOf(picture), isMet) ||
            std::ranges::any_of(areasOf(picture), surroundsOutline);
+}
+
+bool Outline::surelyMisses(const AcDbExtents& box) const
+{
+    if (m_closed || box.isEmpty())
+        return false;
+    const AcGeVector3d margin(2 * kPointTolerance, 2 * kPointTolerance, 0);
+    const AcDbExtents near(box.minPoint() - margin, box.maxPoint() + margin);
+    for (std::size_t end = 1; end < m_points.size(); ++end) {
+        if (crossesBox(m_points[end - 1], m_points[end], near))
+            return false;
+    }
+    return true;
+}
+
+bool Outline::surelyHolds(const AcDbExtents& box) const
+{
+    if (!m_isRectangle || box.isEmpty())
+        return false;
+    const AcGePoint3d& corner = m_points[0];
+    const AcGePoint3d& opposite = m_points[2];
+    return std::min(corner.x, opposite.x) <= box.minPoint().x && box.maxPoint().x <= std::max(corner.x, opposite.x) &&
+           std::min(corner.y, opposite.y) <= box.minPoint().y && box.maxPoint().y <= std::max(corner.y, opposite.y);
 }
 
 } // namespace host

@@ -23,6 +23,12 @@ public:
     bool holds(const Primitives& picture) const;
     /// Whether any of it is. A fence has no inside.
     bool meets(const Primitives& picture) const;
+    /// Whether a picture that lies in the box lies inside, so that holds() and meets() are true without looking at it;
+    /// known for a rectangle only.
+    bool surelyHolds(const AcDbExtents& box) const;
+    /// Whether a picture that lies in the box lies clear of the outline, so that holds() and meets() are false;
+    /// known for a fence only.
+    bool surelyMisses(const AcDbExtents& box) const;
 
 private:
     Outline(const std::vector<AcGePoint3d>& points, bool closed);
@@ -32,6 +38,7 @@ private:
 
     std::vector<AcGePoint3d> m_points; ///< a closed outline repeats its first
     bool m_closed;
+    bool m_isRectangle = false;
 };
 
 } // namespace host

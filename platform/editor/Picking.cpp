@@ -41,6 +41,19 @@ void addShownMembers(const AcDbGroup& group, SelectionSet& set)
     }
 }
 
+// Each handle is looked up once, not at every comparison.
+std::vector<AcDbObjectId> sortedByHandle(std::vector<AcDbObjectId> ids)
+{
+    std::vector<std::pair<AcDbHandle, AcDbObjectId>> keyed;
+    keyed.reserve(ids.size());
+    for (const AcDbObjectId id : ids)
+        keyed.emplace_back(id.handle(), id);
+    std::ranges::sort(keyed, {}, &std::pair<AcDbHandle, AcDbObjectId>::first);
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        ids[i] = keyed[i].second;
+    return ids;
+}
+
 void addToPickFirst(const std::vector<AcDbObjectId>& entities)
 {
     SelectionSet set(std::move(overlay().selected));
@@ -59,15 +72,22 @@ std::optional<AcDbObjectId> entityAt(const AcGePoint3d& point)
 
 std::vector<AcDbObjectId> entitiesIn(const Outline& outline, bool crossing)
 {
-    std::vector<AcDbObjectId> ids = drawing().parts().index.query(drawing().currentSpaceId(), outline.extents());
+    SpatialIndex& index = drawing().parts().index;
+    std::vector<AcDbObjectId> ids = index.query(drawing().currentSpaceId(), outline.extents());
     std::erase_if(ids, [&](AcDbObjectId id) {
         if (!isShownEntity(id))
+            return true;
+        // Most of a large window's entities lie well inside it, and most of those near a fence clear of it: they need
+        // not be drawn to tell.
+        const AcDbExtents box = index.boxOf(id);
+        if (outline.surelyHolds(box))
+            return false;
+        if (outline.surelyMisses(box))
             return true;
         const Primitives picture = primitivesOf(*peek<AcDbEntity>(id));
         return !(crossing ? outline.meets(picture) : outline.holds(picture));
     });
-    std::ranges::sort(ids, {}, &AcDbObjectId::handle);
-    return ids;
+    return sortedByHandle(std::move(ids));
 }
 
 std::optional<AcDbObjectId> lastShownEntity()

@@ -1,5 +1,7 @@
 #include "editor/Selecting.h"
 
+#include "database/DatabaseParts.h"
+#include "database/EntityCatalogue.h"
 #include "editor/CommandLine.h"
 #include "editor/Picking.h"
 #include "editor/Screen.h"
@@ -7,6 +9,7 @@
 #include "editor/Values.h"
 #include "system/Text.h"
 
+#include <host/Database.h>
 #include <host/Selection.h>
 
 namespace host {
@@ -108,11 +111,21 @@ std::vector<AcGePoint3d> pointsOf(const void* chain)
     return points;
 }
 
+/// Everything that the filter lets through, in the order of creation. The drawing's catalogue names the few entities
+/// to look at when the filter asks for an application, a layer or a type.
+Ids selectEverything(const Filter& filter)
+{
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    std::optional<Ids> candidates = working ? filter.candidates(working->parts().catalogue) : std::nullopt;
+    if (!candidates)
+        return filter.apply(allEntities());
+    sortInChainOrder(*candidates);
+    return filter.apply(std::move(*candidates));
+}
+
 /// Empty for a mode that is unknown, or lacks its points.
 Ids selectByMode(std::wstring_view mode, const void* first, const void* second)
 {
-    if (mode == L"X")
-        return allEntities();
     if (mode == L"A")
         return thawedEntities();
     if (mode == L"I")
@@ -179,6 +192,8 @@ int acedSSGet(const ACHAR* mode, const void* first, const void* second, const re
     std::optional<Ids> ids;
     if (name.empty() || hasPrompts)
         ids = selectWithUser(hasPrompts ? static_cast<const ACHAR* const*>(first) : nullptr, test);
+    else if (name == L"X")
+        ids = selectEverything(test);
     else
         ids = test.apply(selectByMode(name, first, second));
 

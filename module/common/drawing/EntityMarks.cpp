@@ -11,7 +11,8 @@ constexpr int kMaxMarks = 9;
 // The drawing's last entity at each mark; null where it had none.
 AcDbObjectIdArray g_marks;
 
-// Null at the drawing's end; the first entity follows a null id.
+} // namespace
+
 AcDbObjectId entityAfter(AcDbObjectId id)
 {
     ads_name entity;
@@ -23,8 +24,6 @@ AcDbObjectId entityAfter(AcDbObjectId id)
         acdbGetObjectId(nextId, next);
     return nextId;
 }
-
-} // namespace
 
 bool markLastEntity()
 {

@@ -3,6 +3,9 @@
 
 #include <host/ObjectId.h>
 
+// The drawing's entities in the order of creation: null at the end; the first follows a null id.
+AcDbObjectId entityAfter(AcDbObjectId id);
+
 // Marks nest up to nine deep; false beyond that. The stack outlives the command, so collect every mark that you set.
 bool markLastEntity();
 

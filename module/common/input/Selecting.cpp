@@ -145,6 +145,23 @@ bool eraseEntitiesOnLayer(const ACHAR* layer)
     return true;
 }
 
+AcDbObjectIdArray selectModelSpaceNear(const AcDbExtents& box, const ACHAR* types, double margin)
+{
+    const AcGeVector3d reach(margin, margin, 0);
+    const AcGePoint3d low = box.minPoint() - reach, high = box.maxPoint() + reach;
+    const ads_point from{low.x, low.y, 0}, to{high.x, high.y, 0};
+    HostSelection found;
+    if (acedSSGet(L"_C", from, to, CVykUtil::buildTypeFilter(types).get(), found.out()) != RTNORM)
+        return {};
+    const AcDbObjectId modelSpace = modelSpaceId();
+    AcDbObjectIdArray ids;
+    for (const AcDbObjectId id : found.ids()) {
+        if (const Opened<AcDbEntity> pEntity(id); pEntity && pEntity->ownerId() == modelSpace)
+            ids.append(id);
+    }
+    return ids;
+}
+
 bool selectionSetToIds(const ads_name set, AcDbObjectIdArray& ids)
 {
     ids.removeAll();

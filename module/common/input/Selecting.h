@@ -37,6 +37,9 @@ bool selectAllLinesArcs(AcDbObjectIdArray& ids, const ACHAR* layer);
 bool selectEntitiesByLayerOff(CVykSS& set, bool layerOff);
 // The name is compared exactly. False only for an empty name.
 bool eraseEntitiesOnLayer(const ACHAR* layer);
+// The entities of model space of those types that cross or lie in the box, or pass it by less than `margin`, in the
+// order of their handles. The host asks its index, so that what lies far away is never opened.
+AcDbObjectIdArray selectModelSpaceNear(const AcDbExtents& box, const ACHAR* types, double margin);
 
 // ---- Lists of ids
 

@@ -2,18 +2,6 @@
 
 #include "common/geometry/Directions.h"
 
-namespace {
-
-bool mayMeet(const AcDbCurve& one, const AcDbCurve& other)
-{
-    AcDbExtents oneExtents, otherExtents;
-    one.getGeomExtents(oneExtents);
-    other.getGeomExtents(otherExtents);
-    return extentsOverlap(oneExtents, otherExtents, /*touching=*/true);
-}
-
-} // namespace
-
 void WallRun::cleanJunctions(CclsWall wall, const AcDbCurve& center, WallKind kind)
 {
     wall.assignSidesByCenterLine(&center);
@@ -35,17 +23,22 @@ void WallRun::joinNewestAtCorners()
     runWalls.front().joinAtCorner(newest, unused, unused); // the run may have come round to its start
 }
 
-// The earlier walls have been cut by each other already.
+// The earlier walls have been cut by each other already. Only those whose outlines' boxes meet the newest one's can
+// be cut by it, and the grid of the boxes finds them, so that a long run costs no more a wall than a short one.
 void WallRun::cutNewestAgainstTheRest()
 {
     CclsWall& newest = runWalls.back();
     const AcDbCurve* pNewestOutline = runOutlines.emplace_back(newest.createOutline()).get();
-    for (std::size_t i = 0; pNewestOutline && i + 1 < runWalls.size(); ++i) {
+    const int newestIndex = static_cast<int>(runOutlines.size()) - 1;
+    AcDbExtents newestBox;
+    if (!pNewestOutline || pNewestOutline->getGeomExtents(newestBox) != Acad::eOk)
+        return;
+    for (const int index : runBoxes.near(newestBox)) {
+        const auto i = static_cast<std::size_t>(index);
         const AcDbCurve* pOutline = runOutlines[i].get();
-        if (!pOutline || !mayMeet(*pOutline, *pNewestOutline))
-            continue;
         // A face that both walls have is left to the earlier one.
         runWalls[i].cutByBoundaries({pNewestOutline}, pOutline);
         newest.cutByBoundaries({pOutline});
     }
+    runBoxes.add(newestIndex, newestBox);
 }

@@ -1,6 +1,7 @@
 // The walls that one run of the wall command has drawn, whose junctions are cleaned as each new one comes.
 #pragma once
 
+#include "common/geometry/BoxGrid.h"
 #include "walls/wall/CclsWall.h"
 #include "walls/wall/WallSettings.h"
 
@@ -17,4 +18,6 @@ private:
     std::vector<CclsWall> runWalls;
     // Of each wall as it was built; null where there is none. A continuous run needs none.
     std::vector<CclsCurve::OutlinePtr> runOutlines;
+    // The boxes of the outlines, by their place in runOutlines.
+    BoxGrid runBoxes;
 };

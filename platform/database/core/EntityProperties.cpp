@@ -29,13 +29,15 @@ Acad::ErrorStatus checkRecord(const AcDbEntity& entity, AcDbObjectId record)
     return !entity.database() || entity.database() == record.database() ? Acad::eOk : Acad::eWrongDatabase;
 }
 
-// The drawing's own record for one that may be unset, erased or another drawing's.
-AcDbObjectId ownRecord(const AcDbDatabase& database, SymbolKind kind, AcDbObjectId record, AcDbObjectId current)
+// The drawing's own record for one that may be unset, erased or another drawing's. The current one is looked up only
+// when it is needed, since that costs a search of the header.
+template <class Current>
+AcDbObjectId ownRecord(const AcDbDatabase& database, SymbolKind kind, AcDbObjectId record, Current&& current)
 {
     if (record.database() == &database && !record.isErased())
         return record;
     const AcDbObjectId namesake = record.isNull() ? record : host::findSymbol(database, kind, host::symbolName(record));
-    return namesake.isNull() ? current : namesake;
+    return namesake.isNull() ? current() : namesake;
 }
 
 bool isInPaperSpace(const AcDbEntity& entity)
@@ -177,8 +179,8 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* database)
         database = host::databaseOrWorking(*this);
     if (!database || beginChange() != Acad::eOk)
         return;
-    layer_ = ownRecord(*database, SymbolKind::Layer, layer_, database->clayer());
-    linetype_ = ownRecord(*database, SymbolKind::Linetype, linetype_, database->celtype());
+    layer_ = ownRecord(*database, SymbolKind::Layer, layer_, [database] { return database->clayer(); });
+    linetype_ = ownRecord(*database, SymbolKind::Linetype, linetype_, [database] { return database->celtype(); });
     if (!std::exchange(hasColor_, true))
         color_ = database->cecolor();
     if (!std::exchange(hasLineWeight_, true))

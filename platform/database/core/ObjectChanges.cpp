@@ -139,6 +139,7 @@ void ObjectStore::noteChange(AcDbObjectId id)
 {
     database_.parts().undo.noteChange();
     database_.parts().index.invalidate(id);
+    database_.parts().catalogue.invalidate(id);
 }
 
 void ObjectStore::keepForUndo(AcDbObjectId id)

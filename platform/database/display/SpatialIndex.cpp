@@ -7,6 +7,7 @@
 
 #include <host/Blocks.h>
 
+#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -99,7 +100,7 @@ struct SpatialIndex::State {
     }
 
     std::unordered_map<AcDbObjectId, Space> spaces;
-    std::vector<Placement> placements;                                             // by the entity's index in its store
+    std::deque<Placement> placements; // by the entity's index in its store; growing moves none
     std::unordered_map<AcDbObjectId, std::unordered_set<AcDbObjectId>> dependents; // who shows each block, at any depth
 };
 
@@ -129,6 +130,15 @@ std::vector<AcDbObjectId> SpatialIndex::query(AcDbObjectId space, const AcDbExte
     for (const std::uint32_t index : indexed.tree->touching(PlanBox::round(box)))
         found.push_back(objects.idAt(index));
     return found;
+}
+
+AcDbExtents SpatialIndex::boxOf(AcDbObjectId entity) const
+{
+    const std::uint32_t index = ObjectStore::indexOf(entity);
+    if (index >= state_->placements.size() || !state_->placements[index].isInTree)
+        return {};
+    const PlanBox& box = state_->placements[index].box;
+    return {AcGePoint3d(box.left, box.bottom, 0), AcGePoint3d(box.right, box.top, 0)};
 }
 
 AcDbObjectId SpatialIndex::pick(AcDbObjectId space, const AcGePoint2d& point, double aperture)

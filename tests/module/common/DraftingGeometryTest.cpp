@@ -1,4 +1,5 @@
 #include "common/geometry/BoundarySplit.h"
+#include "common/geometry/BoxGrid.h"
 #include "common/geometry/CurveEnds.h"
 #include "common/geometry/Directions.h"
 #include "common/geometry/PointLists.h"
@@ -9,6 +10,8 @@
 #include "support/Matchers.h"
 
 #include <host/Polylines.h>
+
+#include <random>
 
 namespace {
 
@@ -137,6 +140,31 @@ TEST_F(DraftingGeometry, OutlinesTrianglesAndBoxes)
     EXPECT_FALSE(extentsOverlap(box, beside, /*touching=*/false));
     EXPECT_TRUE(extentsInside(box, box, /*touching=*/true));
     EXPECT_FALSE(extentsInside(box, box, /*touching=*/false));
+}
+
+// Boxes of mixed sizes, some huge, some touching exactly, far from the origin, against a look at every box.
+TEST_F(DraftingGeometry, AGridOfBoxesFindsEveryBoxThatMeetsOne)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> place(-5000, 5000), size(0, 800);
+    const AcGeVector3d far(3.1e7, -4.7e7, 0);
+    BoxGrid grid;
+    std::vector<AcDbExtents> boxes;
+    for (int i = 0; i < 600; ++i) {
+        const AcGePoint3d low = AcGePoint3d(place(random), place(random), 0) + far;
+        const double scale = i % 50 == 7 ? 20 : 1;
+        AcDbExtents box(low, low + AcGeVector3d(size(random) * scale, size(random) * scale, 0));
+        if (i % 10 == 3 && !boxes.empty()) // exactly against the one before
+            box = AcDbExtents(boxes.back().maxPoint(), boxes.back().maxPoint() + AcGeVector3d(100, 5, 0));
+        std::vector<int> expected;
+        for (int j = 0; j < i; ++j) {
+            if (extentsOverlap(boxes[static_cast<std::size_t>(j)], box, /*touching=*/true))
+                expected.push_back(j);
+        }
+        ASSERT_EQ(grid.near(box), expected) << i;
+        grid.add(i, box);
+        boxes.push_back(box);
+    }
 }
 
 } // namespace

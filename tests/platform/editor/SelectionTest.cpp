@@ -11,6 +11,8 @@
 #include <host/Dictionaries.h>
 #include <host/Selection.h>
 
+#include <random>
+
 using namespace support;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -138,6 +140,123 @@ TEST_F(Selection, FiltersCombineTypesLayersAndExtendedData)
     EXPECT_THAT(all(1001, L"TAG"), ElementsAre(circle));
     EXPECT_THAT(all(-4, L"<or", RTDXF0, L"ARC", 1001, L"TAG", -4, L"or>", 40, 1.0), ElementsAre(arc, circle));
     EXPECT_THAT(all(-4, L"<not", RTDXF0, L"ARC", -4, L"not>"), ElementsAre(wall, circle));
+}
+
+// Seeded rounds of changes, each a command and some undone, against the test's own record of every entity.
+TEST_F(Selection, ASelectionOfEverythingKeepsUpWithEachChange)
+{
+    const std::wstring layers[] = {L"0", L"Wall", L"door"};
+    const std::wstring kinds[] = {L"LINE", L"ARC", L"CIRCLE"};
+    const std::wstring applications[] = {L"VORN_AREA", L"Tag"};
+    for (const std::wstring& layer : layers)
+        addLayer(layer);
+    struct Made {
+        AcDbObjectId id;
+        int layer, kind, application; // the application is -1 for none
+        bool isLive;
+    };
+    std::vector<Made> made;
+    std::mt19937 random(20);
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const auto tag = [&](AcDbObjectId id, int application, int previous) {
+        host::Editing<> tagged(id);
+        if (previous >= 0)
+            host::setExtendedData(*tagged, applications[previous], {});
+        if (application >= 0)
+            host::setExtendedData(*tagged, applications[application], host::Groups{{1000, std::wstring(L"1")}});
+    };
+    const auto change = [&] {
+        const int what = made.empty() ? 0 : pick(5);
+        Made* one = made.empty() ? nullptr : &made[static_cast<std::size_t>(pick(static_cast<int>(made.size())))];
+        if (what == 0) {
+            const int kind = pick(3), layer = pick(3), application = pick(3) - 1;
+            const AcDbObjectId id = kind == 0   ? add(Line{{0, 0}, {1, 0}}, layers[layer])
+                                    : kind == 1 ? add(Arc{{0, 0}, 1, 0, 90}, layers[layer])
+                                                : add(Circle{{0, 0}, 1}, layers[layer]);
+            tag(id, application, -1);
+            made.push_back({id, layer, kind, application, true});
+        } else if (one->isLive && what == 1) {
+            one->layer = pick(3);
+            host::Editing<AcDbEntity>(one->id)->setLayer(layers[one->layer].c_str());
+        } else if (one->isLive && what == 2) {
+            const int application = pick(3) - 1;
+            tag(one->id, application, one->application);
+            one->application = application;
+        } else {
+            one->isLive = !one->isLive;
+            host::Editing<AcDbEntity>(one->id, true)->erase(!one->isLive);
+        }
+    };
+    const auto expected = [&](const std::function<bool(const Made&)>& wanted) {
+        Ids ids;
+        for (const Made& each : made) {
+            if (each.isLive && wanted(each))
+                ids.push_back(each.id);
+        }
+        return ids;
+    };
+    const auto all = [](auto... items) { return selected(L"X", nullptr, nullptr, acutBuildList(items...)); };
+
+    for (int round = 0; round < 40; ++round) {
+        const std::vector<Made> before = made;
+        run([&] {
+            for (int i = 0; i < 8; ++i)
+                change();
+        });
+        if (round % 5 == 4) {
+            play("_U");
+            made = before;
+        }
+        SCOPED_TRACE(round);
+        EXPECT_EQ(all(8, L"WALL"), expected([](const Made& m) { return m.layer == 1; }));
+        EXPECT_EQ(all(RTDXF0, L"arc,Circle"), expected([](const Made& m) { return m.kind > 0; }));
+        EXPECT_EQ(all(1001, L"vorn_area"), expected([](const Made& m) { return m.application == 0; }));
+        EXPECT_EQ(all(-4, L"<or", 1001, L"TAG", 8, L"door", -4, L"or>", RTDXF0, L"LINE"),
+                  expected([](const Made& m) { return (m.application == 1 || m.layer == 2) && m.kind == 0; }));
+        EXPECT_EQ(all(-4, L"<not", 8, L"0", -4, L"not>"), expected([](const Made& m) { return m.layer != 0; }));
+    }
+}
+
+// Seeded lines, some far from the origin, against windows and fences worked out from the segments alone.
+TEST_F(Selection, WindowsAndFencesAgreeWithTheSegmentsInARandomPlan)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> place(0, 1000), reach(-150, 150);
+    const auto cross = [](Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    const auto meet = [&](Point a, Point b, Point c, Point d) {
+        return cross(a, b, c) * cross(a, b, d) < 0 && cross(c, d, a) * cross(c, d, b) < 0;
+    };
+    for (const Point origin : {Point{0, 0}, Point{-3.7e6, 2.9e6}}) {
+        newDrawing();
+        std::vector<Line> lines;
+        Ids ids;
+        for (int i = 0; i < 300; ++i) {
+            const Point from{origin.x + place(random), origin.y + place(random)};
+            lines.push_back({from, {from.x + reach(random), from.y + reach(random)}});
+            ids.push_back(add(lines.back()));
+        }
+        for (int round = 0; round < 10; ++round) {
+            const Point low{origin.x + place(random) - 200, origin.y + place(random) - 200};
+            const Point high{low.x + place(random) / 2, low.y + place(random) / 2};
+            const auto inside = [&](Point p) { return low.x < p.x && p.x < high.x && low.y < p.y && p.y < high.y; };
+            const std::vector<Point> fence{low, {high.x, low.y}, high, {origin.x + place(random), high.y}};
+            Ids held, crossed;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const Line& line = lines[i];
+                if (inside(line.from) && inside(line.to))
+                    held.push_back(ids[i]);
+                for (std::size_t k = 1; k < fence.size(); ++k) {
+                    if (meet(line.from, line.to, fence[k - 1], fence[k])) {
+                        crossed.push_back(ids[i]);
+                        break;
+                    }
+                }
+            }
+            const ads_point corner{low.x, low.y, 0}, opposite{high.x, high.y, 0};
+            EXPECT_EQ(selected(L"_W", corner, opposite), held) << round;
+            EXPECT_EQ(selectedAlong(L"_F", fence), crossed) << round;
+        }
+    }
 }
 
 TEST_F(Selection, PickFirstIsUsedUpOnceAndEndsWithTheCommand)

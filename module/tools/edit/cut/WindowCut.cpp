@@ -272,11 +272,14 @@ AcDbObjectIdArray EditableEntities::filtered(const AcDbObjectIdArray& ids) const
     return kept;
 }
 
+// Only as far as the first entity that may change.
 bool EditableEntities::any() const
 {
-    AcDbObjectIdArray ids;
-    appendEntityIds(m_modelSpace, ids);
-    return std::ranges::any_of(ids, [this](AcDbObjectId id) { return contains(id); });
+    for (AcDbObjectId id = entityAfter({}); !id.isNull(); id = entityAfter(id)) {
+        if (contains(id))
+            return true;
+    }
+    return false;
 }
 
 CutRecord::CutRecord() : m_marked(markLastEntity()) {}
