@@ -33,10 +33,6 @@ struct BadGroups {
     std::wstring reason;
 };
 
-// Groups of an entity that no drawing can hold, such as a reference that shows a space as a block. A file's reader
-// leaves that one entity out and goes on.
-struct UnkeptEntity : BadGroups {};
-
 class GroupFiler {
 public:
     virtual ~GroupFiler() = default;

@@ -28,7 +28,7 @@ public:
     void beginBlock(GroupList groups);
     void endBlock(GroupList groups);
     // These take a new object, from createObject() or of a class for unknown records, and read the groups into it. An
-    // entity that no drawing can hold is left out, and its id is null.
+    // entity whose groups make none is left out, and its id is null.
     AcDbObjectId entity(std::unique_ptr<AcDbEntity> entity, GroupList groups);
     // An ATTRIB, VERTEX or SEQEND of an entity that has subEntities().
     void subEntity(AcDbObjectId owner, std::unique_ptr<AcDbEntity> entity, GroupList groups);

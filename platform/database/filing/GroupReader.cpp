@@ -92,7 +92,7 @@ public:
         }
         const wchar_t* name = group->text().c_str();
         if (kind == SymbolKind::Block && isSpaceName(name))
-            throw UnkeptEntity{{L"空間はブロックとして挿入できません: " + group->text()}};
+            fail(L"空間はブロックとして挿入できません: " + group->text());
         record = medium() == Medium::File ? ensureSymbol(*database(), kind, name) : findSymbol(*database(), kind, name);
         if (record.isNull())
             fail(L"不明な名前です: " + group->text());

@@ -145,8 +145,9 @@ AcDbObjectId Loader::entity(std::unique_ptr<AcDbEntity> entity, GroupList groups
     RecordIdentity identity;
     try {
         identity = read(*entity, groups);
-    } catch (const UnkeptEntity&) {
-        database_.parts().mends.note(FileMend::UnkeptEntity);
+    } catch (const BadGroups&) {
+        // Such as a reference that shows a space, or a hatch edge of no known kind: the rest of the drawing is sound.
+        database_.parts().mends.note(FileMend::DroppedEntity);
         return {};
     }
     mendValues(*entity, database_.parts().mends);
