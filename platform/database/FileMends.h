@@ -17,6 +17,7 @@ enum class FileMend {
     LayerName,        // a layer name with characters that names cannot hold, renamed
     Owner,            // an object whose owner did not hold it, given to the one that does
     DimensionBlock,   // a dimension without its block, given an empty one
+    DroppedEntity,    // an entity whose groups make none that a drawing can hold, left out with what belongs to it
 };
 
 class FileMends {
@@ -28,7 +29,7 @@ public:
     std::wstring summary() const;
 
 private:
-    std::array<std::size_t, static_cast<std::size_t>(FileMend::DimensionBlock) + 1> counts_{};
+    std::array<std::size_t, static_cast<std::size_t>(FileMend::DroppedEntity) + 1> counts_{};
 };
 
 } // namespace host

@@ -27,7 +27,8 @@ public:
     // BLOCK and ENDBLK. Entities between them go into that block; others into model or paper space, by their 67 group.
     void beginBlock(GroupList groups);
     void endBlock(GroupList groups);
-    // These take a new object, from createObject() or of a class for unknown records, and read the groups into it.
+    // These take a new object, from createObject() or of a class for unknown records, and read the groups into it. An
+    // entity whose groups make none is left out, and its id is null.
     AcDbObjectId entity(std::unique_ptr<AcDbEntity> entity, GroupList groups);
     // An ATTRIB, VERTEX or SEQEND of an entity that has subEntities().
     void subEntity(AcDbObjectId owner, std::unique_ptr<AcDbEntity> entity, GroupList groups);

@@ -162,16 +162,19 @@ private:
             readSubEntities(id, hasVertices ? L"VERTEX" : L"ATTRIB");
     }
 
+    // Those of an entity that was left out go with it.
     void readSubEntities(AcDbObjectId owner, std::wstring_view type)
     {
         for (; record_.is(type); record_.advance()) {
             std::unique_ptr<AcDbEntity> entity = knownEntity();
             if (!entity)
                 failMisplaced();
-            loader_.subEntity(owner, std::move(entity), record_.groups());
+            if (!owner.isNull())
+                loader_.subEntity(owner, std::move(entity), record_.groups());
         }
         if (record_.is(L"SEQEND")) {
-            loader_.subEntity(owner, std::make_unique<AcDbSequenceEnd>(), record_.groups());
+            if (!owner.isNull())
+                loader_.subEntity(owner, std::make_unique<AcDbSequenceEnd>(), record_.groups());
             record_.advance();
         }
     }
@@ -243,7 +246,7 @@ private:
     {
         const Groups groups = withSubclassMarkers(record_.type(), record_.groups());
         const AcDbObjectId id = loader_.entity(std::make_unique<UnknownEntity>(record_.type()), groups);
-        if (peek<UnknownEntity>(id)->lacksBlock())
+        if (const auto* entity = peek<UnknownEntity>(id); entity && entity->lacksBlock())
             blocklessDimensions_.push_back(id);
         return id;
     }

@@ -18,6 +18,7 @@ constexpr const wchar_t* kWhatWasMended[] = {
     L"無効な画層名の変更",
     L"所有者の修正",
     L"ブロックのない寸法への空のブロックの追加",
+    L"読み込めない図形の省略",
 };
 
 } // namespace

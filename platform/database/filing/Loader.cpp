@@ -142,7 +142,14 @@ AcDbObjectId Loader::entity(std::unique_ptr<AcDbEntity> entity, GroupList groups
 {
     if (isBlockBound(*entity))
         GroupFiler::fail(L"ブロックの始まりか終わりが誤った所にあります");
-    const RecordIdentity identity = read(*entity, groups);
+    RecordIdentity identity;
+    try {
+        identity = read(*entity, groups);
+    } catch (const BadGroups&) {
+        // Such as a reference that shows a space, or a hatch edge of no known kind: the rest of the drawing is sound.
+        database_.parts().mends.note(FileMend::DroppedEntity);
+        return {};
+    }
     mendValues(*entity, database_.parts().mends);
     const AcDbObjectId block = block_.isNull() ? spaceOf(groups, identity.owner) : block_;
     const bool keeps = !entity->extras().kept.empty();

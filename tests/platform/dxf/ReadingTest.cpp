@@ -55,6 +55,10 @@ TEST(Reading, TextsAreDecoded)
         {"AC1032", "", " m^ 2^Ix^2^ ", L" m^2\tx^2^"},
         // Undeclared: by the bytes, Japanese where they pair, Western where they stand alone.
         {"AC1009", "", "\x8E\xC0\x90\xFC", L"実線"},
+        // A lone character whose second byte is ASCII still pairs.
+        {"AC1009", "", "\x95\\", L"表"},
+        {"AC1009", "", "\x83\\", L"ソ"},
+        {"AC1009", "", "W\x94\\1", L"W能1"},
         {"AC1009", "UNDEFINED", "X1\x92\xCA\x82\xE8\x90\x63", L"X1通り芯"},
         {"AC1009", "", "SCHRANKT\xDCR", L"SCHRANKTÜR"},
         {"AC1009", "", "77\xB0", L"77°"},

@@ -139,6 +139,26 @@ TEST_F(Saving, OddGroupsAndRecordsAreMendedCountedAndPassTheAudit)
         {section("ENTITIES", "0|ARC_DIMENSION|100|AcDbEntity|8|0|100|AcDbDimension|10|0|20|0|11|1|21|1|70|5|3|Standard|"
                              "100|AcDbArcDimension|13|0|23|0|14|1|24|0|15|0|25|0"),
          DimensionBlock, 1, "|100|AcDbDimension|280|0|2|*D"},
+        {section("ENTITIES", "0|INSERT|5|30|8|0|2|*Model_Space|66|1|10|0|20|0|0|ATTRIB|5|31|10|0|20|0|40|1|1|x|2|T|"
+                             "0|SEQEND|5|32|0|POINT|5|33|10|0|20|0"),
+         DroppedEntity, 1, "|2|ENTITIES|0|POINT|5|33|"},
+        {section("BLOCKS", "0|BLOCK|2|B|70|0|10|0|20|0|0|DIMENSION|2|*PAPER_SPACE|10|0|20|0|70|0|"
+                           "0|ARC_DIMENSION|100|AcDbEntity|8|0|100|AcDbDimension|2|*Model_Space|10|0|20|0|70|5|"
+                           "0|LINE|10|0|20|0|11|1|21|1|0|ENDBLK") +
+             section("ENTITIES", "0|INSERT|2|B|10|0|20|0"),
+         DroppedEntity, 2, "|3|B|1||0|LINE|"},
+        {section("ENTITIES", "0|INSERT|5|30|102|{ACAD_XDICTIONARY|360|50|102|}|8|0|2|*Model_Space|10|0|20|0|"
+                             "0|POINT|5|33|10|0|20|0") +
+             section("OBJECTS", "0|DICTIONARY|5|C|3|ACAD_GROUP|350|D|0|DICTIONARY|5|D|330|C|3|G|350|E|"
+                                "0|GROUP|5|E|330|D|100|AcDbGroup|300||70|0|71|1|340|30|340|33|"
+                                "0|DICTIONARY|5|50|330|30|3|X|350|51|0|XRECORD|5|51|330|50|100|AcDbXrecord|1|x"),
+         DroppedEntity, 1, "|71|1|340|33|0|"},
+        {section("BLOCKS", "0|BLOCK|2|B|70|0|10|0|20|0|0|ENDBLK") +
+             section("ENTITIES", "0|ELLIPSE|10|0|20|0|11|1e300|21|0|40|1e10|0|INSERT|2|B|10|0|20|0|70|1000|71|1000|"
+                                 "0|HATCH|2|SOLID|70|1|91|1|92|1|93|1|72|9|10|0|20|0|97|0|75|0|76|1|98|0|"
+                                 "0|ACAD_TABLE|100|AcDbEntity|100|AcDbBlockReference|2|*T1|10|0|20|0|"
+                                 "0|POINT|5|33|10|0|20|0"),
+         DroppedEntity, 4, "|2|ENTITIES|0|POINT|5|33|"},
     };
     for (const Case& c : cases) {
         AcDbDatabase drawing(false);

@@ -94,7 +94,14 @@ TEST_F(GroupCodes, BlocksThatContainEachOtherAreRefused)
     loadBlock(L"A", L"B");
     loadBlock(L"B", L"A");
     EXPECT_THROW(loader.finish(), BadGroups);
-    EXPECT_THROW(load(L"INSERT", {{2, L"*Model_Space"}}), BadGroups);
+}
+
+TEST_F(GroupCodes, AReferenceThatShowsASpaceIsLeftOut)
+{
+    for (const wchar_t* space : {L"*Model_Space", L"*PAPER_SPACE"})
+        EXPECT_TRUE(load(L"INSERT", {{2, space}, {10, 0.0}, {20, 0.0}}).isNull()) << space;
+    EXPECT_EQ(loaded.parts().mends.count(FileMend::DroppedEntity), 2u);
+    EXPECT_TRUE(peek<AcDbBlockTableRecord>(loaded.modelSpaceId())->entityIds().empty());
 }
 
 TEST_F(GroupCodes, AnglesAreRoundDegreesInFilesAndRadiansInLists)
