@@ -3,7 +3,6 @@
 
 #include <host/Object.h>
 
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +25,29 @@ struct Slot {
     bool isNew : 1 = false;    // not closed since it was added
     bool isChanged : 1 = false;
     bool isHighlighted : 1 = false;
+};
+
+// The slots by index, in chunks of a fixed size: growing moves none, and the list of chunks is short enough to stay in
+// the cache, so that an index finds its slot with one miss rather than two.
+class SlotList {
+public:
+    SlotList() = default;
+    SlotList(const SlotList&) = delete;
+    SlotList& operator=(const SlotList&) = delete;
+    // In the order of the slots.
+    ~SlotList();
+
+    std::size_t size() const { return size_; }
+    Slot& operator[](std::size_t index) { return chunks_[index >> kChunkBits][index & kChunkMask]; }
+    const Slot& operator[](std::size_t index) const { return chunks_[index >> kChunkBits][index & kChunkMask]; }
+    void emplace_back();
+
+private:
+    static constexpr unsigned kChunkBits = 10;
+    static constexpr std::size_t kChunkMask = (std::size_t{1} << kChunkBits) - 1;
+
+    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    std::size_t size_ = 0;
 };
 
 class ObjectStore {
@@ -104,7 +126,7 @@ private:
 
     AcDbDatabase& database_;
     std::uint32_t number_; // the upper half of this drawing's ids
-    std::deque<Slot> slots_;
+    SlotList slots_;
     std::unordered_map<std::uint64_t, std::uint32_t> indexOfHandle_;
     std::vector<AcDbObjectId> chain_;
     std::vector<std::uint64_t> liveInChain_; // a bit each, so that erased stretches are crossed by the word

@@ -21,6 +21,19 @@ std::vector<ObjectStore*>& stores()
 
 } // namespace
 
+SlotList::~SlotList()
+{
+    for (std::size_t index = 0; index < size_; ++index)
+        (*this)[index].object.reset();
+}
+
+void SlotList::emplace_back()
+{
+    if ((size_ & kChunkMask) == 0)
+        chunks_.push_back(std::make_unique<Slot[]>(kChunkMask + 1));
+    ++size_;
+}
+
 ObjectStore::ObjectStore(AcDbDatabase& database)
     : database_(database), number_(static_cast<std::uint32_t>(stores().size()))
 {
