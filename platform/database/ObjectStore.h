@@ -50,6 +50,24 @@ private:
     std::size_t size_ = 0;
 };
 
+// Slot indices by handle. The handles that the drawing counts out itself lie close together, from 1 up: those are found
+// by position in an array, which grows as they are counted out and costs no allocation for each entry; a handle far
+// beyond them, as a file may hold, goes into a map.
+class HandleIndex {
+public:
+    // Null when the handle has no slot.
+    const std::uint32_t* find(std::uint64_t handle) const;
+    void set(std::uint64_t handle, std::uint32_t index);
+    void reserve(std::size_t count) { dense_.reserve(size_ + count); }
+
+private:
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+
+    std::vector<std::uint32_t> dense_; // by handle, kNone where there is none
+    std::unordered_map<std::uint64_t, std::uint32_t> sparse_;
+    std::size_t size_ = 0;
+};
+
 class ObjectStore {
 public:
     explicit ObjectStore(AcDbDatabase& database);
@@ -89,7 +107,7 @@ public:
     bool isLoading() const { return isLoading_; }
     void beginLoading() { isLoading_ = true; }
     /// Makes room for handles of `count` more objects at once, rather than in many steps while a large file loads.
-    void expectHandles(std::size_t count) { indexOfHandle_.reserve(indexOfHandle_.size() + count); }
+    void expectHandles(std::size_t count) { indexOfHandle_.reserve(count); }
     void endLoading(AcDbHandle leastSeed);
 
     Acad::ErrorStatus open(AcDbObjectId id, AcDb::OpenMode mode, bool openErased);
@@ -127,7 +145,7 @@ private:
     AcDbDatabase& database_;
     std::uint32_t number_; // the upper half of this drawing's ids
     SlotList slots_;
-    std::unordered_map<std::uint64_t, std::uint32_t> indexOfHandle_;
+    HandleIndex indexOfHandle_;
     std::vector<AcDbObjectId> chain_;
     std::vector<std::uint64_t> liveInChain_; // a bit each, so that erased stretches are crossed by the word
     std::uint64_t seed_ = 1;

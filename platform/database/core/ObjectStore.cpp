@@ -1,6 +1,7 @@
 // The store's ids, handles and entity chain. Opening and changing are in ObjectChanges.cpp.
 #include "database/ObjectStore.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace host {
@@ -32,6 +33,38 @@ void SlotList::emplace_back()
     if ((size_ & kChunkMask) == 0)
         chunks_.push_back(std::make_unique<Slot[]>(kChunkMask + 1));
     ++size_;
+}
+
+namespace {
+
+// How far beyond twice the count of handles the array may reach to take in a handle.
+constexpr std::uint64_t kDenseSlack = 1024;
+
+} // namespace
+
+const std::uint32_t* HandleIndex::find(std::uint64_t handle) const
+{
+    if (handle < dense_.size() && dense_[handle] != kNone)
+        return &dense_[handle];
+    if (sparse_.empty())
+        return nullptr;
+    const auto found = sparse_.find(handle);
+    return found == sparse_.end() ? nullptr : &found->second;
+}
+
+void HandleIndex::set(std::uint64_t handle, std::uint32_t index)
+{
+    if (handle >= dense_.size() && handle < 2 * std::uint64_t{size_} + kDenseSlack)
+        dense_.resize(std::max<std::size_t>(handle + 1, dense_.size() * 2), kNone);
+    if (handle < dense_.size()) {
+        // One that came in while it lay beyond the array moves into it.
+        if (!sparse_.empty() && sparse_.erase(handle) > 0)
+            --size_;
+        size_ += dense_[handle] == kNone ? 1 : 0;
+        dense_[handle] = index;
+        return;
+    }
+    size_ += sparse_.insert_or_assign(handle, index).second ? 1 : 0;
 }
 
 ObjectStore::ObjectStore(AcDbDatabase& database)
@@ -69,8 +102,8 @@ AcDbObjectId ObjectStore::idAt(std::size_t index) const
 
 AcDbObjectId ObjectStore::find(AcDbHandle handle) const
 {
-    const auto found = indexOfHandle_.find(handle.value());
-    return found == indexOfHandle_.end() ? AcDbObjectId() : idAt(found->second);
+    const std::uint32_t* const index = indexOfHandle_.find(handle.value());
+    return index ? idAt(*index) : AcDbObjectId();
 }
 
 AcDbObjectId ObjectStore::reserve()
@@ -96,7 +129,7 @@ AcDbObjectId ObjectStore::reserve(AcDbHandle handle)
 void ObjectStore::giveHandle(AcDbObjectId id, AcDbHandle handle)
 {
     slot(id).handle = handle;
-    indexOfHandle_[handle.value()] = indexOf(id);
+    indexOfHandle_.set(handle.value(), indexOf(id));
     if (handle.value() < kUnreachableHandle)
         seed_ = std::max(seed_, handle.value() + 1);
 }
