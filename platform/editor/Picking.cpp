@@ -74,6 +74,9 @@ std::vector<AcDbObjectId> entitiesIn(const Outline& outline, bool crossing)
 {
     SpatialIndex& index = drawing().parts().index;
     std::vector<AcDbObjectId> ids = index.query(drawing().currentSpaceId(), outline.extents());
+    // The index gives them by place; in the order of their ids, the objects and their handles, which mostly follow
+    // that order, are read one after another in memory, and the sort by handle finds little to move.
+    std::ranges::sort(ids);
     std::erase_if(ids, [&](AcDbObjectId id) {
         if (!isShownEntity(id))
             return true;
