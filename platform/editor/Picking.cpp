@@ -48,7 +48,8 @@ std::vector<AcDbObjectId> sortedByHandle(std::vector<AcDbObjectId> ids)
     keyed.reserve(ids.size());
     for (const AcDbObjectId id : ids)
         keyed.emplace_back(id.handle(), id);
-    std::ranges::sort(keyed, {}, &std::pair<AcDbHandle, AcDbObjectId>::first);
+    if (!std::ranges::is_sorted(keyed, {}, &std::pair<AcDbHandle, AcDbObjectId>::first))
+        std::ranges::sort(keyed, {}, &std::pair<AcDbHandle, AcDbObjectId>::first);
     for (std::size_t i = 0; i < keyed.size(); ++i)
         ids[i] = keyed[i].second;
     return ids;
