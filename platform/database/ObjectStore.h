@@ -76,8 +76,16 @@ public:
     ObjectStore& operator=(const ObjectStore&) = delete;
 
     // Both null for a null id and for one whose drawing is gone.
-    static ObjectStore* of(AcDbObjectId id);
-    static Slot* slotOf(AcDbObjectId id);
+    static ObjectStore* of(AcDbObjectId id)
+    {
+        const std::uint64_t number = id.bits() >> kIndexBits;
+        return all_ && number < all_->size() ? (*all_)[number] : nullptr;
+    }
+    static Slot* slotOf(AcDbObjectId id)
+    {
+        ObjectStore* store = of(id);
+        return store && indexOf(id) < store->size() ? &store->slots_[indexOf(id)] : nullptr;
+    }
     AcDbDatabase& database() const { return database_; }
 
     // All ids, whatever their state, are idAt(0) to idAt(size() - 1).
@@ -131,6 +139,12 @@ public:
     std::vector<AcDbDatabaseReactor*> reactors;
 
 private:
+    static constexpr int kIndexBits = 32;
+
+    // By number. Numbers are never used twice, which keeps the ids of a deleted drawing harmless; 0 is that of the null
+    // id. Made with the first store, the list outlives every static drawing.
+    static inline std::vector<ObjectStore*>* all_ = nullptr;
+
     Slot& slot(AcDbObjectId id);
     void noteChange(AcDbObjectId id);
     void keepForUndo(AcDbObjectId id);

@@ -7,18 +7,9 @@
 namespace host {
 namespace {
 
-constexpr int kIndexBits = 32;
 constexpr std::size_t kWordBits = 64;
 // A file may hold any handle. One from here up is never reached by counting, so the seed need not pass it.
 constexpr std::uint64_t kUnreachableHandle = std::uint64_t{1} << 62;
-
-// By number. Numbers are never used twice, which keeps the ids of a deleted drawing harmless; 0 is that of the null id.
-// The list outlives every static drawing.
-std::vector<ObjectStore*>& stores()
-{
-    static auto* const all = new std::vector<ObjectStore*>(1);
-    return *all;
-}
 
 } // namespace
 
@@ -68,26 +59,16 @@ void HandleIndex::set(std::uint64_t handle, std::uint32_t index)
 }
 
 ObjectStore::ObjectStore(AcDbDatabase& database)
-    : database_(database), number_(static_cast<std::uint32_t>(stores().size()))
+    : database_(database), number_(static_cast<std::uint32_t>(all_ ? all_->size() : 1))
 {
-    stores().push_back(this);
+    if (!all_)
+        all_ = new std::vector<ObjectStore*>(1);
+    all_->push_back(this);
 }
 
 ObjectStore::~ObjectStore()
 {
-    stores()[number_] = nullptr;
-}
-
-ObjectStore* ObjectStore::of(AcDbObjectId id)
-{
-    const std::uint64_t number = id.bits() >> kIndexBits;
-    return number < stores().size() ? stores()[number] : nullptr;
-}
-
-Slot* ObjectStore::slotOf(AcDbObjectId id)
-{
-    ObjectStore* store = of(id);
-    return store && indexOf(id) < store->size() ? &store->slot(id) : nullptr;
+    (*all_)[number_] = nullptr;
 }
 
 Slot& ObjectStore::slot(AcDbObjectId id)
