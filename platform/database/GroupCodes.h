@@ -132,6 +132,9 @@ RecordIdentity readGroups(AcDbObject& object, GroupList groups, AcDbDatabase& da
 // of their own.
 void writeGroups(const AcDbObject& object, GroupSink& sink, Medium medium);
 Groups groupsOf(const AcDbObject& object, Medium medium = Medium::List);
+// Those of writeGroups(object, sink, Medium::File) that hold numbers, texts of kept and extended data included, but
+// without the names, handles and ids that would have to be looked up: for checks of the numbers alone.
+void writeNumbers(const AcDbObject& object, GroupSink& sink);
 
 // Shows `visit` every id that the object's groups hold, bar its owner and reactors. It may change them in an object
 // that is the caller's to change.

@@ -3,7 +3,6 @@
 
 #include <host/Object.h>
 
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +27,47 @@ struct Slot {
     bool isHighlighted : 1 = false;
 };
 
+// The slots by index, in chunks of a fixed size: growing moves none, and the list of chunks is short enough to stay in
+// the cache, so that an index finds its slot with one miss rather than two.
+class SlotList {
+public:
+    SlotList() = default;
+    SlotList(const SlotList&) = delete;
+    SlotList& operator=(const SlotList&) = delete;
+    // In the order of the slots.
+    ~SlotList();
+
+    std::size_t size() const { return size_; }
+    Slot& operator[](std::size_t index) { return chunks_[index >> kChunkBits][index & kChunkMask]; }
+    const Slot& operator[](std::size_t index) const { return chunks_[index >> kChunkBits][index & kChunkMask]; }
+    void emplace_back();
+
+private:
+    static constexpr unsigned kChunkBits = 10;
+    static constexpr std::size_t kChunkMask = (std::size_t{1} << kChunkBits) - 1;
+
+    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    std::size_t size_ = 0;
+};
+
+// Slot indices by handle. The handles that the drawing counts out itself lie close together, from 1 up: those are found
+// by position in an array, which grows as they are counted out and costs no allocation for each entry; a handle far
+// beyond them, as a file may hold, goes into a map.
+class HandleIndex {
+public:
+    // Null when the handle has no slot.
+    const std::uint32_t* find(std::uint64_t handle) const;
+    void set(std::uint64_t handle, std::uint32_t index);
+    void reserve(std::size_t count) { dense_.reserve(size_ + count); }
+
+private:
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+
+    std::vector<std::uint32_t> dense_; // by handle, kNone where there is none
+    std::unordered_map<std::uint64_t, std::uint32_t> sparse_;
+    std::size_t size_ = 0;
+};
+
 class ObjectStore {
 public:
     explicit ObjectStore(AcDbDatabase& database);
@@ -36,8 +76,16 @@ public:
     ObjectStore& operator=(const ObjectStore&) = delete;
 
     // Both null for a null id and for one whose drawing is gone.
-    static ObjectStore* of(AcDbObjectId id);
-    static Slot* slotOf(AcDbObjectId id);
+    static ObjectStore* of(AcDbObjectId id)
+    {
+        const std::uint64_t number = id.bits() >> kIndexBits;
+        return all_ && number < all_->size() ? (*all_)[number] : nullptr;
+    }
+    static Slot* slotOf(AcDbObjectId id)
+    {
+        ObjectStore* store = of(id);
+        return store && indexOf(id) < store->size() ? &store->slots_[indexOf(id)] : nullptr;
+    }
     AcDbDatabase& database() const { return database_; }
 
     // All ids, whatever their state, are idAt(0) to idAt(size() - 1).
@@ -67,7 +115,7 @@ public:
     bool isLoading() const { return isLoading_; }
     void beginLoading() { isLoading_ = true; }
     /// Makes room for handles of `count` more objects at once, rather than in many steps while a large file loads.
-    void expectHandles(std::size_t count) { indexOfHandle_.reserve(indexOfHandle_.size() + count); }
+    void expectHandles(std::size_t count) { indexOfHandle_.reserve(count); }
     void endLoading(AcDbHandle leastSeed);
 
     Acad::ErrorStatus open(AcDbObjectId id, AcDb::OpenMode mode, bool openErased);
@@ -91,6 +139,12 @@ public:
     std::vector<AcDbDatabaseReactor*> reactors;
 
 private:
+    static constexpr int kIndexBits = 32;
+
+    // By number. Numbers are never used twice, which keeps the ids of a deleted drawing harmless; 0 is that of the null
+    // id. Made with the first store, the list outlives every static drawing.
+    static inline std::vector<ObjectStore*>* all_ = nullptr;
+
     Slot& slot(AcDbObjectId id);
     void noteChange(AcDbObjectId id);
     void keepForUndo(AcDbObjectId id);
@@ -104,8 +158,8 @@ private:
 
     AcDbDatabase& database_;
     std::uint32_t number_; // the upper half of this drawing's ids
-    std::deque<Slot> slots_;
-    std::unordered_map<std::uint64_t, std::uint32_t> indexOfHandle_;
+    SlotList slots_;
+    HandleIndex indexOfHandle_;
     std::vector<AcDbObjectId> chain_;
     std::vector<std::uint64_t> liveInChain_; // a bit each, so that erased stretches are crossed by the word
     std::uint64_t seed_ = 1;

@@ -16,6 +16,7 @@
 #include <host/SymbolRecords.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace host {
 namespace {
@@ -41,6 +42,36 @@ void addShownMembers(const AcDbGroup& group, SelectionSet& set)
     }
 }
 
+// Many ids of one drawing, as a large window's are, are put in order by a bit for each slot of the drawing, which takes
+// a pass over the slots' bits rather than a sort.
+void sortById(std::vector<AcDbObjectId>& ids)
+{
+    constexpr std::size_t kFewIds = 1024;
+    constexpr std::size_t kWordBits = 64;
+    const ObjectStore* const store = ids.empty() ? nullptr : ObjectStore::of(ids.front());
+    if (ids.size() < kFewIds || !store ||
+        std::ranges::any_of(ids, [store](AcDbObjectId id) { return ObjectStore::of(id) != store; })) {
+        std::ranges::sort(ids);
+        return;
+    }
+    std::vector<std::uint64_t> words((store->size() + kWordBits - 1) / kWordBits);
+    for (const AcDbObjectId id : ids) {
+        const std::uint32_t index = ObjectStore::indexOf(id);
+        words[index / kWordBits] |= std::uint64_t{1} << index % kWordBits;
+    }
+    std::vector<AcDbObjectId> sorted;
+    sorted.reserve(ids.size());
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1)
+            sorted.push_back(store->idAt(word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits))));
+    }
+    // An id that came twice keeps both places.
+    if (sorted.size() == ids.size())
+        ids = std::move(sorted);
+    else
+        std::ranges::sort(ids);
+}
+
 // Each handle is looked up once, not at every comparison.
 std::vector<AcDbObjectId> sortedByHandle(std::vector<AcDbObjectId> ids)
 {
@@ -48,7 +79,8 @@ std::vector<AcDbObjectId> sortedByHandle(std::vector<AcDbObjectId> ids)
     keyed.reserve(ids.size());
     for (const AcDbObjectId id : ids)
         keyed.emplace_back(id.handle(), id);
-    std::ranges::sort(keyed, {}, &std::pair<AcDbHandle, AcDbObjectId>::first);
+    if (!std::ranges::is_sorted(keyed, {}, &std::pair<AcDbHandle, AcDbObjectId>::first))
+        std::ranges::sort(keyed, {}, &std::pair<AcDbHandle, AcDbObjectId>::first);
     for (std::size_t i = 0; i < keyed.size(); ++i)
         ids[i] = keyed[i].second;
     return ids;
@@ -74,6 +106,9 @@ std::vector<AcDbObjectId> entitiesIn(const Outline& outline, bool crossing)
 {
     SpatialIndex& index = drawing().parts().index;
     std::vector<AcDbObjectId> ids = index.query(drawing().currentSpaceId(), outline.extents());
+    // The index gives them by place; in the order of their ids, the objects and their handles, which mostly follow
+    // that order, are read one after another in memory, and the sort by handle finds little to move.
+    sortById(ids);
     std::erase_if(ids, [&](AcDbObjectId id) {
         if (!isShownEntity(id))
             return true;

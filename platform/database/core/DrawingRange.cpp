@@ -2,6 +2,7 @@
 
 #include "database/Access.h"
 #include "database/GroupCodes.h"
+#include "database/ObjectStore.h"
 #include "database/display/Measuring.h"
 
 #include <host/Entity.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace host {
 namespace {
@@ -35,7 +37,7 @@ private:
 bool holdsOnlyFinite(const AcDbObject& object)
 {
     FiniteCheck check;
-    writeGroups(object, check, Medium::File);
+    writeNumbers(object, check);
     return check.holdsOnlyFinite();
 }
 
@@ -50,23 +52,50 @@ bool isWithinRange(const AcDbEntity& entity)
     return within(extents.minPoint()) && within(extents.maxPoint());
 }
 
+// Calls `visit` once for each object of the list, in no particular order: a step lists an object at each of its
+// changes, and a bit for each slot of its drawing tells repeats apart faster than sorting a long list.
+template <class Visit>
+void forEachOnce(const std::vector<AcDbObjectId>& ids, Visit visit)
+{
+    std::unordered_map<const ObjectStore*, std::vector<bool>> seen;
+    const ObjectStore* lastStore = nullptr;
+    std::vector<bool>* lastSeen = nullptr;
+    for (const AcDbObjectId id : ids) {
+        const ObjectStore* const store = ObjectStore::of(id);
+        if (!store)
+            continue;
+        if (store != lastStore) {
+            lastStore = store;
+            lastSeen = &seen[store];
+            lastSeen->resize(store->size());
+        }
+        const std::uint32_t index = ObjectStore::indexOf(id);
+        if (index >= lastSeen->size() || (*lastSeen)[index])
+            continue;
+        (*lastSeen)[index] = true;
+        if (!visit(id))
+            return;
+    }
+}
+
 } // namespace
 
 std::wstring faultOf(const std::vector<AcDbObjectId>& objects)
 {
-    std::vector<AcDbObjectId> unique = objects;
-    std::ranges::sort(unique);
-    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
-    bool isOutOfRange = false;
-    for (const AcDbObjectId id : unique) {
+    bool isFinite = true, isOutOfRange = false;
+    forEachOnce(objects, [&](AcDbObjectId id) {
         const AcDbObject* const object = peekObject(id);
         if (!object)
-            continue;
-        if (!holdsOnlyFinite(*object))
-            return L"図形の数値が有限ではありません";
+            return true;
+        isFinite = holdsOnlyFinite(*object);
+        if (!isFinite)
+            return false;
         const AcDbEntity* const entity = AcDbEntity::cast(object);
         isOutOfRange = isOutOfRange || (entity && !isWithinRange(*entity));
-    }
+        return true;
+    });
+    if (!isFinite)
+        return L"図形の数値が有限ではありません";
     return isOutOfRange ? outOfRangeFault() : L"";
 }
 

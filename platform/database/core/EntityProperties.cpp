@@ -177,10 +177,17 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* database)
 {
     if (!database)
         database = host::databaseOrWorking(*this);
-    if (!database || beginChange() != Acad::eOk)
+    if (!database)
         return;
-    layer_ = ownRecord(*database, SymbolKind::Layer, layer_, [database] { return database->clayer(); });
-    linetype_ = ownRecord(*database, SymbolKind::Linetype, linetype_, [database] { return database->celtype(); });
+    const AcDbObjectId layer =
+        ownRecord(*database, SymbolKind::Layer, layer_, [database] { return database->clayer(); });
+    const AcDbObjectId linetype =
+        ownRecord(*database, SymbolKind::Linetype, linetype_, [database] { return database->celtype(); });
+    // A copy within its drawing has all that already: no change to record.
+    if ((layer == layer_ && linetype == linetype_ && hasColor_ && hasLineWeight_) || beginChange() != Acad::eOk)
+        return;
+    layer_ = layer;
+    linetype_ = linetype;
     if (!std::exchange(hasColor_, true))
         color_ = database->cecolor();
     if (!std::exchange(hasLineWeight_, true))

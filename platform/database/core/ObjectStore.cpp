@@ -1,47 +1,74 @@
 // The store's ids, handles and entity chain. Opening and changing are in ObjectChanges.cpp.
 #include "database/ObjectStore.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace host {
 namespace {
 
-constexpr int kIndexBits = 32;
 constexpr std::size_t kWordBits = 64;
 // A file may hold any handle. One from here up is never reached by counting, so the seed need not pass it.
 constexpr std::uint64_t kUnreachableHandle = std::uint64_t{1} << 62;
 
-// By number. Numbers are never used twice, which keeps the ids of a deleted drawing harmless; 0 is that of the null id.
-// The list outlives every static drawing.
-std::vector<ObjectStore*>& stores()
+} // namespace
+
+SlotList::~SlotList()
 {
-    static auto* const all = new std::vector<ObjectStore*>(1);
-    return *all;
+    for (std::size_t index = 0; index < size_; ++index)
+        (*this)[index].object.reset();
 }
+
+void SlotList::emplace_back()
+{
+    if ((size_ & kChunkMask) == 0)
+        chunks_.push_back(std::make_unique<Slot[]>(kChunkMask + 1));
+    ++size_;
+}
+
+namespace {
+
+// How far beyond twice the count of handles the array may reach to take in a handle.
+constexpr std::uint64_t kDenseSlack = 1024;
 
 } // namespace
 
-ObjectStore::ObjectStore(AcDbDatabase& database)
-    : database_(database), number_(static_cast<std::uint32_t>(stores().size()))
+const std::uint32_t* HandleIndex::find(std::uint64_t handle) const
 {
-    stores().push_back(this);
+    if (handle < dense_.size() && dense_[handle] != kNone)
+        return &dense_[handle];
+    if (sparse_.empty())
+        return nullptr;
+    const auto found = sparse_.find(handle);
+    return found == sparse_.end() ? nullptr : &found->second;
+}
+
+void HandleIndex::set(std::uint64_t handle, std::uint32_t index)
+{
+    if (handle >= dense_.size() && handle < 2 * std::uint64_t{size_} + kDenseSlack)
+        dense_.resize(std::max<std::size_t>(handle + 1, dense_.size() * 2), kNone);
+    if (handle < dense_.size()) {
+        // One that came in while it lay beyond the array moves into it.
+        if (!sparse_.empty() && sparse_.erase(handle) > 0)
+            --size_;
+        size_ += dense_[handle] == kNone ? 1 : 0;
+        dense_[handle] = index;
+        return;
+    }
+    size_ += sparse_.insert_or_assign(handle, index).second ? 1 : 0;
+}
+
+ObjectStore::ObjectStore(AcDbDatabase& database)
+    : database_(database), number_(static_cast<std::uint32_t>(all_ ? all_->size() : 1))
+{
+    if (!all_)
+        all_ = new std::vector<ObjectStore*>(1);
+    all_->push_back(this);
 }
 
 ObjectStore::~ObjectStore()
 {
-    stores()[number_] = nullptr;
-}
-
-ObjectStore* ObjectStore::of(AcDbObjectId id)
-{
-    const std::uint64_t number = id.bits() >> kIndexBits;
-    return number < stores().size() ? stores()[number] : nullptr;
-}
-
-Slot* ObjectStore::slotOf(AcDbObjectId id)
-{
-    ObjectStore* store = of(id);
-    return store && indexOf(id) < store->size() ? &store->slot(id) : nullptr;
+    (*all_)[number_] = nullptr;
 }
 
 Slot& ObjectStore::slot(AcDbObjectId id)
@@ -56,8 +83,8 @@ AcDbObjectId ObjectStore::idAt(std::size_t index) const
 
 AcDbObjectId ObjectStore::find(AcDbHandle handle) const
 {
-    const auto found = indexOfHandle_.find(handle.value());
-    return found == indexOfHandle_.end() ? AcDbObjectId() : idAt(found->second);
+    const std::uint32_t* const index = indexOfHandle_.find(handle.value());
+    return index ? idAt(*index) : AcDbObjectId();
 }
 
 AcDbObjectId ObjectStore::reserve()
@@ -83,7 +110,7 @@ AcDbObjectId ObjectStore::reserve(AcDbHandle handle)
 void ObjectStore::giveHandle(AcDbObjectId id, AcDbHandle handle)
 {
     slot(id).handle = handle;
-    indexOfHandle_[handle.value()] = indexOf(id);
+    indexOfHandle_.set(handle.value(), indexOf(id));
     if (handle.value() < kUnreachableHandle)
         seed_ = std::max(seed_, handle.value() + 1);
 }

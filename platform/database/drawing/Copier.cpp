@@ -51,6 +51,7 @@ Acad::ErrorStatus Copier::check(const std::vector<AcDbObjectId>& entities, AcDbO
 std::vector<AcDbObjectId> Copier::copyEntities(const std::vector<AcDbObjectId>& entities, AcDbObjectId block)
 {
     // All ids first, since the entities may refer to each other.
+    counterparts_.reserve(counterparts_.size() + entities.size());
     for (const AcDbObjectId id : entities) {
         if (!counterparts_.contains(id))
             reserveCopyOf(id);

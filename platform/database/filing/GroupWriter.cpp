@@ -115,6 +115,33 @@ private:
     int section_ = 0;
 };
 
+// Only what holds numbers: names, handles and ids are left out, so that nothing needs to be looked up.
+class NumberWriter : public GroupFiler {
+public:
+    NumberWriter(const AcDbObject& object, GroupSink& sink)
+        : GroupFiler(Medium::File, databaseOrWorking(object), &sink), object_(object)
+    {}
+
+    void write()
+    {
+        const_cast<AcDbObject&>(object_).describe(*this);
+        for (const KeptGroup& kept : object_.extras().kept) {
+            if (!std::holds_alternative<AcDbObjectId>(kept.group.value))
+                sink().put(kept.group);
+        }
+        for (const Group& group : object_.extras().extendedData)
+            sink().put(group);
+    }
+
+    void subclass(const wchar_t*) override {}
+    void symbol(int, SymbolKind, AcDbObjectId&) override {}
+
+private:
+    void reference(int, AcDbObjectId&) override {}
+
+    const AcDbObject& object_;
+};
+
 class NoSink : public GroupSink {
 public:
     void integer(int, std::int64_t) override {}
@@ -151,6 +178,11 @@ private:
 void writeGroups(const AcDbObject& object, GroupSink& sink, Medium medium)
 {
     GroupWriter(object, sink, medium).write();
+}
+
+void writeNumbers(const AcDbObject& object, GroupSink& sink)
+{
+    NumberWriter(object, sink).write();
 }
 
 Groups groupsOf(const AcDbObject& object, Medium medium)

@@ -118,6 +118,30 @@ TEST_F(Objects, HandingOverKeepsTheIdTheHandleAndTheGroup)
     EXPECT_THAT(groupsHolding(id), ElementsAre(group));
 }
 
+// Counted handles are found by position and a file's far ones by a map; a far handle stays found when the counted ones
+// catch up with it, and one given again finds its new slot.
+TEST_F(Objects, EveryHandleFindsItsSlotFarOrNearAndAcrossManySlots)
+{
+    ObjectStore& objects = drawing.parts().objects;
+    std::vector<std::pair<std::uint64_t, AcDbObjectId>> given;
+    // 3000 moves the count on past it; the others lie beyond where counting ever goes.
+    constexpr std::uint64_t kBeyondCounting = std::uint64_t{1} << 62;
+    for (const std::uint64_t far : {std::uint64_t{3000}, kBeyondCounting + 5, ~std::uint64_t{0}})
+        given.emplace_back(far, objects.reserve(AcDbHandle(far)));
+    for (int i = 0; i < 5000; ++i) {
+        const AcDbObjectId id = objects.reserve();
+        given.emplace_back(id.handle().value(), id);
+    }
+    const AcDbObjectId again = objects.reserve();
+    objects.giveHandle(again, AcDbHandle(3000));
+    given.front().second = again;
+
+    for (const auto& [handle, id] : given)
+        EXPECT_EQ(objects.find(AcDbHandle(handle)), id) << handle;
+    EXPECT_TRUE(objects.find(AcDbHandle(2999)).isNull());
+    EXPECT_TRUE(objects.find(AcDbHandle(kBeyondCounting + 6)).isNull());
+}
+
 TEST_F(Objects, TheChainRunsThroughTheSpacesInOrderOfCreationAndSkipsWhatIsErased)
 {
     const AcDbObjectId first = addLine(model);
