@@ -53,7 +53,8 @@ void tally(benchmark::State& state)
     constexpr int kSymbols = 50'000;
     constexpr int kKeys = 2'000;
     inFreshSessions<Session>(state, [&](Session& session) {
-        session.play("VORNSETTATEGUKIGO", ok, Point{0, 0}, enter);
+        // The tally takes the template's text style, as the shipped settings name it.
+        session.play("VORNOPENTEMPLATE", "VORNSETTATEGUKIGO", ok, Point{0, 0}, enter);
         session.run([] {
             for (int i = 1; i < kSymbols; ++i) {
                 CVykBlock symbol;
