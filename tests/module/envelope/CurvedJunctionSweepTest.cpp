@@ -5,7 +5,6 @@
 
 #include "resources/wall/resource.h"
 
-#include <numbers>
 #include <optional>
 #include <random>
 
@@ -15,7 +14,6 @@ using namespace support;
 using namespace testing;
 using Wall = EnvelopeTest::Wall;
 
-constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kArm = 3000;
 // How far an arm's strip runs on past the junction: beyond any meeting of its sides with the other wall.
 constexpr double kReach = 800;

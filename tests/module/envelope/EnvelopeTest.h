@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <random>
 
 namespace support {
@@ -24,6 +25,8 @@ inline Point point(Vec v)
 {
     return {v.real(), v.imag()};
 }
+
+inline constexpr double kDegree = std::numbers::pi / 180;
 
 struct EnvelopeTest : ModuleTest {
     static constexpr const char* kLayer = "壁";
@@ -89,7 +92,6 @@ struct EnvelopeTest : ModuleTest {
     /// ones too where they stopped short of each other. The two far caps stay.
     static Strokes closedCorner(const Arc& first, const Arc& second, double thickness = 200)
     {
-        constexpr double kDegree = 3.14159265358979323846 / 180;
         // Of the two places where the circles meet, the one on the right of the way from the first centre.
         const auto meeting = [&](double radius) {
             const double dx = second.centre.x - first.centre.x, dy = second.centre.y - first.centre.y;
@@ -131,7 +133,6 @@ struct EnvelopeTest : ModuleTest {
 
     static Polyline bulged(const Arc& arc)
     {
-        constexpr double kDegree = 3.14159265358979323846 / 180;
         const auto at = [&](double angle) {
             return Point{arc.centre.x + arc.radius * std::cos(angle * kDegree),
                          arc.centre.y + arc.radius * std::sin(angle * kDegree)};

@@ -3,7 +3,6 @@
 // must make: the union of their bands, or of the closed corner's two halves.
 #include "EnvelopeTest.h"
 
-#include <numbers>
 #include <random>
 
 namespace {
@@ -12,7 +11,6 @@ using namespace support;
 using namespace testing;
 using Wall = EnvelopeTest::Wall;
 
-constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kArm = 3000;
 
 // Where the line through a along u meets the line through b along v.
@@ -98,12 +96,29 @@ struct Sweep : EnvelopeTest {
         draw(frame, first);
         draw(frame, second);
     }
+
+    // A window round the junction leaves the outline, and a second window changes nothing.
+    void expectTheWindowToLeave(const std::vector<Area>& outline, const Frame& frame, const Wall& first,
+                                const Wall& second, double half)
+    {
+        drawBoth(frame, first, second);
+        play(windowRound(frame, half));
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(outline)) << "by window";
+        expectUnchangedBy(windowRound(frame, half));
+    }
 };
 
 struct Thicknesses {
     double first, second;
 };
 constexpr Thicknesses kThicknesses[] = {{150, 150}, {200, 100}, {100, 200}, {180, 120}};
+
+std::string caseOf(int angle, Thicknesses t, double past, const Frame& frame)
+{
+    return (testing::Message() << angle << " degrees, " << t.first << "/" << t.second << ", past " << past << ", "
+                               << PrintToString(frame))
+        .GetString();
+}
 
 // The first arm comes in along the x axis to the origin, where the second leaves at the angle; each ends `past` beyond
 // the meeting of the centre lines (before it when negative).
@@ -132,12 +147,8 @@ TEST_F(Sweep, LCornersCloseByWindowAndByPicks)
             for (const double past : {-40.0, 0.0, 200.0}) {
                 const Corner corner = cornerOf(angle, t, past);
                 const Frame frame = anyFrame();
-                SCOPED_TRACE(testing::Message() << angle << " degrees, " << t.first << "/" << t.second << ", past "
-                                                << past << ", " << PrintToString(frame));
-                drawBoth(frame, corner.first, corner.second);
-                play(windowRound(frame, 600));
-                EXPECT_THAT(strokesIn(frame), OutlineOfUnion(corner.closed)) << "by window";
-                expectUnchangedBy(windowRound(frame, 600));
+                SCOPED_TRACE(caseOf(angle, t, past, frame));
+                expectTheWindowToLeave(corner.closed, frame, corner.first, corner.second, 600);
 
                 // The picked sides must meet as drawn; else the command says so.
                 if (past < 0 || !meetAsDrawn(corner.first, corner.second))
@@ -184,12 +195,8 @@ TEST_F(Sweep, TJunctionsOpenByWindowAndByPicks)
             for (const double past : {-300.0, 0.0, 400.0}) {
                 const Tee tee = teeOf(angle, t, past);
                 const Frame frame = anyFrame();
-                SCOPED_TRACE(testing::Message() << angle << " degrees, " << t.first << "/" << t.second << ", past "
-                                                << past << ", " << PrintToString(frame));
-                drawBoth(frame, tee.through, tee.stem);
-                play(windowRound(frame, 700));
-                EXPECT_THAT(strokesIn(frame), OutlineOfUnion(tee.joined)) << "by window";
-                expectUnchangedBy(windowRound(frame, 700));
+                SCOPED_TRACE(caseOf(angle, t, past, frame));
+                expectTheWindowToLeave(tee.joined, frame, tee.through, tee.stem, 700);
 
                 if (past < 0 || !meetAsDrawn(tee.through, tee.stem))
                     continue;
@@ -218,12 +225,8 @@ TEST_F(Sweep, CrossingWallsOpenIntoEachOther)
             const Wall one = straight({-kArm, 0}, {kArm, 0}, t.first);
             const Wall other = straight(point(-kArm * d), point(kArm * d), t.second);
             const Frame frame = anyFrame();
-            SCOPED_TRACE(testing::Message()
-                         << angle << " degrees, " << t.first << "/" << t.second << ", " << PrintToString(frame));
-            drawBoth(frame, one, other);
-            play(windowRound(frame, 600));
-            EXPECT_THAT(strokesIn(frame), OutlineOfUnion({one.area, other.area})) << "by window";
-            expectUnchangedBy(windowRound(frame, 600));
+            SCOPED_TRACE(caseOf(angle, t, 0, frame));
+            expectTheWindowToLeave({one.area, other.area}, frame, one, other, 600);
             drawBoth(frame, one, other);
             play("VORNENVECROSS", pickSides(frame, one), pickSides(frame, other));
             EXPECT_THAT(strokesIn(frame), OutlineOfUnion({one.area, other.area})) << "by picks";
