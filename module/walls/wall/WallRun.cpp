@@ -172,9 +172,9 @@ bool WallRun::closeCornerWithNewest(std::size_t earlierIndex)
     const auto& [earlierCap, newestCap] = *corner;
     const LinePair earlierSides = earlier->sidesNear(runWalls[earlierIndex], middleOf(earlierCap));
     const LinePair newestSides = newest->sidesNear(runWalls[newestIndex], middleOf(newestCap));
-    if (earlierSides.contains(AcDbObjectId()) || newestSides.contains(AcDbObjectId()) ||
-        !junctionCentreOf(earlierSides, newestSides))
+    if (earlierSides.contains(AcDbObjectId()) || newestSides.contains(AcDbObjectId()))
         return false;
+    const AcGePoint3d earlierEnd = middleOf(earlierCap), newestEnd = middleOf(newestCap);
     const CapCandidates candidates;
-    return shapeJunction(earlierSides, middleOf(earlierCap), newestSides, middleOf(newestCap));
+    return closeCornerNear(earlierSides, earlierEnd, newestSides, newestEnd, earlierEnd + (newestEnd - earlierEnd) / 2);
 }
