@@ -8,7 +8,6 @@
 #include "wrap/geometry/CVykGeo.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -29,8 +28,12 @@ AcGePoint3d middleOf(const WallCap& cap)
 }
 
 // A stretch of the cap, not only a point of it, lies inside the outline or on it.
-bool overlaps(const WallCap& cap, const AcDbCurve& outline)
+bool overlaps(const WallCap& cap, const AcDbCurve& outline, const AcDbExtents& outlineBox)
 {
+    AcDbExtents capBox;
+    capBox.set(cap.onSide1, cap.onSide2);
+    if (!extentsOverlap(capBox, outlineBox, /*touching=*/true))
+        return false;
     const AcDbLine line(cap.onSide1, cap.onSide2);
     AcGePoint3dArray points = crossingsOf(line, outline);
     points.append(cap.onSide1);
@@ -77,9 +80,12 @@ AcDbObjectId pieceNear(const CclsCurve& wall, const AcDbCurve& side, const AcGeP
 
 } // namespace
 
-std::array<WallCap, 2> WallRun::Built::caps() const
+std::optional<WallCap> WallRun::Built::onlyCapIn(const AcDbCurve& outline, const AcDbExtents& box) const
 {
-    return {WallCap{start1, start2}, WallCap{end1, end2}};
+    const bool start = overlaps({start1, start2}, outline, box), end = overlaps({end1, end2}, outline, box);
+    if (start == end)
+        return std::nullopt;
+    return start ? WallCap{start1, start2} : WallCap{end1, end2};
 }
 
 LinePair WallRun::Built::sidesNear(const CclsCurve& wall, const AcGePoint3d& point) const
@@ -132,6 +138,8 @@ void WallRun::cutNewestAgainstTheRest()
     AcDbExtents newestBox;
     if (!pNewestOutline || pNewestOutline->getGeomExtents(newestBox) != Acad::eOk)
         return;
+    if (runBuilt.back())
+        runBuilt.back()->outlineBox = newestBox;
     for (const int index : runBoxes.near(newestBox)) {
         const auto i = static_cast<std::size_t>(index);
         if (closeCornerWithNewest(i))
@@ -157,24 +165,17 @@ bool WallRun::closeCornerWithNewest(std::size_t earlierIndex)
                     *pNewestOutline = runOutlines[newestIndex].get();
     if (!earlier || !newest || !pEarlierOutline || !pNewestOutline)
         return false;
-    std::optional<std::pair<WallCap, WallCap>> corner;
-    for (const WallCap& earlierCap : earlier->caps()) {
-        for (const WallCap& newestCap : newest->caps()) {
-            if (!overlaps(earlierCap, *pNewestOutline) || !overlaps(newestCap, *pEarlierOutline))
-                continue;
-            if (corner)
-                return false;
-            corner = {earlierCap, newestCap};
-        }
-    }
-    if (!corner)
+    // The cut is the rule, so the cheaper half of the test goes first.
+    const std::optional<WallCap> earlierCap = earlier->onlyCapIn(*pNewestOutline, newest->outlineBox);
+    const std::optional<WallCap> newestCap =
+        earlierCap ? newest->onlyCapIn(*pEarlierOutline, earlier->outlineBox) : std::nullopt;
+    if (!newestCap)
         return false;
-    const auto& [earlierCap, newestCap] = *corner;
-    const LinePair earlierSides = earlier->sidesNear(runWalls[earlierIndex], middleOf(earlierCap));
-    const LinePair newestSides = newest->sidesNear(runWalls[newestIndex], middleOf(newestCap));
+    const AcGePoint3d earlierEnd = middleOf(*earlierCap), newestEnd = middleOf(*newestCap);
+    const LinePair earlierSides = earlier->sidesNear(runWalls[earlierIndex], earlierEnd);
+    const LinePair newestSides = newest->sidesNear(runWalls[newestIndex], newestEnd);
     if (earlierSides.contains(AcDbObjectId()) || newestSides.contains(AcDbObjectId()))
         return false;
-    const AcGePoint3d earlierEnd = middleOf(earlierCap), newestEnd = middleOf(newestCap);
     const CapCandidates candidates;
     return closeCornerNear(earlierSides, earlierEnd, newestSides, newestEnd, earlierEnd + (newestEnd - earlierEnd) / 2);
 }

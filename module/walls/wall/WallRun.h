@@ -8,7 +8,6 @@
 #include "walls/wall/CclsWall.h"
 #include "walls/wall/WallSettings.h"
 
-#include <array>
 #include <optional>
 
 class WallRun {
@@ -23,9 +22,11 @@ private:
     struct Built {
         CurvePtr pSide1, pSide2;
         AcGePoint3d start1, start2, end1, end2;
+        AcDbExtents outlineBox;
 
         static std::optional<Built> of(const CclsCurve& wall);
-        std::array<WallCap, 2> caps() const;
+        // The one cap that has a stretch in the outline; none when both have, or neither.
+        std::optional<WallCap> onlyCapIn(const AcDbCurve& outline, const AcDbExtents& box) const;
         // Of each side, what is left of it nearest the point.
         LinePair sidesNear(const CclsCurve& wall, const AcGePoint3d& point) const;
     };
