@@ -114,11 +114,12 @@ TEST_F(WallRunSweep, CornersDrawnWallByWallClose)
         const bool curved = i % 2 == 1;
         const double thickness = anyThickness();
         const double past = coin() ? 0 : std::round(uniform(0, 0.45) * thickness * 10) / 10;
-        // A curved leaving arm turns either way, unless it would turn back across the corner; the outer sides must
-        // meet on the arms.
+        // A curved leaving arm turns either way, unless it would turn back across the corner. Straight outer sides
+        // meet within half an arm's length of the corner; the outline worked out for curved arms, divided by the line
+        // between the meetings, holds up to 130 degrees.
         const double firstRadius = curved ? uniform(1500, 5000) : 0;
         const double secondRadius = curved ? (coin() ? 1 : -1) * uniform(1500, 5000) : 0;
-        const double angle = uniform(5, secondRadius > 0 ? 110 : 160);
+        const double angle = uniform(5, secondRadius > 0 ? 110 : curved ? 130 : 160);
         const std::optional<Corner> corner = cornerOf(angle, thickness, thickness, past, firstRadius, secondRadius);
         if (!corner)
             continue;
