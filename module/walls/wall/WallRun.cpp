@@ -142,8 +142,12 @@ void WallRun::cutNewestAgainstTheRest()
         runBuilt.back()->outlineBox = newestBox;
     for (const int index : runBoxes.near(newestBox)) {
         const auto i = static_cast<std::size_t>(index);
-        if (closeCornerWithNewest(i))
+        if (closeCornerWithNewest(i)) {
+            outlineAsItIsNow(i);
+            outlineAsItIsNow(runWalls.size() - 1);
+            pNewestOutline = runOutlines.back().get();
             continue;
+        }
         const AcDbCurve* pOutline = runOutlines[i].get();
         // A face that both walls have is left to the earlier one.
         runWalls[i].cutByBoundaries({pNewestOutline}, pOutline);
@@ -153,10 +157,10 @@ void WallRun::cutNewestAgainstTheRest()
 }
 
 // Two walls both end at one place when the cap of each has a stretch in the other's outline there, and at no other
-// pair of ends.
-// Cutting them by each other would leave the union of their bands, with a notch at the outer corner; instead each
-// side runs on or back to where it meets the same side of the other wall. Walls that cannot make a corner so, such as
-// two in line, are left to the cut.
+// pair of ends. Cutting them by each other would leave the union of their bands, with a notch at the outer corner;
+// instead each side runs on or back to where it meets the same side of the other wall. Walls that cannot make a corner
+// so, such as two in line, and a place that a third wall covers, where they make a T or a crossing with it, are left
+// to the cut.
 bool WallRun::closeCornerWithNewest(std::size_t earlierIndex)
 {
     const std::size_t newestIndex = runWalls.size() - 1;
@@ -172,10 +176,38 @@ bool WallRun::closeCornerWithNewest(std::size_t earlierIndex)
     if (!newestCap)
         return false;
     const AcGePoint3d earlierEnd = middleOf(*earlierCap), newestEnd = middleOf(*newestCap);
+    const AcGePoint3d place = earlierEnd + (newestEnd - earlierEnd) / 2;
+    if (isCoveredByAnother(place, {earlierIndex, newestIndex}))
+        return false;
     const LinePair earlierSides = earlier->sidesNear(runWalls[earlierIndex], earlierEnd);
     const LinePair newestSides = newest->sidesNear(runWalls[newestIndex], newestEnd);
     if (earlierSides.contains(AcDbObjectId()) || newestSides.contains(AcDbObjectId()))
         return false;
     const CapCandidates candidates;
-    return closeCornerNear(earlierSides, earlierEnd, newestSides, newestEnd, earlierEnd + (newestEnd - earlierEnd) / 2);
+    return closeCornerNear(earlierSides, earlierEnd, newestSides, newestEnd, place);
+}
+
+// Walls that come later are cut, and faces shared with them kept, by the corner as it now is. A wall already cut in
+// pieces keeps the outline that it was built with.
+void WallRun::outlineAsItIsNow(std::size_t wall)
+{
+    CclsCurve::OutlinePtr pOutline = runWalls[wall].createOutline();
+    AcDbExtents box;
+    if (!pOutline || !runBuilt[wall] || pOutline->getGeomExtents(box) != Acad::eOk)
+        return;
+    runOutlines[wall] = std::move(pOutline);
+    runBuilt[wall]->outlineBox = box;
+}
+
+bool WallRun::isCoveredByAnother(const AcGePoint3d& place, const std::array<std::size_t, 2>& walls) const
+{
+    AcDbExtents box;
+    box.addPoint(place);
+    for (const int index : runBoxes.near(box)) {
+        const auto i = static_cast<std::size_t>(index);
+        if (std::ranges::find(walls, i) == walls.end() && runOutlines[i] &&
+            CVykGeo::isPointInside(runOutlines[i].get(), place))
+            return true;
+    }
+    return false;
 }

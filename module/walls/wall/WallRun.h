@@ -8,6 +8,7 @@
 #include "walls/wall/CclsWall.h"
 #include "walls/wall/WallSettings.h"
 
+#include <array>
 #include <optional>
 
 class WallRun {
@@ -34,9 +35,13 @@ private:
     void joinNewestAtCorners();
     void cutNewestAgainstTheRest();
     bool closeCornerWithNewest(std::size_t earlierIndex);
+    void outlineAsItIsNow(std::size_t wall);
+    // The outline of a wall of the run other than those two holds the point.
+    bool isCoveredByAnother(const AcGePoint3d& place, const std::array<std::size_t, 2>& walls) const;
 
     std::vector<CclsWall> runWalls;
-    // Of each wall as it was built; null where there is none. A continuous run needs none.
+    // Of each wall as it was built, or as a closed corner left it; null where there is none. A continuous run needs
+    // none.
     std::vector<CclsCurve::OutlinePtr> runOutlines;
     // By their place in runWalls; nothing where the sides could not be told.
     std::vector<std::optional<Built>> runBuilt;
