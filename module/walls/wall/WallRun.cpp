@@ -237,7 +237,6 @@ bool WallRun::closeCornerWithNewest(std::size_t earlierIndex)
     const LinePair newestSides = newest->sidesNear(runWalls[newestIndex], newestEnd);
     if (earlierSides.contains(AcDbObjectId()) || newestSides.contains(AcDbObjectId()))
         return false;
-    const CapCandidates candidates;
     if (!closeCornerNear(earlierSides, earlierEnd, newestSides, newestEnd, place))
         return false;
     earlier->closedAt(*earlierAtStart, earlierSides, place);
