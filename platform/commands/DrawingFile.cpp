@@ -76,7 +76,7 @@ Task<bool> mayDropDrawing()
 
     const MessageBox::Choice choice =
         frontend().showMessage({format(L"%s への変更を保存しますか?", drawingName()), MessageBox::Buttons::YesNoCancel,
-                                MessageBox::Icon::Question});
+                                MessageBox::Icon::Question, MessageBox::Choice::Yes});
     if (choice == MessageBox::Choice::Yes)
         co_return co_await saveUnderOwnName();
     co_return choice == MessageBox::Choice::No;

@@ -9,6 +9,7 @@
 
 #include <host/Menus.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
@@ -114,6 +115,82 @@ void nameButtons(QMessageBox& box)
             shown->setText(name);
     }
 }
+
+QMessageBox::StandardButton buttonOf(Choice choice)
+{
+    switch (choice) {
+    case Choice::Ok:
+        return QMessageBox::Ok;
+    case Choice::Yes:
+        return QMessageBox::Yes;
+    case Choice::No:
+        return QMessageBox::No;
+    case Choice::Cancel:
+        break;
+    }
+    return QMessageBox::Cancel;
+}
+
+bool isKey(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride ||
+           type == QEvent::InputMethod;
+}
+
+// A letter typed without Alt is text meant for somewhere else, such as the rest of a path typed ahead.
+bool isPlainLetter(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    return !(key.modifiers() & Qt::AltModifier) && !text.isEmpty() && text.front().isPrint() && !text.front().isSpace();
+}
+
+// Keeps from a question that could throw work away every key that was not typed at it on purpose: those already on
+// their way before it was shown, and letters without Alt, which would otherwise answer as the buttons' mnemonics.
+class DeliberateKeys : public QObject {
+public:
+    explicit DeliberateKeys(QWidget& question) : m_question(question) { qApp->installEventFilter(this); }
+    ~DeliberateKeys() override { qApp->removeEventFilter(this); }
+    DeliberateKeys(const DeliberateKeys&) = delete;
+    DeliberateKeys& operator=(const DeliberateKeys&) = delete;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (receiver == &m_question && event->type() == QEvent::Show && !m_hasPostedFence) {
+            // Whatever was queued before this posted event was typed before the question could be seen.
+            m_hasPostedFence = true;
+            QCoreApplication::postEvent(this, new QEvent(kFence));
+        }
+        if (!isKey(event->type()) || !isWithinQuestion(receiver))
+            return false;
+        if (!m_isSeen) {
+            event->accept(); // a shortcut override taken here keeps the mnemonic from firing
+            return true;
+        }
+        if (event->type() == QEvent::InputMethod)
+            return true; // composed text is never an answer
+        return event->type() != QEvent::ShortcutOverride && isPlainLetter(static_cast<QKeyEvent&>(*event));
+    }
+
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() == kFence)
+            m_isSeen = true;
+    }
+
+private:
+    static constexpr auto kFence = static_cast<QEvent::Type>(QEvent::User + 27);
+
+    bool isWithinQuestion(QObject* receiver) const
+    {
+        auto* const widget = qobject_cast<QWidget*>(receiver);
+        return widget && (widget == &m_question || m_question.isAncestorOf(widget));
+    }
+
+    QWidget& m_question;
+    bool m_hasPostedFence = false;
+    bool m_isSeen = false;
+};
 
 Choice refusalOf(Buttons buttons)
 {
@@ -422,6 +499,11 @@ host::MessageBox::Choice Window::showMessage(const host::MessageBox& box)
         return refusalOf(box.buttons);
     QMessageBox question(iconOf(box.icon), QStringLiteral("Quorvin"), qt(box.text), buttonsOf(box.buttons), this);
     nameButtons(question);
+    std::optional<DeliberateKeys> onlyDeliberateKeys;
+    if (box.keepsWork) {
+        question.setDefaultButton(buttonOf(*box.keepsWork));
+        onlyDeliberateKeys.emplace(question);
+    }
     const Choice choice = choiceOf(question.exec());
     takeFocusBack();
     return choice;

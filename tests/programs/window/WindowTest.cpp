@@ -1044,3 +1044,101 @@ TEST_F(Window, TheFittingKindsButtonIsShownHeldDown)
 }
 
 } // namespace
+
+// Keys that reach the question whether to save: those already on their way when it is shown, typed at it as letters,
+// or with Alt. Only Enter, ESC and Alt with a button's letter answer it; Enter saves.
+TEST_F(Window, TheSaveQuestionTakesOnlyTheKeysMeantForIt)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    struct Row {
+        std::string name;
+        std::vector<Key> before; ///< reach the question as it is shown
+        std::vector<Key> after;  ///< typed at it once it is seen
+        std::vector<Key> later;  ///< once a mnemonic's click would have come
+        bool saves;
+        bool dropsTheDrawing;
+    };
+    const Row rows[] = {
+        {"keys on their way",
+         {{Qt::Key_N}, {Qt::Key_Return}, {Qt::Key_N, Qt::AltModifier}},
+         {},
+         {{Qt::Key_Escape}},
+         false,
+         false},
+        {"plain letters, then Enter", {}, {{Qt::Key_N}, {Qt::Key_Y}}, {{Qt::Key_Return}}, true, true},
+        {"Alt with the letter", {}, {{Qt::Key_N, Qt::AltModifier}}, {}, false, true},
+    };
+    const std::string path = folder.path("plan.dxf");
+    // Keys posted as the box is made ready to show reach it as keys typed a moment before it came would.
+    QWidget* question = nullptr;
+    const std::vector<Key>* before = nullptr;
+    struct Watch : QObject {
+        std::function<void(QObject*)> polished;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::ChildPolished)
+                polished(static_cast<QChildEvent*>(event)->child());
+            return false;
+        }
+    } watch;
+    watch.polished = [&](QObject* child) {
+        auto* const box = qobject_cast<QMessageBox*>(child);
+        if (!box || box == question)
+            return;
+        question = box;
+        for (const Key& key : *before) {
+            const QString text = key.key == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral("n");
+            QApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, key.key, key.modifiers, text));
+            QApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, key.key, key.modifiers, text));
+        }
+    };
+    window.installEventFilter(&watch);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.newDrawing();
+        host.writeDrawing(host::fromUtf8(path));
+        host.openDrawing(host::fromUtf8(path));
+        add(Line{{0, 0}, {1000, 0}});
+        question = nullptr;
+        before = &row.before;
+        bool offeredAFile = false;
+        const auto typeAtTheQuestion = [](const std::vector<Key>& keys) {
+            QWidget* const box = QApplication::activeModalWidget();
+            box->activateWindow(); // for the buttons' mnemonics
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            // Through the window system, as a person's keys come, so that Alt reaches the mnemonics.
+            for (const Key& key : keys)
+                QTest::keyClick(box->windowHandle(), key.key, key.modifiers);
+        };
+        QElapsedTimer sinceTyped;
+        person.then(prompt(Kind::Command), [this] { type(QStringLiteral("OPEN")); }).then(modal<QMessageBox>(), [&] {
+            typeAtTheQuestion(row.after);
+            sinceTyped.start();
+        });
+        if (!row.later.empty()) {
+            constexpr qint64 kLongerThanAClicksAnimation = 400; // milliseconds
+            person.then([&] { return sinceTyped.elapsed() > kLongerThanAClicksAnimation && modal<QMessageBox>()(); },
+                        [&] { typeAtTheQuestion(row.later); });
+        }
+        if (row.dropsTheDrawing) {
+            person.then(modal<QFileDialog>(), [&] {
+                offeredAFile = true;
+                QMetaObject::invokeMethod(QApplication::activeModalWidget(), "reject");
+            });
+        }
+        person.then(atTheCommandPrompt(), [&] {
+            EXPECT_EQ(host::hasUnsavedChanges(), !row.saves);
+            EXPECT_THAT(lines(), ElementsAre(Line{{0, 0}, {1000, 0}}));
+            host.newDrawing();
+            window.close();
+        });
+        person.play(host);
+        EXPECT_EQ(offeredAFile, row.dropsTheDrawing);
+        host.openDrawing(host::fromUtf8(path));
+        EXPECT_THAT(lines(), SizeIs(row.saves ? 1 : 0));
+    }
+    window.removeEventFilter(&watch);
+}
