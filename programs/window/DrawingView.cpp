@@ -27,8 +27,7 @@
 namespace window {
 namespace {
 
-// How far a snap reaches, and how big its marker and the pick box are, in pixels.
-constexpr double kSnapReach = 12;
+// How big a snap's marker and the pick box are, in pixels.
 constexpr double kMarkerSize = 6;
 constexpr double kPickBoxSize = 5;
 constexpr double kZoomStep = 1.25;
@@ -172,7 +171,7 @@ AcGePoint3d DrawingView::track(const QPointF& pixel)
     m_tracked = raw;
     if (!takesPoints(m_prompt.kind) || m_prompt.band == host::RubberBand::SelectionBox)
         return raw;
-    m_snap = findSnap(raw, kSnapReach * host::view().unitsPerPixel(), host::integerVariable(L"OSMODE"));
+    m_snap = findSnap(raw, host::view().unitsPerPixel(), host::integerVariable(L"OSMODE"));
     if (m_snap)
         m_tracked = m_snap->point;
     else if (host::integerVariable(L"ORTHOMODE") && m_prompt.band == host::RubberBand::Line)

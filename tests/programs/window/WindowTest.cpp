@@ -1142,3 +1142,52 @@ TEST_F(Window, TheSaveQuestionTakesOnlyTheKeysMeantForIt)
     }
     window.removeEventFilter(&watch);
 }
+
+// The README's grid on A3 at 1/100, far from the origin: every pixel within 2 of a crossing of grid lines snaps to the
+// crossing, though the grid dimensions' extension lines end 100 mm, here 3 pixels, from the outer ones.
+TEST_F(Window, APickNearAGridCrossingTakesTheCrossing)
+{
+    const AcGePoint3d origin(10677.439024390244, 4321.25, 0);
+    const double across[] = {0, 3640, 5460, 9100};
+    const double up[] = {0, 3640, 7280};
+    writeFile(folder.path("grid.scr"), "VORNOPENTEMPLATE\nVORNNEWDWG\n:select 104 A3\n:click 222\n:ok\n"
+                                       "VORNADDTORI\n:set 198 3640,1820,3640\n:set 208 3640*2\n:ok\n"
+                                       "10677.439024390244,4321.25\n");
+    startup::Arguments arguments;
+    arguments.script = host::fromUtf8(folder.path("grid.scr"));
+    host::setIntegerVariable(L"OSMODE", host::kEndSnap | host::kMiddleSnap | host::kIntersectionSnap);
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDCOLUMN")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Point), [&, this] {
+            // As on a screen where the extension lines end 3 pixels from the crossings.
+            host::View& view = host::view();
+            view.height = view.pixelsHigh * 100 / 3.0;
+            view.centre = origin + AcGeVector3d(across[3] / 2, up[2] / 2, 0);
+            window.drawingView().invalidate();
+            for (const double x : across) {
+                for (const double y : up) {
+                    const AcGePoint3d crossing = origin + AcGeVector3d(x, y, 0);
+                    const AcGePoint2d at = host::view().toPixel(crossing);
+                    for (int dy = -2; dy <= 2; ++dy) {
+                        for (int dx = -2; dx <= 2; ++dx) {
+                            const QPoint mouse(qRound(at.x) + dx, qRound(at.y) + dy);
+                            if (std::hypot(mouse.x() - at.x, mouse.y() - at.y) > 2)
+                                continue;
+                            QTest::mouseMove(&window.drawingView(), mouse);
+                            EXPECT_LT(host::cursor().distanceTo(crossing), 1e-6)
+                                << x << "," << y << " from " << dx << "," << dy << ": " << host::cursor().x << ","
+                                << host::cursor().y;
+                        }
+                    }
+                }
+            }
+            key(Qt::Key_Escape);
+        });
+    closeWithoutSaving();
+    window::Begun begun;
+    person.play([&] {
+        begun = window::begin(host, window, arguments);
+        if (!begun.hasQuit)
+            host.run();
+    });
+}
