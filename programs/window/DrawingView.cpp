@@ -8,6 +8,7 @@
 #include "editor/Drawing.h"
 #include "editor/Screen.h"
 #include "editor/SystemVariables.h"
+#include "window/Grid.h"
 #include "window/Painter.h"
 
 #include <host/Blocks.h>
@@ -153,6 +154,15 @@ void DrawingView::setPrompt(const host::Prompt& prompt)
     update();
 }
 
+void DrawingView::snapsChanged()
+{
+    m_snap.reset();
+    m_tracked.reset();
+    if (m_mouse && m_handlers.moved)
+        m_handlers.moved(track(*m_mouse));
+    update();
+}
+
 void DrawingView::invalidate()
 {
     m_isDrawn = false;
@@ -173,10 +183,12 @@ AcGePoint3d DrawingView::track(const QPointF& pixel)
         return raw;
     m_snap = findSnap(raw, host::view().unitsPerPixel(), host::integerVariable(L"OSMODE"));
     if (m_snap)
-        m_tracked = m_snap->point;
-    else if (host::integerVariable(L"ORTHOMODE") && m_prompt.band == host::RubberBand::Line)
-        m_tracked = orthogonal(m_prompt.base, raw);
-    return *m_tracked;
+        return *(m_tracked = m_snap->point);
+    // Orthogonal mode has the last word, so the grid snap only chooses the point along the orthogonal.
+    const AcGePoint3d onTheGrid = snapsToGrid() ? snapLattice().nearest(raw) : raw;
+    if (host::integerVariable(L"ORTHOMODE") && m_prompt.band == host::RubberBand::Line)
+        return *(m_tracked = orthogonal(m_prompt.base, onTheGrid));
+    return *(m_tracked = onTheGrid);
 }
 
 void DrawingView::drawEntities(QImage& picture, const host::View& view, double margin)
@@ -213,6 +225,8 @@ void DrawingView::drawPanned()
     for (const QRect& strip : exposed) {
         QImage pixels = pixelsOf(m_drawing, strip);
         pixels.fill(kBackground);
+        if (showsGrid())
+            drawGrid(pixels, partOf(host::view(), strip));
         drawEntities(pixels, partOf(host::view(), strip), kReachOfAStroke * host::view().unitsPerPixel());
     }
 }
@@ -224,6 +238,8 @@ void DrawingView::renderDrawing()
     m_drawing.fill(kBackground);
     m_highlighted.clear();
     m_panned = {};
+    if (showsGrid())
+        drawGrid(m_drawing, host::view());
     drawEntities(m_drawing, host::view(), 0);
 
     AcDbDatabase& drawing = host::drawing();

@@ -34,6 +34,8 @@ public:
     void setPrompt(const host::Prompt& prompt);
     /// The entities changed, or the view did: they are drawn again at the next paint.
     void invalidate();
+    /// A snap or orthogonal mode was switched: the point at the mouse is found again.
+    void snapsChanged();
     /// Entities of the current space that the host keeps and cannot draw.
     int undrawable() const { return m_undrawable; }
     /// The point that a click there would give.

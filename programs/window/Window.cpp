@@ -6,6 +6,7 @@
 #include "window/CommandLine.h"
 #include "window/DialogView.h"
 #include "window/DrawingView.h"
+#include "window/Grid.h"
 
 #include <host/Menus.h>
 
@@ -285,6 +286,12 @@ void Window::addFileMenu()
     QAction* const orthogonal = edit->addAction(QStringLiteral("直交モード"));
     orthogonal->setShortcut(Qt::Key_F8);
     connect(orthogonal, &QAction::triggered, this, [this] { toggleOrthogonal(); });
+    QAction* const grid = edit->addAction(QStringLiteral("グリッド表示"));
+    grid->setShortcut(Qt::Key_F7);
+    connect(grid, &QAction::triggered, this, [this] { toggleGrid(); });
+    QAction* const gridSnap = edit->addAction(QStringLiteral("グリッド スナップ"));
+    gridSnap->setShortcut(Qt::Key_F9);
+    connect(gridSnap, &QAction::triggered, this, [this] { toggleGridSnap(); });
 }
 
 void Window::addModuleMenus()
@@ -311,9 +318,12 @@ void Window::updateStatus(const AcGePoint3d& cursor)
     m_coordinates->setText(QStringLiteral("%1, %2").arg(cursor.x, 0, 'f', 1).arg(cursor.y, 0, 'f', 1));
     const int snaps = host::integerVariable(L"OSMODE");
     const bool snapping = snaps > 0 && !(snaps & kSnapsOff);
-    m_modes->setText(QStringLiteral("スナップ %1  直交 %2")
-                         .arg(snapping ? QStringLiteral("ON") : QStringLiteral("OFF"))
-                         .arg(host::integerVariable(L"ORTHOMODE") ? QStringLiteral("ON") : QStringLiteral("OFF")));
+    const auto state = [](bool on) { return on ? QStringLiteral("ON") : QStringLiteral("OFF"); };
+    m_modes->setText(QStringLiteral("スナップ %1  直交 %2  グリッド %3  グリッド スナップ %4")
+                         .arg(state(snapping))
+                         .arg(state(host::integerVariable(L"ORTHOMODE") != 0))
+                         .arg(state(showsGrid()))
+                         .arg(state(snapsToGrid())));
     const int undrawable = m_view->undrawable();
     m_undrawable->setText(undrawable ? QStringLiteral("表示できない図形 %1 個").arg(undrawable) : QString());
 }
@@ -329,12 +339,28 @@ void Window::toggleSnaps()
 {
     const int snaps = host::integerVariable(L"OSMODE");
     host::setIntegerVariable(L"OSMODE", snaps == 0 ? kAllSnaps : snaps ^ kSnapsOff);
+    m_view->snapsChanged();
     updateStatus(host::cursor());
 }
 
 void Window::toggleOrthogonal()
 {
     host::setIntegerVariable(L"ORTHOMODE", host::integerVariable(L"ORTHOMODE") ? 0 : 1);
+    m_view->snapsChanged();
+    updateStatus(host::cursor());
+}
+
+void Window::toggleGrid()
+{
+    host::setIntegerVariable(L"GRIDMODE", showsGrid() ? 0 : 1);
+    m_view->invalidate();
+    updateStatus(host::cursor());
+}
+
+void Window::toggleGridSnap()
+{
+    host::setIntegerVariable(L"SNAPMODE", snapsToGrid() ? 0 : 1);
+    m_view->snapsChanged();
     updateStatus(host::cursor());
 }
 

@@ -66,6 +66,8 @@ private:
     void erasePickFirst();
     void toggleSnaps();
     void toggleOrthogonal();
+    void toggleGrid();
+    void toggleGridSnap();
 
     /// While the window closes, or a menu's command waits, the running command is ended.
     std::optional<host::Answer> answerForYou(const host::Prompt& prompt);

@@ -17,6 +17,7 @@
 #include "window/CommandLine.h"
 #include "window/DialogView.h"
 #include "window/DrawingView.h"
+#include "window/Grid.h"
 #include "window/Painter.h"
 
 #include "resources/tategu/resource.h"
@@ -1190,4 +1191,190 @@ TEST_F(Window, APickNearAGridCrossingTakesTheCrossing)
         if (!begun.hasQuit)
             host.run();
     });
+}
+
+// A snap grid as the variables give it, worked out on its own: the two steps as vectors, and the point solved for.
+struct SnapGrid {
+    AcGePoint3d base;
+    double angle;
+    double unitX;
+    double unitY;
+
+    void set() const
+    {
+        host::setPointVariable(L"SNAPBASE", base);
+        host::setRealVariable(L"SNAPANG", angle);
+        host::setPointVariable(L"SNAPUNIT", {unitX, unitY, 0});
+    }
+    AcGeVector3d stepX() const { return AcGeVector3d(std::cos(angle), std::sin(angle), 0) * unitX; }
+    AcGeVector3d stepY() const { return AcGeVector3d(-std::sin(angle), std::cos(angle), 0) * unitY; }
+    AcGePoint3d at(double i, double j) const { return base + stepX() * i + stepY() * j; }
+    // Of the four points of the cell that holds the point, the nearest.
+    AcGePoint3d nearest(const AcGePoint3d& point) const
+    {
+        const AcGeVector3d offset = point - base;
+        const AcGeVector3d x = stepX(), y = stepY();
+        const double determinant = x.x * y.y - x.y * y.x;
+        const double i = (offset.x * y.y - offset.y * y.x) / determinant;
+        const double j = (x.x * offset.y - x.y * offset.x) / determinant;
+        AcGePoint3d best = at(std::floor(i), std::floor(j));
+        for (const double ii : {std::floor(i), std::ceil(i)}) {
+            for (const double jj : {std::floor(j), std::ceil(j)}) {
+                if (at(ii, jj).distanceTo(point) < best.distanceTo(point))
+                    best = at(ii, jj);
+            }
+        }
+        return best;
+    }
+};
+
+QString statusText(const window::Window& window)
+{
+    QStringList shown;
+    for (const QLabel* label : window.statusBar()->findChildren<QLabel*>())
+        shown << label->text();
+    return shown.join(QLatin1Char('|'));
+}
+
+// With F9 the mouse and its clicks keep to the snap grid, turned and far from the origin; an object snap comes first,
+// orthogonal mode has the last word, and a typed point is taken as it is.
+TEST_F(Window, PickedPointsKeepToTheSnapGrid)
+{
+    std::mt19937 random(27);
+    std::uniform_real_distribution<double> far(-5e6, 5e6);
+    std::uniform_real_distribution<double> turn(-M_PI / 2, M_PI / 2);
+    std::uniform_real_distribution<double> unit(20, 400);
+    std::uniform_int_distribution<int> pixelX(0, 1000), pixelY(0, 500);
+    const SnapGrid plain{{1e6 + 3, -2e6 + 7, 0}, 0, 100, 100};
+    AcGePoint3d firstPoint;
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("LINE")); })
+        .then(prompt(Kind::Point),
+              [&, this] {
+                  key(Qt::Key_F9);
+                  EXPECT_THAT(statusText(window).toStdString(), HasSubstr("グリッド スナップ ON"));
+                  window::DrawingView& view = window.drawingView();
+                  for (int lattice = 0; lattice < 30; ++lattice) {
+                      const SnapGrid grid{{far(random), far(random), 0}, turn(random), unit(random), unit(random)};
+                      grid.set();
+                      host::view().centre = grid.base + AcGeVector3d(far(random), far(random), 0) * 1e-3;
+                      for (int pick = 0; pick < 10; ++pick) {
+                          const QPoint mouse(pixelX(random), pixelY(random));
+                          QTest::mouseMove(&view, mouse);
+                          const AcGePoint3d expected = grid.nearest(view.pointAt(mouse));
+                          EXPECT_LT(host::cursor().distanceTo(expected), 1e-6) << lattice << " at " << pick;
+                      }
+                  }
+                  plain.set();
+                  host::view().centre = plain.base;
+                  const QPoint mouse(pixelOf(plain.at(3.3, -1.8)));
+                  firstPoint = plain.nearest(view.pointAt(mouse));
+                  QTest::mouseClick(&view, Qt::LeftButton, {}, mouse);
+              })
+        .then(prompt(Kind::Point),
+              [&, this] {
+                  window::DrawingView& view = window.drawingView();
+                  add(Line{plain.at(10.37, 0.41), plain.at(12, 5)});
+                  host::setIntegerVariable(L"OSMODE", host::kEndSnap);
+                  QTest::mouseMove(&view, pixelOf(plain.at(10.37, 0.41)) + QPoint(1, 1));
+                  EXPECT_LT(host::cursor().distanceTo(plain.at(10.37, 0.41)), 1e-6) << "the end comes first";
+                  host::setIntegerVariable(L"OSMODE", 0);
+                  key(Qt::Key_F8);
+                  QTest::mouseMove(&view, pixelOf(firstPoint + AcGeVector3d(740, 180, 0)));
+                  EXPECT_LT(host::cursor().distanceTo(firstPoint + AcGeVector3d(700, 0, 0)), 1e-6);
+                  key(Qt::Key_F8);
+                  QTest::mouseClick(&view, Qt::LeftButton, {}, pixelOf(firstPoint + AcGeVector3d(740, 180, 0)));
+              })
+        .then(prompt(Kind::Point), [this] { type(QStringLiteral("1000012.5,-1999988.25")); })
+        .then(prompt(Kind::Point), [this] { key(Qt::Key_Return); })
+        .then(
+            prompt(Kind::Command),
+            [&, this] {
+                const AcGePoint3d second = firstPoint + AcGeVector3d(700, 200, 0);
+                EXPECT_THAT(lines(), IsSupersetOf({Line{firstPoint, second}, Line{second, {1000012.5, -1999988.25}}}));
+                key(Qt::Key_F9);
+                EXPECT_THAT(statusText(window).toStdString(), HasSubstr("グリッド スナップ OFF"));
+                window.close();
+            })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
+// GRID shows the grid, and F7 hides and shows it: a point at each of its crossings in the view, turned and far from the
+// origin, with nothing between, and fewer rows and columns where they would be closer than a few pixels.
+TEST_F(Window, TheGridIsShownWhereItsPointsLie)
+{
+    const auto shows = [this](const SnapGrid& grid, double i, double j) {
+        const QImage shown = window.drawingView().grab().toImage();
+        const AcGePoint2d pixel = host::view().toPixel(grid.at(i, j));
+        return isNear(shown, qRound(pixel.x), qRound(pixel.y), window::kGridColour.rgb());
+    };
+    // The steps from the grid point nearest the view's centre to those that lie well inside the view.
+    const auto inView = [](const SnapGrid& grid) {
+        std::vector<std::pair<int, int>> steps;
+        const AcGePoint3d centre = host::view().centre;
+        const double reach = host::view().width() + host::view().height;
+        const int most = static_cast<int>(reach / std::min(grid.unitX, grid.unitY)) + 2;
+        const AcGePoint3d nearCentre = grid.nearest(centre);
+        for (int i = -most; i <= most; ++i) {
+            for (int j = -most; j <= most; ++j) {
+                const AcGePoint2d pixel = host::view().toPixel(nearCentre + grid.stepX() * i + grid.stepY() * j);
+                if (pixel.x > 2 && pixel.y > 2 && pixel.x < host::view().pixelsWide - 3 &&
+                    pixel.y < host::view().pixelsHigh - 3)
+                    steps.emplace_back(i, j);
+            }
+        }
+        return steps;
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> far(-5e6, 5e6);
+    std::uniform_real_distribution<double> turn(-M_PI / 2, M_PI / 2);
+    std::uniform_real_distribution<double> unit(45, 150); // 9 to 30 pixels apart
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("GRID")); })
+        .then(prompt(Kind::Real), [this] { type(QStringLiteral("1000")); })
+        .then(prompt(Kind::Command), [&, this] {
+            EXPECT_THAT(statusText(window).toStdString(), HasSubstr("グリッド ON"));
+            const SnapGrid metre{{}, 0, 1000, 1000};
+            EXPECT_TRUE(shows(metre, 1, 1));
+            EXPECT_FALSE(shows(metre, 1.5, 1));
+            key(Qt::Key_F7);
+            EXPECT_FALSE(shows(metre, 1, 1));
+            EXPECT_THAT(statusText(window).toStdString(), HasSubstr("グリッド OFF"));
+            key(Qt::Key_F7);
+
+            for (int lattice = 0; lattice < 8; ++lattice) {
+                SnapGrid grid{{far(random), far(random), 0}, turn(random), unit(random), unit(random)};
+                grid.set();
+                host::setPointVariable(L"GRIDUNIT", {grid.unitX, grid.unitY, 0});
+                host::view().centre = grid.base + AcGeVector3d(far(random), far(random), 0) * 1e-3;
+                window.drawingView().invalidate();
+                const QImage shown = window.drawingView().grab().toImage();
+                const AcGePoint3d nearCentre = grid.nearest(host::view().centre);
+                const SnapGrid local{nearCentre, grid.angle, grid.unitX, grid.unitY};
+                for (const auto& [i, j] : inView(grid)) {
+                    const AcGePoint2d dot = host::view().toPixel(local.at(i, j));
+                    const AcGePoint2d between = host::view().toPixel(local.at(i + 0.5, j));
+                    EXPECT_TRUE(isNear(shown, qRound(dot.x), qRound(dot.y), window::kGridColour.rgb()))
+                        << lattice << ": " << i << "," << j;
+                    const QPoint betweenPixel(qRound(between.x), qRound(between.y));
+                    if (shown.rect().contains(betweenPixel)) {
+                        EXPECT_NE(shown.pixel(betweenPixel), window::kGridColour.rgb())
+                            << lattice << ": " << i << "," << j;
+                    }
+                }
+            }
+            // A point on every pixel would be a grey sheet: every eighth is shown, along both axes.
+            const SnapGrid dense{{1e6, -3e6, 0}, 0, kUnitsPerPixel, kUnitsPerPixel};
+            dense.set();
+            host::setPointVariable(L"GRIDUNIT", {kUnitsPerPixel, kUnitsPerPixel, 0});
+            host::view().centre = dense.base;
+            window.drawingView().invalidate();
+            const QImage shown = window.drawingView().grab().toImage();
+            const QPoint base = pixelOf(dense.base);
+            for (int step = 0; step <= 16; ++step) {
+                EXPECT_EQ(shown.pixel(base + QPoint(step, 0)) == window::kGridColour.rgb(), step % 8 == 0) << step;
+                EXPECT_EQ(shown.pixel(base + QPoint(0, step)) == window::kGridColour.rgb(), step % 8 == 0) << step;
+            }
+            window.close();
+        });
+    person.play(host);
 }
