@@ -62,6 +62,14 @@ std::wstring drawingName()
     return path.empty() ? L"図面1.dwg" : path.substr(path.find_last_of(L"\\/") + 1);
 }
 
+std::wstring shownDrawingName()
+{
+    const std::wstring name = drawingName();
+    if (!drawingPath().empty())
+        return name;
+    return name.substr(0, name.find_last_of(L'.')) + L".dxf";
+}
+
 bool hasUnsavedChanges()
 {
     return drawing().parts().hasUnsavedChanges();

@@ -14,6 +14,8 @@ AcDbDatabase& drawing();
 std::wstring drawingPath();
 /// Without its folder; a stand-in for a drawing that has no file.
 std::wstring drawingName();
+/// The name that the person is shown: the file's own, or for a new drawing the stand-in as saving writes it, a DXF.
+std::wstring shownDrawingName();
 bool hasUnsavedChanges();
 
 void startNewDrawing();

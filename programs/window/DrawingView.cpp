@@ -32,6 +32,8 @@ namespace {
 constexpr double kMarkerSize = 6;
 constexpr double kPickBoxSize = 5;
 constexpr double kZoomStep = 1.25;
+// Wheel steps closer together than this, in milliseconds, are one turn of the wheel.
+constexpr qint64 kOneTurnOfTheWheel = 500;
 
 // How far a stroke may reach beyond its geometry, in pixels: half the widest pen.
 constexpr double kReachOfAStroke = 8;
@@ -263,9 +265,11 @@ void DrawingView::paintEvent(QPaintEvent*)
         drawPanned();
     QPainter painter(this);
     painter.drawImage(0, 0, m_drawing);
+    // The cross hairs lie under what is highlighted, which they would otherwise hide just where it was picked.
+    paintCursor(painter);
     paintOverlay(painter);
     paintSnap(painter);
-    paintCursor(painter);
+    paintPickBox(painter);
 }
 
 void DrawingView::paintOverlay(QPainter& painter)
@@ -346,8 +350,16 @@ void DrawingView::paintCursor(QPainter& painter)
     painter.setPen(QPen(kCursorColour, 1));
     painter.drawLine(QPointF(0, at.y()), QPointF(width(), at.y()));
     painter.drawLine(QPointF(at.x(), 0), QPointF(at.x(), height()));
-    if (picksEntities(m_prompt.kind) || m_prompt.kind == host::PromptKind::Command)
-        painter.drawRect(QRectF(at.x() - kPickBoxSize, at.y() - kPickBoxSize, 2 * kPickBoxSize, 2 * kPickBoxSize));
+}
+
+void DrawingView::paintPickBox(QPainter& painter)
+{
+    if (!m_mouse || !(picksEntities(m_prompt.kind) || m_prompt.kind == host::PromptKind::Command))
+        return;
+    const QPointF at = *m_mouse;
+    painter.setPen(QPen(kCursorColour, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(at.x() - kPickBoxSize, at.y() - kPickBoxSize, 2 * kPickBoxSize, 2 * kPickBoxSize));
 }
 
 void DrawingView::resizeEvent(QResizeEvent*)
@@ -377,6 +389,10 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event)
 
 void DrawingView::pan(const QPointF& moved)
 {
+    if (!m_hasRememberedPan) {
+        host::rememberView();
+        m_hasRememberedPan = true;
+    }
     host::View& view = host::view();
     view.centre -= AcGeVector3d(moved.x(), -moved.y(), 0) * view.unitsPerPixel();
     const QPoint whole = moved.toPoint();
@@ -419,6 +435,7 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* event)
     if (m_hasPanned)
         invalidate();
     m_hasPanned = false;
+    m_hasRememberedPan = false;
 }
 
 void DrawingView::wheelEvent(QWheelEvent* event)
@@ -426,6 +443,10 @@ void DrawingView::wheelEvent(QWheelEvent* event)
     const double steps = event->angleDelta().y() / 120.0;
     if (steps == 0)
         return;
+    // The steps of one turn of the wheel make one view to come back to.
+    if (!m_sinceWheel.isValid() || m_sinceWheel.elapsed() > kOneTurnOfTheWheel)
+        host::rememberView();
+    m_sinceWheel.start();
     host::View& view = host::view();
     const QPointF pixel = event->position();
     const AcGePoint3d fixed = pointAt(pixel);

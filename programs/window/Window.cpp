@@ -16,6 +16,8 @@
 #include <QDockWidget>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTreeView>
 #include <QUrl>
 
 namespace window {
@@ -115,6 +118,20 @@ void nameButtons(QMessageBox& box)
         if (QAbstractButton* const shown = box.button(button))
             shown->setText(name);
     }
+}
+
+// Where the dialog is Qt's own, its list of files is given room for the sizes and dates of files beside their names.
+void showDetailsWhole(QFileDialog& dialog)
+{
+    constexpr QSize kFileDialogSize(880, 540);
+    dialog.resize(kFileDialogSize);
+    auto* const details = dialog.findChild<QTreeView*>();
+    if (!details)
+        return;
+    QHeaderView& header = *details->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 QMessageBox::StandardButton buttonOf(Choice choice)
@@ -331,7 +348,7 @@ void Window::updateStatus(const AcGePoint3d& cursor)
 void Window::updateTitle()
 {
     setWindowTitle(QStringLiteral("%1%2 - Quorvin")
-                       .arg(qt(host::drawingName()))
+                       .arg(qt(host::shownDrawingName()))
                        .arg(host::hasUnsavedChanges() ? QStringLiteral(" *") : QString()));
 }
 
@@ -424,6 +441,8 @@ host::Answer Window::ask(const host::Prompt& prompt)
     host::Answer given = m_answer.value_or(host::Answer::endOfInput());
     if (given.kind == host::Answer::Kind::Typed)
         m_commandLine->print(given.text);
+    else if (given.kind == host::Answer::Kind::Escape)
+        m_commandLine->print(L"*キャンセル*");
     return given;
 }
 
@@ -535,35 +554,47 @@ host::MessageBox::Choice Window::showMessage(const host::MessageBox& box)
     return choice;
 }
 
-// Without a folder of its own, a file dialog starts in the user's documents, or at home where there are none.
-QString Window::startingFolder()
+// Without a folder of its own, a file dialog starts where the last one ended. The first to open a drawing starts where
+// the program was started, beside the drawings that its scripts write; one to save starts in the user's documents, or
+// at home where there are none.
+QString Window::startingFolder(host::FileChoice::Kind kind) const
 {
+    if (!m_lastFolder.isEmpty())
+        return m_lastFolder;
+    if (kind == host::FileChoice::Kind::Open)
+        return QDir::currentPath();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 std::optional<std::wstring> Window::chooseFile(const host::FileChoice& choice)
 {
+    using Kind = host::FileChoice::Kind;
     if (m_closing)
         return std::nullopt;
-    const QString folder = choice.folder.empty() ? startingFolder() : qt(choice.folder);
+    const QString folder = choice.folder.empty() ? startingFolder(choice.kind) : qt(choice.folder);
     const QString start = choice.fileName.empty() ? folder : folder + QLatin1Char('/') + qt(choice.fileName);
-    QString chosen;
+    QFileDialog dialog(this, qt(choice.title), start, filterOf(choice.filters));
     switch (choice.kind) {
-    case host::FileChoice::Kind::Open:
-        chosen = QFileDialog::getOpenFileName(this, qt(choice.title), start, filterOf(choice.filters));
+    case Kind::Open:
+        dialog.setFileMode(QFileDialog::ExistingFile);
         break;
-    case host::FileChoice::Kind::Save:
-        chosen = QFileDialog::getSaveFileName(this, qt(choice.title), start, filterOf(choice.filters));
+    case Kind::Save:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
         break;
-    case host::FileChoice::Kind::Folder:
-        chosen = QFileDialog::getExistingDirectory(this, qt(choice.title), folder);
+    case Kind::Folder:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
         break;
     }
+    showDetailsWhole(dialog);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     takeFocusBack();
-    if (chosen.isEmpty())
+    if (!chosen)
         return std::nullopt;
-    return chosen.toStdWString();
+    const QString path = dialog.selectedFiles().first();
+    m_lastFolder = choice.kind == Kind::Folder ? path : QFileInfo(path).absolutePath();
+    return path.toStdWString();
 }
 
 // The desktop's opener starts the person's browser. Where it cannot, the person is given the path to open by hand.

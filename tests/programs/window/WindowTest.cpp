@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWheelEvent>
 
 #include <deque>
@@ -567,7 +569,9 @@ TEST_F(Window, APickedEntityIsHighlighted)
                   EXPECT_EQ(highlightedPixels(), 0);
                   click({1000, 500, 0});
                   EXPECT_THAT(host::overlay().selected, SizeIs(1));
-                  QTest::mouseMove(&window.drawingView(), pixelOf({1000, 1500, 0})); // so that the cursor hides nothing
+                  // The cross hairs lie along the line where it was picked, and under its highlight.
+                  EXPECT_GT(highlightedPixels(), (pixelOf({2000, 500, 0}).x() - pixelOf({0, 500, 0}).x()) / 4);
+                  QTest::mouseMove(&window.drawingView(), pixelOf({1000, 1500, 0}));
                   // Dashed: a good part of the line, not all of it.
                   EXPECT_GT(highlightedPixels(), (pixelOf({2000, 500, 0}).x() - pixelOf({0, 500, 0}).x()) / 4);
                   key(Qt::Key_Escape);
@@ -878,6 +882,7 @@ TEST_F(Window, SaveAsStartsWithTheDrawingsNameInItsFolder)
             .then(modal<QFileDialog>(),
                   [&] {
                       auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                      EXPECT_THAT(window.windowTitle().toStdString(), StartsWith(expectedName + " "));
                       EXPECT_EQ(files->directory().absolutePath().toStdString(), expectedFolder);
                       ASSERT_THAT(files->selectedFiles(), SizeIs(1));
                       EXPECT_EQ(QFileInfo(files->selectedFiles().first()).fileName().toStdString(), expectedName);
@@ -1377,4 +1382,92 @@ TEST_F(Window, TheGridIsShownWhereItsPointsLie)
             window.close();
         });
     person.play(host);
+}
+
+// ZOOM P goes back through the views that the wheel and the middle button made, a turn of the wheel at a time.
+TEST_F(Window, ZoomPreviousComesBackFromTheWheelAndThePan)
+{
+    const auto viewNow = [] { return std::pair{host::view().centre, host::view().height}; };
+    std::vector<std::pair<AcGePoint3d, double>> views;
+    person
+        .then(prompt(Kind::Command),
+              [&, this] {
+                  window::DrawingView& view = window.drawingView();
+                  const QPoint at(300, 200);
+                  views.push_back(viewNow());
+                  for (const int steps : {1, 1}) { // one turn
+                      QWheelEvent wheel(at, view.mapToGlobal(at), {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier,
+                                        Qt::NoScrollPhase, false);
+                      QApplication::sendEvent(&view, &wheel);
+                  }
+                  views.push_back(viewNow());
+                  QTest::mousePress(&view, Qt::MiddleButton, {}, at);
+                  QTest::mouseMove(&view, at + QPoint(40, -30));
+                  QTest::mouseMove(&view, at + QPoint(60, -10));
+                  QTest::mouseRelease(&view, Qt::MiddleButton, {}, at + QPoint(60, -10));
+                  type(QStringLiteral("ZOOM"));
+              })
+        .then(prompt(Kind::Point), [this] { type(QStringLiteral("P")); })
+        .then(prompt(Kind::Command),
+              [&, this] {
+                  EXPECT_TRUE(viewNow().first.isEqualTo(views[1].first));
+                  EXPECT_DOUBLE_EQ(viewNow().second, views[1].second);
+                  type(QStringLiteral("ZOOM"));
+              })
+        .then(prompt(Kind::Point), [this] { type(QStringLiteral("P")); })
+        .then(prompt(Kind::Command), [&, this] {
+            EXPECT_TRUE(viewNow().first.isEqualTo(views[0].first));
+            EXPECT_DOUBLE_EQ(viewNow().second, views[0].second);
+            window.close();
+        });
+    person.play(host);
+}
+
+// The command line says that ESC cancelled, and where SAVE put the drawing.
+TEST_F(Window, TheCommandLineSaysWhatEscapeAndSavingDid)
+{
+    const std::string path = folder.path("plan.dxf");
+    host.writeDrawing(host::fromUtf8(path));
+    host.openDrawing(host::fromUtf8(path));
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("LINE")); })
+        .then(prompt(Kind::Point), [this] { key(Qt::Key_Escape); })
+        .then(prompt(Kind::Command), [this] { type(QStringLiteral("SAVE")); })
+        .then(prompt(Kind::Command), [&, this] {
+            const std::string history = window.commandLine().history().toStdString();
+            EXPECT_THAT(history, HasSubstr("*キャンセル*"));
+            EXPECT_THAT(history, HasSubstr(path + " に保存しました"));
+            window.close();
+        });
+    person.play(host);
+}
+
+// The first dialog to open a drawing starts where the program was started, with the sizes and dates of its files whole.
+TEST_F(Window, TheFirstOpenStartsHereWithItsDetailsWhole)
+{
+    const QString here = QDir::currentPath();
+    const std::string plans = folder.path("plans");
+    std::filesystem::create_directories(plans);
+    writeFile(plans + "/plan.dxf", std::string(56789, ' '));
+    QDir::setCurrent(QString::fromStdString(plans));
+    person.then(prompt(Kind::Command), [this] { key(Qt::Key_O, Qt::ControlModifier); })
+        .then(modal<QFileDialog>(),
+              [&] {
+                  auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                  EXPECT_EQ(files->directory().absolutePath().toStdString(), plans);
+                  auto* const details = files->findChild<QTreeView*>();
+                  ASSERT_NE(details, nullptr);
+                  const QModelIndex root = details->rootIndex();
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return details->model()->rowCount(root) > 0; }));
+                  details->header()->resizeSections(QHeaderView::ResizeToContents);
+                  for (int column = 1; column < details->model()->columnCount(root); ++column) {
+                      const QModelIndex cell = details->model()->index(0, column, root);
+                      const QString text = cell.data().toString();
+                      EXPECT_LE(details->fontMetrics().horizontalAdvance(text), details->visualRect(cell).width())
+                          << text.toStdString();
+                  }
+                  QMetaObject::invokeMethod(files, "reject");
+              })
+        .then(atTheCommandPrompt(), [this] { window.close(); });
+    person.play(host);
+    QDir::setCurrent(here);
 }
