@@ -58,6 +58,19 @@ void fullRedraw(benchmark::State& state)
     }
 }
 
+// The same with the grid shown, so fine that it is thinned to a point every few pixels across the whole view.
+void fullRedrawWithGrid(benchmark::State& state)
+{
+    Plan plan(state.range());
+    host::setIntegerVariable(L"GRIDMODE", 1);
+    host::setPointVariable(L"GRIDUNIT", {kSpacing / 100, kSpacing / 100, 0});
+    for ([[maybe_unused]] const auto round : state) {
+        plan.view().invalidate();
+        plan.view().repaint();
+    }
+    host::setIntegerVariable(L"GRIDMODE", 0);
+}
+
 // Back and forth over the plan's middle, where the snaps have most to look at, dragging a thousand of its lines.
 void cursorMove(benchmark::State& state)
 {
@@ -108,6 +121,7 @@ void panStep(benchmark::State& state)
 }
 
 BENCHMARK(fullRedraw)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(fullRedrawWithGrid)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(panStep)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(cursorMove)->Arg(200'000)->Unit(benchmark::kMillisecond);
 

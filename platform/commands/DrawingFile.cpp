@@ -22,7 +22,7 @@ FileChoice drawingChoice(FileChoice::Kind kind, std::wstring title)
         choice.fileName = drawingName();
     } else if (kind == FileChoice::Kind::Save) {
         // A new drawing is offered under its own name, as the DXF that it is saved as; the folder is the frontend's.
-        choice.fileName = fromUtf8(fs::path(toUtf8(drawingName())).stem().native()) + L".dxf";
+        choice.fileName = shownDrawingName();
     }
     return choice;
 }
@@ -38,6 +38,16 @@ void withFile(void (*action)(const std::wstring&), const std::wstring& path)
         throw CommandFailure(reason);
     }
 }
+
+namespace {
+
+void saveAndSaySo(const std::wstring& path)
+{
+    withFile(saveDrawingAs, path);
+    frontend().print(format(L"\n%s に保存しました", path));
+}
+
+} // namespace
 
 Task<bool> saveUnderNewName()
 {
@@ -55,7 +65,7 @@ Task<bool> saveUnderNewName()
         if (!replaces)
             co_return false;
     }
-    withFile(saveDrawingAs, path);
+    saveAndSaySo(path);
     co_return true;
 }
 
@@ -63,7 +73,7 @@ Task<bool> saveUnderOwnName()
 {
     if (drawingPath().empty())
         co_return co_await saveUnderNewName();
-    withFile(saveDrawingAs, drawingPath());
+    saveAndSaySo(drawingPath());
     co_return true;
 }
 
@@ -75,8 +85,8 @@ Task<bool> mayDropDrawing()
         co_return co_await askYesNo(L"図面への変更をすべて破棄しますか?", false);
 
     const MessageBox::Choice choice =
-        frontend().showMessage({format(L"%s への変更を保存しますか?", drawingName()), MessageBox::Buttons::YesNoCancel,
-                                MessageBox::Icon::Question});
+        frontend().showMessage({format(L"%s への変更を保存しますか?", shownDrawingName()),
+                                MessageBox::Buttons::YesNoCancel, MessageBox::Icon::Question, MessageBox::Choice::Yes});
     if (choice == MessageBox::Choice::Yes)
         co_return co_await saveUnderOwnName();
     co_return choice == MessageBox::Choice::No;

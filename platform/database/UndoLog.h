@@ -21,6 +21,9 @@ public:
     // `name` names the step when it is the outermost: what undo() and redo() report.
     void begin(std::wstring name = {});
     void end();
+    // Ends the outermost step as one that left the drawing as it was: it is no step of its own, and the state is what
+    // it was before. What it recorded completes the last finished step, or is forgotten when there is none.
+    void endUnchanged();
     // Takes back all since the innermost begin(), and ends that step.
     void rollBack();
     int depth() const { return static_cast<int>(open_.size()); }

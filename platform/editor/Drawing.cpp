@@ -1,5 +1,6 @@
 #include "editor/Drawing.h"
 
+#include "database/Access.h"
 #include "database/DatabaseParts.h"
 #include "database/DrawingFiles.h"
 #include "database/DrawingRange.h"
@@ -10,6 +11,7 @@
 #include "system/Frontend.h"
 #include "system/Paths.h"
 
+#include <host/Blocks.h>
 #include <host/Documents.h>
 #include <host/Format.h>
 
@@ -60,6 +62,14 @@ std::wstring drawingName()
     return path.empty() ? L"図面1.dwg" : path.substr(path.find_last_of(L"\\/") + 1);
 }
 
+std::wstring shownDrawingName()
+{
+    const std::wstring name = drawingName();
+    if (!drawingPath().empty())
+        return name;
+    return name.substr(0, name.find_last_of(L'.')) + L".dxf";
+}
+
 bool hasUnsavedChanges()
 {
     return drawing().parts().hasUnsavedChanges();
@@ -97,9 +107,17 @@ void writeDrawing(const std::wstring& path)
     parts.savedState = savedState;
 }
 
+struct UndoStep::Before {
+    std::size_t firstAdded; ///< the index in the store of the first object that the step may add
+    std::vector<Header::Variable> header;
+};
+
 UndoStep::UndoStep(std::wstring name) : m_drawing(drawing())
 {
-    m_drawing.parts().undo.begin(std::move(name));
+    DatabaseParts& parts = m_drawing.parts();
+    if (parts.undo.depth() == 0)
+        m_before = std::make_unique<const Before>(Before{parts.objects.size(), parts.header.variables()});
+    parts.undo.begin(std::move(name));
     ++perRun<Document>().openSteps;
 }
 
@@ -107,7 +125,10 @@ UndoStep::~UndoStep()
 {
     DatabaseParts& parts = m_drawing.parts();
     if (m_committed) {
-        parts.undo.end();
+        if (m_before && leavesDrawingAsItWas())
+            parts.undo.endUnchanged();
+        else
+            parts.undo.end();
     } else {
         parts.objects.closeAll();
         parts.undo.rollBack();
@@ -116,6 +137,53 @@ UndoStep::~UndoStep()
     if (--document.openSteps == 0)
         document.replaced.clear();
     acdbHostApplicationServices()->setWorkingDatabase(document.drawing.get());
+}
+
+namespace {
+
+// Whether a dimension's own block, one of those named *D. A block that a live dimension shows comes with no change
+// of its own: where the dimension is new or changed, that is the change.
+bool isBlockOfADimension(const AcDbObject& object)
+{
+    const auto* const block = AcDbBlockTableRecord::cast(&object);
+    const ACHAR* name = nullptr;
+    return block && block->getName(name) == Acad::eOk && std::wstring_view(name).starts_with(L"*D");
+}
+
+// Erased, or owned by what is: the beginning and end of an erased block go with it, and the contents of a
+// dimension's block with the block.
+bool isGone(AcDbObjectId id)
+{
+    for (const AcDbObject* object = peekObject(id, true); object; object = peekObject(object->ownerId(), true)) {
+        if (object->isErased() || isBlockOfADimension(*object))
+            return true;
+    }
+    return false;
+}
+
+bool isSame(const Groups& a, const Groups& b)
+{
+    return std::ranges::equal(a, b,
+                              [](const Group& x, const Group& y) { return x.code == y.code && x.value == y.value; });
+}
+
+} // namespace
+
+bool UndoStep::leavesDrawingAsItWas() const
+{
+    DatabaseParts& parts = m_drawing.parts();
+    for (const AcDbObjectId id : parts.undo.objectsChangedInStep()) {
+        if (ObjectStore::indexOf(id) < m_before->firstAdded || !isGone(id))
+            return false;
+    }
+    const std::vector<Header::Variable>& now = parts.header.variables();
+    const std::vector<Header::Variable>& before = m_before->header;
+    // A variable that the step added has to be empty again.
+    for (std::size_t position = 0; position < now.size(); ++position) {
+        if (!isSame(now[position].value, position < before.size() ? before[position].value : Groups()))
+            return false;
+    }
+    return true;
 }
 
 std::wstring UndoStep::fault() const

@@ -1,6 +1,7 @@
 // The drawing that the host has open: replacing it, writing it, and its undo steps. Paths may be in either form.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@ AcDbDatabase& drawing();
 std::wstring drawingPath();
 /// Without its folder; a stand-in for a drawing that has no file.
 std::wstring drawingName();
+/// The name that the person is shown: the file's own, or for a new drawing the stand-in as saving writes it, a DXF.
+std::wstring shownDrawingName();
 bool hasUnsavedChanges();
 
 void startNewDrawing();
@@ -37,8 +40,15 @@ public:
     std::wstring fault() const;
 
 private:
+    /// Whatever it added is erased again, it changed nothing that was there before, and the header is as it was.
+    bool leavesDrawingAsItWas() const;
+
+    /// What the outermost step compares the drawing with at its end.
+    struct Before;
+
     AcDbDatabase& m_drawing;
     bool m_committed = false;
+    std::unique_ptr<const Before> m_before;
 };
 
 /// The name of the step that it took back; nothing when there is none left.

@@ -88,8 +88,13 @@ View& view()
 
 void zoomTo(const View& next)
 {
-    perRun<Views>().earlier.push_back(view());
+    rememberView();
     show(next);
+}
+
+void rememberView()
+{
+    perRun<Views>().earlier.push_back(view());
 }
 
 void zoomToExtents()

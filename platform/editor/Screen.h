@@ -29,6 +29,9 @@ struct View {
 View& view();
 /// Changes the view, remembers the one before, and has the frontend redraw.
 void zoomTo(const View& next);
+/// Remembers the view as it is, before a window zooms or pans it itself, so that a zoom to the previous view comes
+/// back to it.
+void rememberView();
 /// To everything visible in the current space, or to the limits when there is nothing.
 void zoomToExtents();
 /// To the extents and the limits together.

@@ -89,12 +89,22 @@ AcGePoint3d pointVariable(std::wstring_view name)
     return valueOf<AcGePoint3d>(name);
 }
 
+double realVariable(std::wstring_view name)
+{
+    return valueOf<double>(name);
+}
+
 bool setIntegerVariable(std::wstring_view name, int value)
 {
     return setVariable(name, value);
 }
 
 bool setPointVariable(std::wstring_view name, const AcGePoint3d& value)
+{
+    return setVariable(name, value);
+}
+
+bool setRealVariable(std::wstring_view name, double value)
 {
     return setVariable(name, value);
 }

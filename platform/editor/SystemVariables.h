@@ -20,7 +20,9 @@ int integerVariable(std::wstring_view name);
 /// These are false where acedSetVar answers RTERROR.
 bool setIntegerVariable(std::wstring_view name, int value);
 bool setPointVariable(std::wstring_view name, const AcGePoint3d& value);
+bool setRealVariable(std::wstring_view name, double value);
 AcGePoint3d pointVariable(std::wstring_view name);
+double realVariable(std::wstring_view name);
 
 /// The file as it is named or, for a relative name, in the first folder of the support search path that has it.
 std::optional<std::wstring> findSupportFile(std::wstring_view name);

@@ -70,6 +70,9 @@ struct MessageBox {
     std::wstring text;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    /// For a question whose other answers throw the person's work away: the answer that keeps it. Such a question
+    /// is to be answered on purpose, never by keys meant for something else.
+    std::optional<Choice> keepsWork{};
 };
 
 /// A file or folder dialog. Its paths, and the answer, are in the system's own form (with '/').

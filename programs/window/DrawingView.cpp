@@ -8,6 +8,7 @@
 #include "editor/Drawing.h"
 #include "editor/Screen.h"
 #include "editor/SystemVariables.h"
+#include "window/Grid.h"
 #include "window/Painter.h"
 
 #include <host/Blocks.h>
@@ -27,11 +28,12 @@
 namespace window {
 namespace {
 
-// How far a snap reaches, and how big its marker and the pick box are, in pixels.
-constexpr double kSnapReach = 12;
+// How big a snap's marker and the pick box are, in pixels.
 constexpr double kMarkerSize = 6;
 constexpr double kPickBoxSize = 5;
 constexpr double kZoomStep = 1.25;
+// Wheel steps closer together than this, in milliseconds, are one turn of the wheel.
+constexpr qint64 kOneTurnOfTheWheel = 500;
 
 // How far a stroke may reach beyond its geometry, in pixels: half the widest pen.
 constexpr double kReachOfAStroke = 8;
@@ -154,6 +156,15 @@ void DrawingView::setPrompt(const host::Prompt& prompt)
     update();
 }
 
+void DrawingView::snapsChanged()
+{
+    m_snap.reset();
+    m_tracked.reset();
+    if (m_mouse && m_handlers.moved)
+        m_handlers.moved(track(*m_mouse));
+    update();
+}
+
 void DrawingView::invalidate()
 {
     m_isDrawn = false;
@@ -172,12 +183,14 @@ AcGePoint3d DrawingView::track(const QPointF& pixel)
     m_tracked = raw;
     if (!takesPoints(m_prompt.kind) || m_prompt.band == host::RubberBand::SelectionBox)
         return raw;
-    m_snap = findSnap(raw, kSnapReach * host::view().unitsPerPixel(), host::integerVariable(L"OSMODE"));
+    m_snap = findSnap(raw, host::view().unitsPerPixel(), host::integerVariable(L"OSMODE"));
     if (m_snap)
-        m_tracked = m_snap->point;
-    else if (host::integerVariable(L"ORTHOMODE") && m_prompt.band == host::RubberBand::Line)
-        m_tracked = orthogonal(m_prompt.base, raw);
-    return *m_tracked;
+        return *(m_tracked = m_snap->point);
+    // Orthogonal mode has the last word, so the grid snap only chooses the point along the orthogonal.
+    const AcGePoint3d onTheGrid = snapsToGrid() ? snapLattice().nearest(raw) : raw;
+    if (host::integerVariable(L"ORTHOMODE") && m_prompt.band == host::RubberBand::Line)
+        return *(m_tracked = orthogonal(m_prompt.base, onTheGrid));
+    return *(m_tracked = onTheGrid);
 }
 
 void DrawingView::drawEntities(QImage& picture, const host::View& view, double margin)
@@ -214,6 +227,8 @@ void DrawingView::drawPanned()
     for (const QRect& strip : exposed) {
         QImage pixels = pixelsOf(m_drawing, strip);
         pixels.fill(kBackground);
+        if (showsGrid())
+            drawGrid(pixels, partOf(host::view(), strip));
         drawEntities(pixels, partOf(host::view(), strip), kReachOfAStroke * host::view().unitsPerPixel());
     }
 }
@@ -225,6 +240,8 @@ void DrawingView::renderDrawing()
     m_drawing.fill(kBackground);
     m_highlighted.clear();
     m_panned = {};
+    if (showsGrid())
+        drawGrid(m_drawing, host::view());
     drawEntities(m_drawing, host::view(), 0);
 
     AcDbDatabase& drawing = host::drawing();
@@ -248,9 +265,11 @@ void DrawingView::paintEvent(QPaintEvent*)
         drawPanned();
     QPainter painter(this);
     painter.drawImage(0, 0, m_drawing);
+    // The cross hairs lie under what is highlighted, which they would otherwise hide just where it was picked.
+    paintCursor(painter);
     paintOverlay(painter);
     paintSnap(painter);
-    paintCursor(painter);
+    paintPickBox(painter);
 }
 
 void DrawingView::paintOverlay(QPainter& painter)
@@ -331,8 +350,16 @@ void DrawingView::paintCursor(QPainter& painter)
     painter.setPen(QPen(kCursorColour, 1));
     painter.drawLine(QPointF(0, at.y()), QPointF(width(), at.y()));
     painter.drawLine(QPointF(at.x(), 0), QPointF(at.x(), height()));
-    if (picksEntities(m_prompt.kind) || m_prompt.kind == host::PromptKind::Command)
-        painter.drawRect(QRectF(at.x() - kPickBoxSize, at.y() - kPickBoxSize, 2 * kPickBoxSize, 2 * kPickBoxSize));
+}
+
+void DrawingView::paintPickBox(QPainter& painter)
+{
+    if (!m_mouse || !(picksEntities(m_prompt.kind) || m_prompt.kind == host::PromptKind::Command))
+        return;
+    const QPointF at = *m_mouse;
+    painter.setPen(QPen(kCursorColour, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(at.x() - kPickBoxSize, at.y() - kPickBoxSize, 2 * kPickBoxSize, 2 * kPickBoxSize));
 }
 
 void DrawingView::resizeEvent(QResizeEvent*)
@@ -362,6 +389,10 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event)
 
 void DrawingView::pan(const QPointF& moved)
 {
+    if (!m_hasRememberedPan) {
+        host::rememberView();
+        m_hasRememberedPan = true;
+    }
     host::View& view = host::view();
     view.centre -= AcGeVector3d(moved.x(), -moved.y(), 0) * view.unitsPerPixel();
     const QPoint whole = moved.toPoint();
@@ -404,6 +435,7 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* event)
     if (m_hasPanned)
         invalidate();
     m_hasPanned = false;
+    m_hasRememberedPan = false;
 }
 
 void DrawingView::wheelEvent(QWheelEvent* event)
@@ -411,6 +443,10 @@ void DrawingView::wheelEvent(QWheelEvent* event)
     const double steps = event->angleDelta().y() / 120.0;
     if (steps == 0)
         return;
+    // The steps of one turn of the wheel make one view to come back to.
+    if (!m_sinceWheel.isValid() || m_sinceWheel.elapsed() > kOneTurnOfTheWheel)
+        host::rememberView();
+    m_sinceWheel.start();
     host::View& view = host::view();
     const QPointF pixel = event->position();
     const AcGePoint3d fixed = pointAt(pixel);

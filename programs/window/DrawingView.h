@@ -7,6 +7,7 @@
 
 #include <host/ObjectId.h>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -34,6 +35,8 @@ public:
     void setPrompt(const host::Prompt& prompt);
     /// The entities changed, or the view did: they are drawn again at the next paint.
     void invalidate();
+    /// A snap or orthogonal mode was switched: the point at the mouse is found again.
+    void snapsChanged();
     /// Entities of the current space that the host keeps and cannot draw.
     int undrawable() const { return m_undrawable; }
     /// The point that a click there would give.
@@ -62,6 +65,7 @@ private:
     void pan(const QPointF& moved);
     void paintOverlay(QPainter& painter);
     void paintCursor(QPainter& painter);
+    void paintPickBox(QPainter& painter);
     void paintSnap(QPainter& painter);
     /// The cursor's place in drawing units, snapped and made orthogonal where that applies.
     AcGePoint3d track(const QPointF& pixel);
@@ -85,8 +89,10 @@ private:
     std::optional<Snap> m_snap;
     std::optional<AcGePoint3d> m_tracked; ///< the point that a click at the mouse would give
     std::optional<QPointF> m_panFrom;
-    QPoint m_panned;          ///< how far the picture has to be moved by the next paint, in pixels
-    bool m_hasPanned = false; ///< since the middle button went down, by moving the picture
+    QPoint m_panned;                 ///< how far the picture has to be moved by the next paint, in pixels
+    bool m_hasPanned = false;        ///< since the middle button went down, by moving the picture
+    bool m_hasRememberedPan = false; ///< the view from before the middle button's pan
+    QElapsedTimer m_sinceWheel;
 };
 
 } // namespace window

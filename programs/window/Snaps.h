@@ -14,8 +14,8 @@ struct Snap {
     AcGePoint3d point;
 };
 
-/// The nearest snap of the kinds that OSMODE allows, within `reach` of the cursor.
-std::optional<Snap> findSnap(const AcGePoint3d& cursor, double reach, int osmode);
+/// The nearest snap of the kinds that OSMODE allows, within the aperture around the cursor, in a view of that scale.
+std::optional<Snap> findSnap(const AcGePoint3d& cursor, double unitsPerPixel, int osmode);
 
 /// The point moved onto the horizontal or vertical through the base, whichever is nearer.
 AcGePoint3d orthogonal(const AcGePoint3d& base, const AcGePoint3d& point);

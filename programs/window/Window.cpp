@@ -6,14 +6,18 @@
 #include "window/CommandLine.h"
 #include "window/DialogView.h"
 #include "window/DrawingView.h"
+#include "window/Grid.h"
 
 #include <host/Menus.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTreeView>
 #include <QUrl>
 
 namespace window {
@@ -114,6 +119,96 @@ void nameButtons(QMessageBox& box)
             shown->setText(name);
     }
 }
+
+// Where the dialog is Qt's own, its list of files is given room for the sizes and dates of files beside their names.
+void showDetailsWhole(QFileDialog& dialog)
+{
+    constexpr QSize kFileDialogSize(880, 540);
+    dialog.resize(kFileDialogSize);
+    auto* const details = dialog.findChild<QTreeView*>();
+    if (!details)
+        return;
+    QHeaderView& header = *details->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+QMessageBox::StandardButton buttonOf(Choice choice)
+{
+    switch (choice) {
+    case Choice::Ok:
+        return QMessageBox::Ok;
+    case Choice::Yes:
+        return QMessageBox::Yes;
+    case Choice::No:
+        return QMessageBox::No;
+    case Choice::Cancel:
+        break;
+    }
+    return QMessageBox::Cancel;
+}
+
+bool isKey(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride ||
+           type == QEvent::InputMethod;
+}
+
+// A letter typed without Alt is text meant for somewhere else, such as the rest of a path typed ahead.
+bool isPlainLetter(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    return !(key.modifiers() & Qt::AltModifier) && !text.isEmpty() && text.front().isPrint() && !text.front().isSpace();
+}
+
+// Keeps from a question that could throw work away every key that was not typed at it on purpose: those already on
+// their way before it was shown, and letters without Alt, which would otherwise answer as the buttons' mnemonics.
+class DeliberateKeys : public QObject {
+public:
+    explicit DeliberateKeys(QWidget& question) : m_question(question) { qApp->installEventFilter(this); }
+    ~DeliberateKeys() override { qApp->removeEventFilter(this); }
+    DeliberateKeys(const DeliberateKeys&) = delete;
+    DeliberateKeys& operator=(const DeliberateKeys&) = delete;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (receiver == &m_question && event->type() == QEvent::Show && !m_hasPostedFence) {
+            // Whatever was queued before this posted event was typed before the question could be seen.
+            m_hasPostedFence = true;
+            QCoreApplication::postEvent(this, new QEvent(kFence));
+        }
+        if (!isKey(event->type()) || !isWithinQuestion(receiver))
+            return false;
+        if (!m_isSeen) {
+            event->accept(); // a shortcut override taken here keeps the mnemonic from firing
+            return true;
+        }
+        if (event->type() == QEvent::InputMethod)
+            return true; // composed text is never an answer
+        return event->type() != QEvent::ShortcutOverride && isPlainLetter(static_cast<QKeyEvent&>(*event));
+    }
+
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() == kFence)
+            m_isSeen = true;
+    }
+
+private:
+    static constexpr auto kFence = static_cast<QEvent::Type>(QEvent::User + 27);
+
+    bool isWithinQuestion(QObject* receiver) const
+    {
+        auto* const widget = qobject_cast<QWidget*>(receiver);
+        return widget && (widget == &m_question || m_question.isAncestorOf(widget));
+    }
+
+    QWidget& m_question;
+    bool m_hasPostedFence = false;
+    bool m_isSeen = false;
+};
 
 Choice refusalOf(Buttons buttons)
 {
@@ -208,6 +303,12 @@ void Window::addFileMenu()
     QAction* const orthogonal = edit->addAction(QStringLiteral("直交モード"));
     orthogonal->setShortcut(Qt::Key_F8);
     connect(orthogonal, &QAction::triggered, this, [this] { toggleOrthogonal(); });
+    QAction* const grid = edit->addAction(QStringLiteral("グリッド表示"));
+    grid->setShortcut(Qt::Key_F7);
+    connect(grid, &QAction::triggered, this, [this] { toggleGrid(); });
+    QAction* const gridSnap = edit->addAction(QStringLiteral("グリッド スナップ"));
+    gridSnap->setShortcut(Qt::Key_F9);
+    connect(gridSnap, &QAction::triggered, this, [this] { toggleGridSnap(); });
 }
 
 void Window::addModuleMenus()
@@ -234,9 +335,12 @@ void Window::updateStatus(const AcGePoint3d& cursor)
     m_coordinates->setText(QStringLiteral("%1, %2").arg(cursor.x, 0, 'f', 1).arg(cursor.y, 0, 'f', 1));
     const int snaps = host::integerVariable(L"OSMODE");
     const bool snapping = snaps > 0 && !(snaps & kSnapsOff);
-    m_modes->setText(QStringLiteral("スナップ %1  直交 %2")
-                         .arg(snapping ? QStringLiteral("ON") : QStringLiteral("OFF"))
-                         .arg(host::integerVariable(L"ORTHOMODE") ? QStringLiteral("ON") : QStringLiteral("OFF")));
+    const auto state = [](bool on) { return on ? QStringLiteral("ON") : QStringLiteral("OFF"); };
+    m_modes->setText(QStringLiteral("スナップ %1  直交 %2  グリッド %3  グリッド スナップ %4")
+                         .arg(state(snapping))
+                         .arg(state(host::integerVariable(L"ORTHOMODE") != 0))
+                         .arg(state(showsGrid()))
+                         .arg(state(snapsToGrid())));
     const int undrawable = m_view->undrawable();
     m_undrawable->setText(undrawable ? QStringLiteral("表示できない図形 %1 個").arg(undrawable) : QString());
 }
@@ -244,7 +348,7 @@ void Window::updateStatus(const AcGePoint3d& cursor)
 void Window::updateTitle()
 {
     setWindowTitle(QStringLiteral("%1%2 - Quorvin")
-                       .arg(qt(host::drawingName()))
+                       .arg(qt(host::shownDrawingName()))
                        .arg(host::hasUnsavedChanges() ? QStringLiteral(" *") : QString()));
 }
 
@@ -252,12 +356,28 @@ void Window::toggleSnaps()
 {
     const int snaps = host::integerVariable(L"OSMODE");
     host::setIntegerVariable(L"OSMODE", snaps == 0 ? kAllSnaps : snaps ^ kSnapsOff);
+    m_view->snapsChanged();
     updateStatus(host::cursor());
 }
 
 void Window::toggleOrthogonal()
 {
     host::setIntegerVariable(L"ORTHOMODE", host::integerVariable(L"ORTHOMODE") ? 0 : 1);
+    m_view->snapsChanged();
+    updateStatus(host::cursor());
+}
+
+void Window::toggleGrid()
+{
+    host::setIntegerVariable(L"GRIDMODE", showsGrid() ? 0 : 1);
+    m_view->invalidate();
+    updateStatus(host::cursor());
+}
+
+void Window::toggleGridSnap()
+{
+    host::setIntegerVariable(L"SNAPMODE", snapsToGrid() ? 0 : 1);
+    m_view->snapsChanged();
     updateStatus(host::cursor());
 }
 
@@ -321,6 +441,8 @@ host::Answer Window::ask(const host::Prompt& prompt)
     host::Answer given = m_answer.value_or(host::Answer::endOfInput());
     if (given.kind == host::Answer::Kind::Typed)
         m_commandLine->print(given.text);
+    else if (given.kind == host::Answer::Kind::Escape)
+        m_commandLine->print(L"*キャンセル*");
     return given;
 }
 
@@ -422,40 +544,57 @@ host::MessageBox::Choice Window::showMessage(const host::MessageBox& box)
         return refusalOf(box.buttons);
     QMessageBox question(iconOf(box.icon), QStringLiteral("Quorvin"), qt(box.text), buttonsOf(box.buttons), this);
     nameButtons(question);
+    std::optional<DeliberateKeys> onlyDeliberateKeys;
+    if (box.keepsWork) {
+        question.setDefaultButton(buttonOf(*box.keepsWork));
+        onlyDeliberateKeys.emplace(question);
+    }
     const Choice choice = choiceOf(question.exec());
     takeFocusBack();
     return choice;
 }
 
-// Without a folder of its own, a file dialog starts in the user's documents, or at home where there are none.
-QString Window::startingFolder()
+// Without a folder of its own, a file dialog starts where the last one ended. The first to open a drawing starts where
+// the program was started, beside the drawings that its scripts write; one to save starts in the user's documents, or
+// at home where there are none.
+QString Window::startingFolder(host::FileChoice::Kind kind) const
 {
+    if (!m_lastFolder.isEmpty())
+        return m_lastFolder;
+    if (kind == host::FileChoice::Kind::Open)
+        return QDir::currentPath();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 std::optional<std::wstring> Window::chooseFile(const host::FileChoice& choice)
 {
+    using Kind = host::FileChoice::Kind;
     if (m_closing)
         return std::nullopt;
-    const QString folder = choice.folder.empty() ? startingFolder() : qt(choice.folder);
+    const QString folder = choice.folder.empty() ? startingFolder(choice.kind) : qt(choice.folder);
     const QString start = choice.fileName.empty() ? folder : folder + QLatin1Char('/') + qt(choice.fileName);
-    QString chosen;
+    QFileDialog dialog(this, qt(choice.title), start, filterOf(choice.filters));
     switch (choice.kind) {
-    case host::FileChoice::Kind::Open:
-        chosen = QFileDialog::getOpenFileName(this, qt(choice.title), start, filterOf(choice.filters));
+    case Kind::Open:
+        dialog.setFileMode(QFileDialog::ExistingFile);
         break;
-    case host::FileChoice::Kind::Save:
-        chosen = QFileDialog::getSaveFileName(this, qt(choice.title), start, filterOf(choice.filters));
+    case Kind::Save:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
         break;
-    case host::FileChoice::Kind::Folder:
-        chosen = QFileDialog::getExistingDirectory(this, qt(choice.title), folder);
+    case Kind::Folder:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
         break;
     }
+    showDetailsWhole(dialog);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     takeFocusBack();
-    if (chosen.isEmpty())
+    if (!chosen)
         return std::nullopt;
-    return chosen.toStdWString();
+    const QString path = dialog.selectedFiles().first();
+    m_lastFolder = choice.kind == Kind::Folder ? path : QFileInfo(path).absolutePath();
+    return path.toStdWString();
 }
 
 // The desktop's opener starts the person's browser. Where it cannot, the person is given the path to open by hand.

@@ -55,7 +55,7 @@ private:
     void updateStatus(const AcGePoint3d& cursor);
     void updateTitle();
     void takeFocusBack();
-    static QString startingFolder();
+    QString startingFolder(host::FileChoice::Kind kind) const;
 
     /// What the person does: each ends the waiting prompt, or is taken at the command prompt.
     void answer(host::Answer answer);
@@ -66,6 +66,8 @@ private:
     void erasePickFirst();
     void toggleSnaps();
     void toggleOrthogonal();
+    void toggleGrid();
+    void toggleGridSnap();
 
     /// While the window closes, or a menu's command waits, the running command is ended.
     std::optional<host::Answer> answerForYou(const host::Prompt& prompt);
@@ -83,6 +85,7 @@ private:
     std::vector<DialogView*> m_dialogs;
     std::optional<AcGePoint3d> m_windowCorner; ///< of a pick-first window at the command prompt
     QString m_lastCommand;
+    QString m_lastFolder;                 ///< where the last file dialog ended
     std::optional<QString> m_nextCommand; ///< a menu's, once the running command has ended
     bool m_closing = false;
     int m_answeredForYou = 0;

@@ -21,6 +21,17 @@ void UndoLog::end()
     finished_.push_back(std::move(mark));
 }
 
+void UndoLog::endUnchanged()
+{
+    if (open_.size() != 1)
+        return end();
+    const Mark mark = std::move(open_.back());
+    open_.pop_back();
+    if (finished_.empty())
+        reverts_.erase(reverts_.begin() + static_cast<std::ptrdiff_t>(mark.position), reverts_.end());
+    state_ = mark.state;
+}
+
 void UndoLog::rollBack()
 {
     if (open_.empty())

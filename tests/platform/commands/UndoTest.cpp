@@ -1,8 +1,14 @@
+#include "database/Access.h"
+#include "database/SymbolKind.h"
 #include "editor/Drawing.h"
+#include "editor/SystemVariables.h"
 #include "support/Drawing.h"
 #include "support/HostTest.h"
 
+#include <host/AdsPoints.h>
+#include <host/Blocks.h>
 #include <host/Commands.h>
+#include <host/Curves.h>
 #include <host/Table.h>
 
 using namespace support;
@@ -80,6 +86,76 @@ TEST_F(Undo, RedoTakesBackEachUndoUntilTheNextChange)
     EXPECT_THAT(entityKinds(), ElementsAre("LINE", "LINE"));
     play("U", "U");
     EXPECT_THAT(entityKinds(), IsEmpty());
+}
+
+// What a command made for a while and took away again, a setting put back, is no change: it leaves no step, the saved
+// drawing stays saved, and U takes back the command before it. What it leaves behind is a change.
+TEST_F(Undo, ACommandThatLeavesTheDrawingAsItWasIsNoStep)
+{
+    struct Row {
+        std::string name;
+        std::function<void()> body;
+        bool changes;
+    };
+    const Row rows[] = {
+        {"a line, erased",
+         [] {
+             host::eraseObject(add(Line{{0, 50}, {100, 50}}));
+         },
+         false},
+        {"a dimension, erased",
+         [] {
+             const AcGePoint3d from(0, 0, 0), to(1000, 0, 0), place(500, -300, 0);
+             acedCommand(RTSTR, L"DIMLINEAR", RT3DPOINT, asDblArray(from), RT3DPOINT, asDblArray(to), RT3DPOINT,
+                         asDblArray(place), RTNONE);
+             acedCommand(RTSTR, L"ERASE", RTSTR, L"L", RTSTR, L"", RTNONE);
+         },
+         false},
+        {"a block with a line, erased",
+         [] {
+             auto block = std::make_unique<AcDbBlockTableRecord>();
+             block->setName(L"PASSING");
+             const AcDbObjectId id = host::addSymbol(host::drawing(), host::SymbolKind::Block, std::move(block));
+             auto* const line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+             host::Editing<AcDbBlockTableRecord>(id)->appendAcDbEntity(line);
+             line->close();
+             host::eraseObject(id);
+         },
+         false},
+        {"a setting, put back",
+         [] {
+             host::setIntegerVariable(L"ORTHOMODE", 1);
+             host::setIntegerVariable(L"ORTHOMODE", 0);
+         },
+         false},
+        {"a block that stays",
+         [] {
+             auto block = std::make_unique<AcDbBlockTableRecord>();
+             block->setName(L"KEPT");
+             host::addSymbol(host::drawing(), host::SymbolKind::Block, std::move(block));
+         },
+         true},
+        {"a line that stays, another erased",
+         [] {
+             host::eraseObject(entities().front());
+             add(Line{{0, 50}, {100, 50}});
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        newDrawing();
+        const Steps line = draw();
+        const Steps passing = commandFor(row.body);
+        play(line, "SAVEAS", chooseFile(tempPath("plan.dxf")), passing);
+        EXPECT_EQ(host::hasUnsavedChanges(), row.changes);
+        play("U");
+        if (row.changes)
+            EXPECT_THAT(lines(), ElementsAre(Line{{0, 0}, {100, 0}}));
+        else
+            EXPECT_THAT(lines(), IsEmpty());
+        EXPECT_EQ(host::findSymbol(host::drawing(), host::SymbolKind::Block, L"KEPT").isNull(), true);
+    }
 }
 
 } // namespace

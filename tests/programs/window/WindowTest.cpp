@@ -17,6 +17,7 @@
 #include "window/CommandLine.h"
 #include "window/DialogView.h"
 #include "window/DrawingView.h"
+#include "window/Grid.h"
 #include "window/Painter.h"
 
 #include "resources/tategu/resource.h"
@@ -29,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +45,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWheelEvent>
 
 #include <deque>
@@ -566,7 +569,9 @@ TEST_F(Window, APickedEntityIsHighlighted)
                   EXPECT_EQ(highlightedPixels(), 0);
                   click({1000, 500, 0});
                   EXPECT_THAT(host::overlay().selected, SizeIs(1));
-                  QTest::mouseMove(&window.drawingView(), pixelOf({1000, 1500, 0})); // so that the cursor hides nothing
+                  // The cross hairs lie along the line where it was picked, and under its highlight.
+                  EXPECT_GT(highlightedPixels(), (pixelOf({2000, 500, 0}).x() - pixelOf({0, 500, 0}).x()) / 4);
+                  QTest::mouseMove(&window.drawingView(), pixelOf({1000, 1500, 0}));
                   // Dashed: a good part of the line, not all of it.
                   EXPECT_GT(highlightedPixels(), (pixelOf({2000, 500, 0}).x() - pixelOf({0, 500, 0}).x()) / 4);
                   key(Qt::Key_Escape);
@@ -877,6 +882,7 @@ TEST_F(Window, SaveAsStartsWithTheDrawingsNameInItsFolder)
             .then(modal<QFileDialog>(),
                   [&] {
                       auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                      EXPECT_THAT(window.windowTitle().toStdString(), StartsWith(expectedName + " "));
                       EXPECT_EQ(files->directory().absolutePath().toStdString(), expectedFolder);
                       ASSERT_THAT(files->selectedFiles(), SizeIs(1));
                       EXPECT_EQ(QFileInfo(files->selectedFiles().first()).fileName().toStdString(), expectedName);
@@ -1044,3 +1050,424 @@ TEST_F(Window, TheFittingKindsButtonIsShownHeldDown)
 }
 
 } // namespace
+
+// Keys that reach the question whether to save: those already on their way when it is shown, typed at it as letters,
+// or with Alt. Only Enter, ESC and Alt with a button's letter answer it; Enter saves.
+TEST_F(Window, TheSaveQuestionTakesOnlyTheKeysMeantForIt)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    struct Row {
+        std::string name;
+        std::vector<Key> before; ///< reach the question as it is shown
+        std::vector<Key> after;  ///< typed at it once it is seen
+        std::vector<Key> later;  ///< once a mnemonic's click would have come
+        bool saves;
+        bool dropsTheDrawing;
+    };
+    const Row rows[] = {
+        {"keys on their way",
+         {{Qt::Key_N}, {Qt::Key_Return}, {Qt::Key_N, Qt::AltModifier}},
+         {},
+         {{Qt::Key_Escape}},
+         false,
+         false},
+        {"plain letters, then Enter", {}, {{Qt::Key_N}, {Qt::Key_Y}}, {{Qt::Key_Return}}, true, true},
+        {"Alt with the letter", {}, {{Qt::Key_N, Qt::AltModifier}}, {}, false, true},
+    };
+    const std::string path = folder.path("plan.dxf");
+    // Keys posted as the box is made ready to show reach it as keys typed a moment before it came would.
+    QWidget* question = nullptr;
+    const std::vector<Key>* before = nullptr;
+    struct Watch : QObject {
+        std::function<void(QObject*)> polished;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::ChildPolished)
+                polished(static_cast<QChildEvent*>(event)->child());
+            return false;
+        }
+    } watch;
+    watch.polished = [&](QObject* child) {
+        auto* const box = qobject_cast<QMessageBox*>(child);
+        if (!box || box == question)
+            return;
+        question = box;
+        for (const Key& key : *before) {
+            const QString text = key.key == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral("n");
+            QApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, key.key, key.modifiers, text));
+            QApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, key.key, key.modifiers, text));
+        }
+    };
+    window.installEventFilter(&watch);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.newDrawing();
+        host.writeDrawing(host::fromUtf8(path));
+        host.openDrawing(host::fromUtf8(path));
+        add(Line{{0, 0}, {1000, 0}});
+        question = nullptr;
+        before = &row.before;
+        bool offeredAFile = false;
+        const auto typeAtTheQuestion = [](const std::vector<Key>& keys) {
+            QWidget* const box = QApplication::activeModalWidget();
+            box->activateWindow(); // for the buttons' mnemonics
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            // Through the window system, as a person's keys come, so that Alt reaches the mnemonics.
+            for (const Key& key : keys)
+                QTest::keyClick(box->windowHandle(), key.key, key.modifiers);
+        };
+        QElapsedTimer sinceTyped;
+        person.then(prompt(Kind::Command), [this] { type(QStringLiteral("OPEN")); }).then(modal<QMessageBox>(), [&] {
+            typeAtTheQuestion(row.after);
+            sinceTyped.start();
+        });
+        if (!row.later.empty()) {
+            constexpr qint64 kLongerThanAClicksAnimation = 400; // milliseconds
+            person.then([&] { return sinceTyped.elapsed() > kLongerThanAClicksAnimation && modal<QMessageBox>()(); },
+                        [&] { typeAtTheQuestion(row.later); });
+        }
+        if (row.dropsTheDrawing) {
+            person.then(modal<QFileDialog>(), [&] {
+                offeredAFile = true;
+                QMetaObject::invokeMethod(QApplication::activeModalWidget(), "reject");
+            });
+        }
+        person.then(atTheCommandPrompt(), [&] {
+            EXPECT_EQ(host::hasUnsavedChanges(), !row.saves);
+            EXPECT_THAT(lines(), ElementsAre(Line{{0, 0}, {1000, 0}}));
+            host.newDrawing();
+            window.close();
+        });
+        person.play(host);
+        EXPECT_EQ(offeredAFile, row.dropsTheDrawing);
+        host.openDrawing(host::fromUtf8(path));
+        EXPECT_THAT(lines(), SizeIs(row.saves ? 1 : 0));
+    }
+    window.removeEventFilter(&watch);
+}
+
+// The README's grid on A3 at 1/100, far from the origin: every pixel within 2 of a crossing of grid lines snaps to the
+// crossing, though the grid dimensions' extension lines end 100 mm, here 3 pixels, from the outer ones.
+TEST_F(Window, APickNearAGridCrossingTakesTheCrossing)
+{
+    const AcGePoint3d origin(10677.439024390244, 4321.25, 0);
+    const double across[] = {0, 3640, 5460, 9100};
+    const double up[] = {0, 3640, 7280};
+    writeFile(folder.path("grid.scr"), "VORNOPENTEMPLATE\nVORNNEWDWG\n:select 104 A3\n:click 222\n:ok\n"
+                                       "VORNADDTORI\n:set 198 3640,1820,3640\n:set 208 3640*2\n:ok\n"
+                                       "10677.439024390244,4321.25\n");
+    startup::Arguments arguments;
+    arguments.script = host::fromUtf8(folder.path("grid.scr"));
+    host::setIntegerVariable(L"OSMODE", host::kEndSnap | host::kMiddleSnap | host::kIntersectionSnap);
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNADDCOLUMN")); })
+        .then(dialog(), [this] { clickInDialog(IDOK); })
+        .then(prompt(Kind::Point), [&, this] {
+            // As on a screen where the extension lines end 3 pixels from the crossings.
+            host::View& view = host::view();
+            view.height = view.pixelsHigh * 100 / 3.0;
+            view.centre = origin + AcGeVector3d(across[3] / 2, up[2] / 2, 0);
+            window.drawingView().invalidate();
+            for (const double x : across) {
+                for (const double y : up) {
+                    const AcGePoint3d crossing = origin + AcGeVector3d(x, y, 0);
+                    const AcGePoint2d at = host::view().toPixel(crossing);
+                    for (int dy = -2; dy <= 2; ++dy) {
+                        for (int dx = -2; dx <= 2; ++dx) {
+                            const QPoint mouse(qRound(at.x) + dx, qRound(at.y) + dy);
+                            if (std::hypot(mouse.x() - at.x, mouse.y() - at.y) > 2)
+                                continue;
+                            QTest::mouseMove(&window.drawingView(), mouse);
+                            EXPECT_LT(host::cursor().distanceTo(crossing), 1e-6)
+                                << x << "," << y << " from " << dx << "," << dy << ": " << host::cursor().x << ","
+                                << host::cursor().y;
+                        }
+                    }
+                }
+            }
+            key(Qt::Key_Escape);
+        });
+    closeWithoutSaving();
+    window::Begun begun;
+    person.play([&] {
+        begun = window::begin(host, window, arguments);
+        if (!begun.hasQuit)
+            host.run();
+    });
+}
+
+// A snap grid as the variables give it, worked out on its own: the two steps as vectors, and the point solved for.
+struct SnapGrid {
+    AcGePoint3d base;
+    double angle;
+    double unitX;
+    double unitY;
+
+    void set() const
+    {
+        host::setPointVariable(L"SNAPBASE", base);
+        host::setRealVariable(L"SNAPANG", angle);
+        host::setPointVariable(L"SNAPUNIT", {unitX, unitY, 0});
+    }
+    AcGeVector3d stepX() const { return AcGeVector3d(std::cos(angle), std::sin(angle), 0) * unitX; }
+    AcGeVector3d stepY() const { return AcGeVector3d(-std::sin(angle), std::cos(angle), 0) * unitY; }
+    AcGePoint3d at(double i, double j) const { return base + stepX() * i + stepY() * j; }
+    // Of the four points of the cell that holds the point, the nearest.
+    AcGePoint3d nearest(const AcGePoint3d& point) const
+    {
+        const AcGeVector3d offset = point - base;
+        const AcGeVector3d x = stepX(), y = stepY();
+        const double determinant = x.x * y.y - x.y * y.x;
+        const double i = (offset.x * y.y - offset.y * y.x) / determinant;
+        const double j = (x.x * offset.y - x.y * offset.x) / determinant;
+        AcGePoint3d best = at(std::floor(i), std::floor(j));
+        for (const double ii : {std::floor(i), std::ceil(i)}) {
+            for (const double jj : {std::floor(j), std::ceil(j)}) {
+                if (at(ii, jj).distanceTo(point) < best.distanceTo(point))
+                    best = at(ii, jj);
+            }
+        }
+        return best;
+    }
+};
+
+QString statusText(const window::Window& window)
+{
+    QStringList shown;
+    for (const QLabel* label : window.statusBar()->findChildren<QLabel*>())
+        shown << label->text();
+    return shown.join(QLatin1Char('|'));
+}
+
+// With F9 the mouse and its clicks keep to the snap grid, turned and far from the origin; an object snap comes first,
+// orthogonal mode has the last word, and a typed point is taken as it is.
+TEST_F(Window, PickedPointsKeepToTheSnapGrid)
+{
+    std::mt19937 random(27);
+    std::uniform_real_distribution<double> far(-5e6, 5e6);
+    std::uniform_real_distribution<double> turn(-M_PI / 2, M_PI / 2);
+    std::uniform_real_distribution<double> unit(20, 400);
+    std::uniform_int_distribution<int> pixelX(0, 1000), pixelY(0, 500);
+    const SnapGrid plain{{1e6 + 3, -2e6 + 7, 0}, 0, 100, 100};
+    AcGePoint3d firstPoint;
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("LINE")); })
+        .then(prompt(Kind::Point),
+              [&, this] {
+                  key(Qt::Key_F9);
+                  EXPECT_THAT(statusText(window).toStdString(), HasSubstr("グリッド スナップ ON"));
+                  window::DrawingView& view = window.drawingView();
+                  for (int lattice = 0; lattice < 30; ++lattice) {
+                      const SnapGrid grid{{far(random), far(random), 0}, turn(random), unit(random), unit(random)};
+                      grid.set();
+                      host::view().centre = grid.base + AcGeVector3d(far(random), far(random), 0) * 1e-3;
+                      for (int pick = 0; pick < 10; ++pick) {
+                          const QPoint mouse(pixelX(random), pixelY(random));
+                          QTest::mouseMove(&view, mouse);
+                          const AcGePoint3d expected = grid.nearest(view.pointAt(mouse));
+                          EXPECT_LT(host::cursor().distanceTo(expected), 1e-6) << lattice << " at " << pick;
+                      }
+                  }
+                  plain.set();
+                  host::view().centre = plain.base;
+                  const QPoint mouse(pixelOf(plain.at(3.3, -1.8)));
+                  firstPoint = plain.nearest(view.pointAt(mouse));
+                  QTest::mouseClick(&view, Qt::LeftButton, {}, mouse);
+              })
+        .then(prompt(Kind::Point),
+              [&, this] {
+                  window::DrawingView& view = window.drawingView();
+                  add(Line{plain.at(10.37, 0.41), plain.at(12, 5)});
+                  host::setIntegerVariable(L"OSMODE", host::kEndSnap);
+                  QTest::mouseMove(&view, pixelOf(plain.at(10.37, 0.41)) + QPoint(1, 1));
+                  EXPECT_LT(host::cursor().distanceTo(plain.at(10.37, 0.41)), 1e-6) << "the end comes first";
+                  host::setIntegerVariable(L"OSMODE", 0);
+                  key(Qt::Key_F8);
+                  QTest::mouseMove(&view, pixelOf(firstPoint + AcGeVector3d(740, 180, 0)));
+                  EXPECT_LT(host::cursor().distanceTo(firstPoint + AcGeVector3d(700, 0, 0)), 1e-6);
+                  key(Qt::Key_F8);
+                  QTest::mouseClick(&view, Qt::LeftButton, {}, pixelOf(firstPoint + AcGeVector3d(740, 180, 0)));
+              })
+        .then(prompt(Kind::Point), [this] { type(QStringLiteral("1000012.5,-1999988.25")); })
+        .then(prompt(Kind::Point), [this] { key(Qt::Key_Return); })
+        .then(
+            prompt(Kind::Command),
+            [&, this] {
+                const AcGePoint3d second = firstPoint + AcGeVector3d(700, 200, 0);
+                EXPECT_THAT(lines(), IsSupersetOf({Line{firstPoint, second}, Line{second, {1000012.5, -1999988.25}}}));
+                key(Qt::Key_F9);
+                EXPECT_THAT(statusText(window).toStdString(), HasSubstr("グリッド スナップ OFF"));
+                window.close();
+            })
+        .then(modal<QMessageBox>(), [] { answerQuestion(QMessageBox::No); });
+    person.play(host);
+}
+
+// GRID shows the grid, and F7 hides and shows it: a point at each of its crossings in the view, turned and far from the
+// origin, with nothing between, and fewer rows and columns where they would be closer than a few pixels.
+TEST_F(Window, TheGridIsShownWhereItsPointsLie)
+{
+    const auto shows = [this](const SnapGrid& grid, double i, double j) {
+        const QImage shown = window.drawingView().grab().toImage();
+        const AcGePoint2d pixel = host::view().toPixel(grid.at(i, j));
+        return isNear(shown, qRound(pixel.x), qRound(pixel.y), window::kGridColour.rgb());
+    };
+    // The steps from the grid point nearest the view's centre to those that lie well inside the view.
+    const auto inView = [](const SnapGrid& grid) {
+        std::vector<std::pair<int, int>> steps;
+        const AcGePoint3d centre = host::view().centre;
+        const double reach = host::view().width() + host::view().height;
+        const int most = static_cast<int>(reach / std::min(grid.unitX, grid.unitY)) + 2;
+        const AcGePoint3d nearCentre = grid.nearest(centre);
+        for (int i = -most; i <= most; ++i) {
+            for (int j = -most; j <= most; ++j) {
+                const AcGePoint2d pixel = host::view().toPixel(nearCentre + grid.stepX() * i + grid.stepY() * j);
+                if (pixel.x > 2 && pixel.y > 2 && pixel.x < host::view().pixelsWide - 3 &&
+                    pixel.y < host::view().pixelsHigh - 3)
+                    steps.emplace_back(i, j);
+            }
+        }
+        return steps;
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> far(-5e6, 5e6);
+    std::uniform_real_distribution<double> turn(-M_PI / 2, M_PI / 2);
+    std::uniform_real_distribution<double> unit(45, 150); // 9 to 30 pixels apart
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("GRID")); })
+        .then(prompt(Kind::Real), [this] { type(QStringLiteral("1000")); })
+        .then(prompt(Kind::Command), [&, this] {
+            EXPECT_THAT(statusText(window).toStdString(), HasSubstr("グリッド ON"));
+            const SnapGrid metre{{}, 0, 1000, 1000};
+            EXPECT_TRUE(shows(metre, 1, 1));
+            EXPECT_FALSE(shows(metre, 1.5, 1));
+            key(Qt::Key_F7);
+            EXPECT_FALSE(shows(metre, 1, 1));
+            EXPECT_THAT(statusText(window).toStdString(), HasSubstr("グリッド OFF"));
+            key(Qt::Key_F7);
+
+            for (int lattice = 0; lattice < 8; ++lattice) {
+                SnapGrid grid{{far(random), far(random), 0}, turn(random), unit(random), unit(random)};
+                grid.set();
+                host::setPointVariable(L"GRIDUNIT", {grid.unitX, grid.unitY, 0});
+                host::view().centre = grid.base + AcGeVector3d(far(random), far(random), 0) * 1e-3;
+                window.drawingView().invalidate();
+                const QImage shown = window.drawingView().grab().toImage();
+                const AcGePoint3d nearCentre = grid.nearest(host::view().centre);
+                const SnapGrid local{nearCentre, grid.angle, grid.unitX, grid.unitY};
+                for (const auto& [i, j] : inView(grid)) {
+                    const AcGePoint2d dot = host::view().toPixel(local.at(i, j));
+                    const AcGePoint2d between = host::view().toPixel(local.at(i + 0.5, j));
+                    EXPECT_TRUE(isNear(shown, qRound(dot.x), qRound(dot.y), window::kGridColour.rgb()))
+                        << lattice << ": " << i << "," << j;
+                    const QPoint betweenPixel(qRound(between.x), qRound(between.y));
+                    if (shown.rect().contains(betweenPixel)) {
+                        EXPECT_NE(shown.pixel(betweenPixel), window::kGridColour.rgb())
+                            << lattice << ": " << i << "," << j;
+                    }
+                }
+            }
+            // A point on every pixel would be a grey sheet: every eighth is shown, along both axes.
+            const SnapGrid dense{{1e6, -3e6, 0}, 0, kUnitsPerPixel, kUnitsPerPixel};
+            dense.set();
+            host::setPointVariable(L"GRIDUNIT", {kUnitsPerPixel, kUnitsPerPixel, 0});
+            host::view().centre = dense.base;
+            window.drawingView().invalidate();
+            const QImage shown = window.drawingView().grab().toImage();
+            const QPoint base = pixelOf(dense.base);
+            for (int step = 0; step <= 16; ++step) {
+                EXPECT_EQ(shown.pixel(base + QPoint(step, 0)) == window::kGridColour.rgb(), step % 8 == 0) << step;
+                EXPECT_EQ(shown.pixel(base + QPoint(0, step)) == window::kGridColour.rgb(), step % 8 == 0) << step;
+            }
+            window.close();
+        });
+    person.play(host);
+}
+
+// ZOOM P goes back through the views that the wheel and the middle button made, a turn of the wheel at a time.
+TEST_F(Window, ZoomPreviousComesBackFromTheWheelAndThePan)
+{
+    const auto viewNow = [] { return std::pair{host::view().centre, host::view().height}; };
+    std::vector<std::pair<AcGePoint3d, double>> views;
+    person
+        .then(prompt(Kind::Command),
+              [&, this] {
+                  window::DrawingView& view = window.drawingView();
+                  const QPoint at(300, 200);
+                  views.push_back(viewNow());
+                  for (const int steps : {1, 1}) { // one turn
+                      QWheelEvent wheel(at, view.mapToGlobal(at), {}, {0, 120 * steps}, Qt::NoButton, Qt::NoModifier,
+                                        Qt::NoScrollPhase, false);
+                      QApplication::sendEvent(&view, &wheel);
+                  }
+                  views.push_back(viewNow());
+                  QTest::mousePress(&view, Qt::MiddleButton, {}, at);
+                  QTest::mouseMove(&view, at + QPoint(40, -30));
+                  QTest::mouseMove(&view, at + QPoint(60, -10));
+                  QTest::mouseRelease(&view, Qt::MiddleButton, {}, at + QPoint(60, -10));
+                  type(QStringLiteral("ZOOM"));
+              })
+        .then(prompt(Kind::Point), [this] { type(QStringLiteral("P")); })
+        .then(prompt(Kind::Command),
+              [&, this] {
+                  EXPECT_TRUE(viewNow().first.isEqualTo(views[1].first));
+                  EXPECT_DOUBLE_EQ(viewNow().second, views[1].second);
+                  type(QStringLiteral("ZOOM"));
+              })
+        .then(prompt(Kind::Point), [this] { type(QStringLiteral("P")); })
+        .then(prompt(Kind::Command), [&, this] {
+            EXPECT_TRUE(viewNow().first.isEqualTo(views[0].first));
+            EXPECT_DOUBLE_EQ(viewNow().second, views[0].second);
+            window.close();
+        });
+    person.play(host);
+}
+
+// The command line says that ESC cancelled, and where SAVE put the drawing.
+TEST_F(Window, TheCommandLineSaysWhatEscapeAndSavingDid)
+{
+    const std::string path = folder.path("plan.dxf");
+    host.writeDrawing(host::fromUtf8(path));
+    host.openDrawing(host::fromUtf8(path));
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("LINE")); })
+        .then(prompt(Kind::Point), [this] { key(Qt::Key_Escape); })
+        .then(prompt(Kind::Command), [this] { type(QStringLiteral("SAVE")); })
+        .then(prompt(Kind::Command), [&, this] {
+            const std::string history = window.commandLine().history().toStdString();
+            EXPECT_THAT(history, HasSubstr("*キャンセル*"));
+            EXPECT_THAT(history, HasSubstr(path + " に保存しました"));
+            window.close();
+        });
+    person.play(host);
+}
+
+// The first dialog to open a drawing starts where the program was started, with the sizes and dates of its files whole.
+TEST_F(Window, TheFirstOpenStartsHereWithItsDetailsWhole)
+{
+    const QString here = QDir::currentPath();
+    const std::string plans = folder.path("plans");
+    std::filesystem::create_directories(plans);
+    writeFile(plans + "/plan.dxf", std::string(56789, ' '));
+    QDir::setCurrent(QString::fromStdString(plans));
+    person.then(prompt(Kind::Command), [this] { key(Qt::Key_O, Qt::ControlModifier); })
+        .then(modal<QFileDialog>(),
+              [&] {
+                  auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                  EXPECT_EQ(files->directory().absolutePath().toStdString(), plans);
+                  auto* const details = files->findChild<QTreeView*>();
+                  ASSERT_NE(details, nullptr);
+                  const QModelIndex root = details->rootIndex();
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return details->model()->rowCount(root) > 0; }));
+                  details->header()->resizeSections(QHeaderView::ResizeToContents);
+                  for (int column = 1; column < details->model()->columnCount(root); ++column) {
+                      const QModelIndex cell = details->model()->index(0, column, root);
+                      const QString text = cell.data().toString();
+                      EXPECT_LE(details->fontMetrics().horizontalAdvance(text), details->visualRect(cell).width())
+                          << text.toStdString();
+                  }
+                  QMetaObject::invokeMethod(files, "reject");
+              })
+        .then(atTheCommandPrompt(), [this] { window.close(); });
+    person.play(host);
+    QDir::setCurrent(here);
+}
