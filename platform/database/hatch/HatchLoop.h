@@ -13,8 +13,8 @@ struct HatchLoop {
     static constexpr int kOutermost = 16;
 
     int flags = 0;
-    Chain outline;                     ///< splines are chords here
-    Groups edgesAsRead;                ///< written back as long as the loop stays as it was
+    Chain outline;      ///< splines are chords here
+    Groups edgesAsRead; ///< written back as long as the loop stays as it was; none where the outline gives the same
     std::vector<AcDbObjectId> sources; ///< the curves that another program has it follow
 
     /// `groups` are those between the loop's flags and the next loop.

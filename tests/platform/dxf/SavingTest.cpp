@@ -14,7 +14,9 @@
 
 #include <gmock/gmock.h>
 
+#include <charconv>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -98,6 +100,58 @@ TEST_F(Saving, SavedAgainUnchangedADrawingKeepsItsBytes)
     ASSERT_EQ(faultIn(saved, again), "");
     EXPECT_EQ(bytesOf(again), saved);
     EXPECT_THAT(textOf(*drawing), HasSubstr("|7|STANDARD|"));
+}
+
+// A hatch's loop is written back group for group as it was read, whether the host would write its outline so or not.
+TEST_F(Saving, HatchLoopsKeepTheirGroups)
+{
+    const auto savedLoop = [](const std::string& flags, const std::string& loop) {
+        const auto drawing = drawingOf(section("ENTITIES", "0|HATCH|5|30|10|0.0|20|0.0|30|0.0|2|SOLID|70|1|91|1|92|" +
+                                                               flags + '|' + loop + "|97|0|75|0|76|1|98|0"));
+        const std::string saved = bytesOf(*drawing);
+        AcDbDatabase again(false);
+        EXPECT_EQ(faultIn(saved, again), "");
+        EXPECT_EQ(bytesOf(again), saved) << loop;
+        return textOf(*drawing);
+    };
+    const std::string triangle = "72|1|10|0.0|20|0.0|11|4.0|21|0.0|72|1|10|4.0|20|0.0|11|4.0|21|3.0|"
+                                 "72|1|10|4.0|20|3.0|11|0.0|21|0.0";
+    const std::string loops[] = {
+        "93|3|" + triangle,
+        "93|3|72|1|10|0.0|20|0.0|11|4.0|21|0.0|72|1|10|4.0|20|3.0|11|4.0|21|0.0|72|1|10|4.0|20|3.0|11|0.0|21|0.0",
+        "93|2|72|1|10|0.0|20|0.0|11|4.0|21|0.0|72|1|10|4.0|20|3.0|11|0.0|21|0.0",
+        "93|3|72|1|10|0.0|20|0.0|30|0.0|11|4.0|21|0.0|72|1|10|4.0|20|0.0|11|4.0|21|3.0|72|1|10|4.0|20|3.0|11|0.0|21|0."
+        "0",
+        "93|2|72|2|10|0.0|20|0.0|40|2.0|50|0.1|51|180.1|73|1|72|1|10|-2.0|20|0.0|11|2.0|21|0.0",
+        "93|1|72|2|10|0.0|20|0.0|40|2.0|50|0.0|51|360.0|73|1",
+    };
+    for (const std::string& loop : loops)
+        EXPECT_THAT(savedLoop("1", loop), HasSubstr("|92|1|" + loop + "|97|0|"));
+    const std::string polyline = "72|0|73|1|93|3|10|0.0|20|0.0|10|4.0|20|0.0|10|4.0|20|3.0";
+    EXPECT_THAT(savedLoop("3", polyline), HasSubstr("|92|3|" + polyline + "|97|0|"));
+
+    // Triangles of random reals, some with an edge that runs backwards.
+    std::mt19937 random(28);
+    std::uniform_real_distribution<double> coordinate(-1e5, 1e5);
+    const auto text = [](double value) {
+        char digits[32];
+        return std::string(digits,
+                           std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed).ptr);
+    };
+    for (int round = 0; round < 20; ++round) {
+        AcGePoint2d corners[3];
+        for (AcGePoint2d& corner : corners)
+            corner = AcGePoint2d(coordinate(random), coordinate(random));
+        std::string loop = "93|3";
+        for (int edge = 0; edge < 3; ++edge) {
+            AcGePoint2d from = corners[edge];
+            AcGePoint2d to = corners[(edge + 1) % 3];
+            if (round % 3 == 2 && edge == 1)
+                std::swap(from, to);
+            loop += "|72|1|10|" + text(from.x) + "|20|" + text(from.y) + "|11|" + text(to.x) + "|21|" + text(to.y);
+        }
+        EXPECT_THAT(savedLoop("1", loop), HasSubstr("|92|1|" + loop + "|97|0|"));
+    }
 }
 
 // Each of these came with a drawing of another program, and made the whole drawing unreadable or its saved copy
