@@ -103,11 +103,12 @@ std::vector<Chain> HatchContent::boundaries() const
     std::vector<Chain> all;
     std::vector<Chain> marked;
     for (const HatchLoop& loop : loops) {
-        if (loop.outline.isEmpty())
+        Chain outline = loop.outline();
+        if (outline.isEmpty())
             continue;
-        all.push_back(loop.outline);
         if (islands != Islands::Alternate && (loop.flags & wanted) != 0)
-            marked.push_back(loop.outline);
+            marked.push_back(outline);
+        all.push_back(std::move(outline));
     }
     return marked.empty() ? all : marked;
 }

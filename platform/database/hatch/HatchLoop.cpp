@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <type_traits>
 
 namespace host {
@@ -213,7 +214,44 @@ bool writesBack(int flags, const Chain& outline, GroupList groups)
     return matcher.isSame();
 }
 
+bool isFlat(const AcGePoint3d& point)
+{
+    return std::bit_cast<std::uint64_t>(point.z) == 0;
+}
+
+bool sameBits(const AcGeVector3d& one, const AcGeVector3d& other)
+{
+    return std::bit_cast<std::uint64_t>(one.x) == std::bit_cast<std::uint64_t>(other.x) &&
+           std::bit_cast<std::uint64_t>(one.y) == std::bit_cast<std::uint64_t>(other.y) &&
+           std::bit_cast<std::uint64_t>(one.z) == std::bit_cast<std::uint64_t>(other.z);
+}
+
+/// The ends of the chain's segments, where each is a bounded line in the plane that they make again exactly.
+std::optional<std::vector<HatchLoop::Line>> linesOf(const Chain& chain)
+{
+    std::vector<HatchLoop::Line> lines;
+    lines.reserve(chain.segments.size());
+    for (const Segment& segment : chain.segments) {
+        if (!segment.isLine() || !segment.isBounded() || !isFlat(segment.start()) || !isFlat(segment.end()) ||
+            !sameBits(segment.derivativeAt(0), segment.end() - segment.start()))
+            return std::nullopt;
+        lines.push_back({segment.start().convert2d(), segment.end().convert2d()});
+    }
+    return lines;
+}
+
 } // namespace
+
+Chain HatchLoop::outline() const
+{
+    if (lines.empty())
+        return chain;
+    Chain built{{}, true};
+    built.segments.reserve(lines.size());
+    for (const auto& [start, end] : lines)
+        built.segments.push_back(Segment::line(AcGePoint3d(start), AcGePoint3d(end)));
+    return built;
+}
 
 HatchLoop HatchLoop::read(int flags, GroupList groups)
 {
@@ -223,9 +261,13 @@ HatchLoop HatchLoop::read(int flags, GroupList groups)
     std::ranges::reverse(loop.sources);
     if (!groups.empty() && groups.back().code == kSourceCountCode)
         groups = groups.first(groups.size() - 1);
-    loop.outline = {(flags & kPolyline) != 0 ? readPolyline(groups) : readEdges(groups), true};
-    if (!writesBack(flags, loop.outline, groups))
+    loop.chain = {(flags & kPolyline) != 0 ? readPolyline(groups) : readEdges(groups), true};
+    if (!writesBack(flags, loop.chain, groups))
         loop.edgesAsRead.assign(groups.begin(), groups.end());
+    if (std::optional<std::vector<Line>> lines = linesOf(loop.chain); lines && !lines->empty()) {
+        loop.lines = std::move(*lines);
+        loop.chain = {};
+    }
     return loop;
 }
 
@@ -233,7 +275,7 @@ void HatchLoop::write(GroupFiler& filer) const
 {
     filer.put(kFlagsCode, edgesAsRead.empty() ? flags & ~kPolyline : flags);
     if (edgesAsRead.empty())
-        writeEdges(filer, outline);
+        writeEdges(filer, outline());
     for (const Group& group : edgesAsRead)
         std::visit([&](const auto& value) { filer.put(group.code, value); }, group.value);
 
@@ -246,7 +288,8 @@ void HatchLoop::write(GroupFiler& filer) const
 
 void HatchLoop::transformBy(const AcGeMatrix3d& matrix)
 {
-    outline = outline.transformed(matrix);
+    chain = outline().transformed(matrix);
+    lines.clear();
     edgesAsRead.clear();
 }
 

@@ -4,11 +4,14 @@
 #include "database/DatabaseParts.h"
 #include "database/SymbolKind.h"
 #include "database/Usage.h"
+#include "database/hatch/HatchPattern.h"
+#include "geometry/Chain.h"
 #include "support/OutsideReader.h"
 #include "support/UserFolder.h"
 
 #include <host/Blocks.h>
 #include <host/Curves.h>
+#include <host/Hatch.h>
 #include <host/Region.h>
 #include <host/Texts.h>
 
@@ -151,6 +154,71 @@ TEST_F(Saving, HatchLoopsKeepTheirGroups)
             loop += "|72|1|10|" + text(from.x) + "|20|" + text(from.y) + "|11|" + text(to.x) + "|21|" + text(to.y);
         }
         EXPECT_THAT(savedLoop("1", loop), HasSubstr("|92|1|" + loop + "|97|0|"));
+    }
+}
+
+// Random polygons with an island, far from the origin: read back, moved and turned, a hatch keeps every vertex of
+// its loops and every stroke of its pattern to the bit.
+TEST_F(Saving, HatchesOfStraightEdgesReadBackExactly)
+{
+    std::mt19937 random(4);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto polygon = [&](const AcGePoint3d& centre, double radius, int corners) {
+        host::Chain chain{{}, true};
+        std::vector<AcGePoint3d> points;
+        for (int corner = 0; corner < corners; ++corner) {
+            const double angle = (corner + 0.8 * unit(random)) * 2 * M_PI / corners;
+            points.push_back(centre +
+                             AcGeVector3d(std::cos(angle), std::sin(angle), 0) * radius * (0.6 + unit(random)));
+        }
+        for (std::size_t corner = 0; corner < points.size(); ++corner)
+            chain.segments.push_back(host::Segment::line(points[corner], points[(corner + 1) % points.size()]));
+        return chain;
+    };
+    const auto strokesOf = [](const AcDbHatch& hatch) {
+        std::vector<AcGePoint3d> ends;
+        AcDbVoidPtrArray pieces;
+        EXPECT_EQ(hatch.explode(pieces), Acad::eOk);
+        for (void* piece : pieces) {
+            const std::unique_ptr<AcDbLine> line(static_cast<AcDbLine*>(piece));
+            ends.insert(ends.end(), {line->startPoint(), line->endPoint()});
+        }
+        return ends;
+    };
+    const auto expectSame = [&](const AcDbHatch& read, const AcDbHatch& made) {
+        const std::vector<host::Chain> readLoops = read.loops();
+        const std::vector<host::Chain> madeLoops = made.loops();
+        ASSERT_EQ(readLoops.size(), madeLoops.size());
+        for (std::size_t loop = 0; loop < madeLoops.size(); ++loop) {
+            ASSERT_EQ(readLoops[loop].count(), madeLoops[loop].count());
+            for (int index = 0; index < madeLoops[loop].count(); ++index) {
+                const host::Segment& one = readLoops[loop].segments[static_cast<std::size_t>(index)];
+                const host::Segment& other = madeLoops[loop].segments[static_cast<std::size_t>(index)];
+                EXPECT_EQ(one.start(), other.start());
+                EXPECT_EQ(one.end(), other.end());
+                EXPECT_EQ(one.derivativeAt(0), other.derivativeAt(0));
+            }
+        }
+        EXPECT_EQ(strokesOf(read), strokesOf(made));
+    };
+    for (int round = 0; round < 12; ++round) {
+        const AcGePoint3d centre(1e6 * unit(random), -1e6 * unit(random), 0);
+        auto made = std::make_unique<AcDbHatch>();
+        ASSERT_EQ(made->appendLoop(polygon(centre, 400, 3 + round % 6)), Acad::eOk);
+        ASSERT_EQ(made->appendLoop(polygon(centre, 60, 3), true), Acad::eOk);
+        made->setPattern(L"LINES", {{.angle = unit(random), .offset = {0, 1}}}, 25, 0);
+        AcDbDatabase drawing;
+        const AcDbObjectId id = host::appendEntity(drawing.modelSpaceId(), std::move(made));
+        AcDbDatabase copy(false);
+        ASSERT_EQ(faultIn(bytesOf(drawing), copy), "");
+        const AcDbObjectId readId = entitiesOf(copy).at(0);
+        expectSame(*host::peek<AcDbHatch>(readId), *host::peek<AcDbHatch>(id));
+
+        const AcGeMatrix3d move = AcGeMatrix3d::rotation(unit(random), {0, 0, 1}, centre) *
+                                  AcGeMatrix3d::translation({100 * unit(random), 0, 0});
+        for (const AcDbObjectId hatch : {id, readId})
+            ASSERT_EQ(host::Opened<AcDbHatch>(hatch, AcDb::kForWrite)->transformBy(move), Acad::eOk);
+        expectSame(*host::peek<AcDbHatch>(readId), *host::peek<AcDbHatch>(id));
     }
 }
 
