@@ -11,12 +11,15 @@
 namespace host::dxf {
 namespace {
 
+// A type is compared by its length first.
+using namespace std::string_view_literals;
+
 constexpr int kLastText = 1;
 constexpr int kLeadingText = 3;
 /// A few programs write all x before all y. No record has more points than this to mix in that way.
 constexpr std::size_t kFarthestCoordinate = 8;
 /// Enough for the parser to stay ahead of the loader, and few enough that they take no memory to speak of.
-constexpr std::size_t kRecordsPerBatch = 512;
+constexpr std::size_t kRecordsPerBatch = 128;
 constexpr std::size_t kBatches = 4;
 
 } // namespace
@@ -97,7 +100,7 @@ void RecordReader::parse()
             Record& record = batch->records[batch->count];
             parseRecord(record);
             ++batch->count;
-            if (record.type == L"EOF") {
+            if (record.type == L"EOF"sv) {
                 batch->isLast = true;
                 return hand(std::move(batch));
             }
@@ -123,9 +126,9 @@ void RecordReader::parseRecord(Record& record)
     record.keptHandles.clear();
     if (record.type.empty())
         scanner_.fail(L"レコードに型がありません");
-    if (record.type == L"EOF")
+    if (record.type == L"EOF"sv)
         return;
-    if (record.type == L"SECTION" || record.type == L"ENDSEC")
+    if (record.type == L"SECTION"sv || record.type == L"ENDSEC"sv)
         isKeeping_ = false;
     keptTarget_ = &record.kept;
     if (isKeeping_)
@@ -135,7 +138,7 @@ void RecordReader::parseRecord(Record& record)
             keepGroup(record);
         } else {
             readGroup(record);
-            if (record.count == 1 && record.groups[0].code == code::kName && record.type == L"SECTION")
+            if (record.count == 1 && record.groups[0].code == code::kName && record.type == L"SECTION"sv)
                 isKeeping_ = !isParsedSection(upperCase(trimmed(std::get<std::wstring>(record.groups[0].value))));
         }
     }
@@ -229,7 +232,7 @@ void RecordReader::keepText(int code)
 // An MTEXT's long text is cut by bytes, at times inside a character or an escape, so it is decoded as a whole.
 void RecordReader::readText(Record& record)
 {
-    if (scanner_.code() == kLeadingText && record.type == L"MTEXT")
+    if (scanner_.code() == kLeadingText && record.type == L"MTEXT"sv)
         leadingText_ += scanner_.text();
     else if (leadingText_.empty())
         appendText(record, scanner_.code(), scanner_.text());
