@@ -56,13 +56,16 @@ void RecordReader::advance()
         takeNextBatch();
     else
         ++index_;
+    // Emptied, not given up: the parser fills the same storage again.
     Record& record = current_->records[index_];
-    for (const std::size_t index : std::exchange(record.references, {})) {
+    for (const std::size_t index : record.references) {
         Group& group = record.groups[index];
         group.value = loader_.idOf(AcDbHandle(static_cast<std::uint64_t>(std::get<std::int64_t>(group.value))));
     }
-    for (const std::uint64_t handle : std::exchange(record.keptHandles, {}))
+    record.references.clear();
+    for (const std::uint64_t handle : record.keptHandles)
         loader_.idOf(AcDbHandle(handle));
+    record.keptHandles.clear();
 }
 
 void RecordReader::takeNextBatch()
