@@ -1,10 +1,12 @@
 // Opening and saving a drawing of 200,000 lines, and one of 200,000 entities of five kinds, against the floor of
-// reading every group of the file and writing it back with no drawing in between. Aim: within 1.5x of the floor, and
-// under 500 bytes of memory an entity.
+// reading every group of the file and writing it back with no drawing in between, and against the host's parser alone.
+// Aim: within 1.5x of the floor, and under 500 bytes of memory an entity.
 #include "database/Access.h"
+#include "database/Loader.h"
 #include "database/SymbolKind.h"
 #include "database/hatch/HatchPattern.h"
 #include "dxf/GroupWriter.h"
+#include "dxf/RecordReader.h"
 #include "dxf/Scanner.h"
 #include "dxf/TextCoding.h"
 #include "geometry/Chain.h"
@@ -201,6 +203,33 @@ void readAndWriteGroups(const std::string& from, const std::string& to, bool and
     }
 }
 
+// A second yardstick: the host's own parser, which makes every record's groups and turns its handles into ids, ahead
+// on a thread of its own, and, when it is saved, every record's groups written back; no object is made.
+void readAndWriteRecords(const std::string& from, const std::string& to, bool andWrite)
+{
+    host::FileReader reader(from);
+    const host::dxf::Input input = [&](std::uint64_t offset, std::span<char> room) {
+        return reader.read(offset, room);
+    };
+    AcDbDatabase drawing(false);
+    host::Loader loader(drawing);
+    host::dxf::RecordReader records(input, loader, drawing);
+    host::FileReplacement replacement(to);
+    const host::dxf::Output output = [&](std::string_view bytes) { replacement.write(bytes); };
+    host::dxf::GroupWriter writer(drawing, output);
+    for (records.advance(); !records.is(L"EOF"); records.advance()) {
+        if (andWrite) {
+            writer.text(host::code::kType, records.type());
+            writer.putAll(records.groups());
+        }
+    }
+    if (andWrite) {
+        writer.flush();
+        if (replacement.commit())
+            throw std::runtime_error("the floor's file could not be written");
+    }
+}
+
 using WriteDrawing = bool (*)(const std::string& path);
 
 bool writeLinesFile(const std::string& path)
@@ -224,7 +253,9 @@ const std::string& fileOf(WriteDrawing writeDrawing)
 }
 
 // The peak of memory is the whole process's: run one case alone (--benchmark_filter) for its figure of memory.
-void openDrawing(benchmark::State& state, WriteDrawing writeDrawing, bool andSave, bool isFloor)
+enum class Reading { Drawing, Groups, Records };
+
+void openDrawing(benchmark::State& state, WriteDrawing writeDrawing, bool andSave, Reading reading)
 {
     const std::string& file = fileOf(writeDrawing);
     if (file.empty())
@@ -233,8 +264,12 @@ void openDrawing(benchmark::State& state, WriteDrawing writeDrawing, bool andSav
     const std::string saved = file + ".saved";
     std::size_t entities = 0;
     for ([[maybe_unused]] const auto round : state) {
-        if (isFloor) {
+        if (reading == Reading::Groups) {
             readAndWriteGroups(file, saved, andSave);
+            continue;
+        }
+        if (reading == Reading::Records) {
+            readAndWriteRecords(file, saved, andSave);
             continue;
         }
         AcDbDatabase drawing(false);
@@ -279,14 +314,29 @@ void openUnknownSection(benchmark::State& state)
     state.counters["peak_MiB"] = peakMebibytes();
 }
 
-BENCHMARK_CAPTURE(openDrawing, andSave, writeLinesFile, true, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(openDrawing, only, writeLinesFile, false, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(openDrawing, floorAndSave, writeLinesFile, true, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(openDrawing, floorOnly, writeLinesFile, false, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(openDrawing, mixedAndSave, writeMixed, true, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(openDrawing, mixedOnly, writeMixed, false, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(openDrawing, mixedFloorAndSave, writeMixed, true, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(openDrawing, mixedFloorOnly, writeMixed, false, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each drawing opened, and opened and saved, and its two yardsticks.
+const bool kRegistered = [] {
+    struct Case {
+        const char* name;
+        WriteDrawing writeDrawing;
+        Reading reading;
+    };
+    for (const auto& [name, writeDrawing, reading] : {Case{"lines", writeLinesFile, Reading::Drawing},
+                                                      {"linesFloor", writeLinesFile, Reading::Groups},
+                                                      {"linesRecords", writeLinesFile, Reading::Records},
+                                                      {"mixed", writeMixed, Reading::Drawing},
+                                                      {"mixedFloor", writeMixed, Reading::Groups},
+                                                      {"mixedRecords", writeMixed, Reading::Records}}) {
+        for (const bool andSave : {true, false}) {
+            const std::string label = std::string("openDrawing/") + name + (andSave ? "AndSave" : "Only");
+            benchmark::RegisterBenchmark(label.c_str(), openDrawing, writeDrawing, andSave, reading)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    }
+    return true;
+}();
+
 BENCHMARK(openUnknownSection)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
