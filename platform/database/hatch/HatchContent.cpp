@@ -25,8 +25,9 @@ void describeLoops(GroupFiler& filer, std::vector<HatchLoop>& loops)
         return !group || group->code == HatchLoop::kFlagsCode || group->code == kIslandsCode ||
                group->code == kPatternSourceCode || group->code == kSeedCountCode;
     };
+    Groups groups; // one storage for the groups of every loop
     while (const Group* flags = filer.next(HatchLoop::kFlagsCode)) {
-        Groups groups;
+        groups.clear();
         while (!endsLoop(filer.peek()))
             groups.push_back(*filer.next());
         loops.push_back(HatchLoop::read(static_cast<int>(flags->integer()), groups));
