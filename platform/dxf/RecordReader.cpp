@@ -11,12 +11,15 @@
 namespace host::dxf {
 namespace {
 
+// A type is compared by its length first.
+using namespace std::string_view_literals;
+
 constexpr int kLastText = 1;
 constexpr int kLeadingText = 3;
 /// A few programs write all x before all y. No record has more points than this to mix in that way.
 constexpr std::size_t kFarthestCoordinate = 8;
 /// Enough for the parser to stay ahead of the loader, and few enough that they take no memory to speak of.
-constexpr std::size_t kRecordsPerBatch = 512;
+constexpr std::size_t kRecordsPerBatch = 128;
 constexpr std::size_t kBatches = 4;
 
 } // namespace
@@ -53,13 +56,16 @@ void RecordReader::advance()
         takeNextBatch();
     else
         ++index_;
+    // Emptied, not given up: the parser fills the same storage again.
     Record& record = current_->records[index_];
-    for (const std::size_t index : std::exchange(record.references, {})) {
+    for (const std::size_t index : record.references) {
         Group& group = record.groups[index];
         group.value = loader_.idOf(AcDbHandle(static_cast<std::uint64_t>(std::get<std::int64_t>(group.value))));
     }
-    for (const std::uint64_t handle : std::exchange(record.keptHandles, {}))
+    record.references.clear();
+    for (const std::uint64_t handle : record.keptHandles)
         loader_.idOf(AcDbHandle(handle));
+    record.keptHandles.clear();
 }
 
 void RecordReader::takeNextBatch()
@@ -97,7 +103,7 @@ void RecordReader::parse()
             Record& record = batch->records[batch->count];
             parseRecord(record);
             ++batch->count;
-            if (record.type == L"EOF") {
+            if (record.type == L"EOF"sv) {
                 batch->isLast = true;
                 return hand(std::move(batch));
             }
@@ -123,9 +129,9 @@ void RecordReader::parseRecord(Record& record)
     record.keptHandles.clear();
     if (record.type.empty())
         scanner_.fail(L"レコードに型がありません");
-    if (record.type == L"EOF")
+    if (record.type == L"EOF"sv)
         return;
-    if (record.type == L"SECTION" || record.type == L"ENDSEC")
+    if (record.type == L"SECTION"sv || record.type == L"ENDSEC"sv)
         isKeeping_ = false;
     keptTarget_ = &record.kept;
     if (isKeeping_)
@@ -135,7 +141,7 @@ void RecordReader::parseRecord(Record& record)
             keepGroup(record);
         } else {
             readGroup(record);
-            if (record.count == 1 && record.groups[0].code == code::kName && record.type == L"SECTION")
+            if (record.count == 1 && record.groups[0].code == code::kName && record.type == L"SECTION"sv)
                 isKeeping_ = !isParsedSection(upperCase(trimmed(std::get<std::wstring>(record.groups[0].value))));
         }
     }
@@ -229,7 +235,7 @@ void RecordReader::keepText(int code)
 // An MTEXT's long text is cut by bytes, at times inside a character or an escape, so it is decoded as a whole.
 void RecordReader::readText(Record& record)
 {
-    if (scanner_.code() == kLeadingText && record.type == L"MTEXT")
+    if (scanner_.code() == kLeadingText && record.type == L"MTEXT"sv)
         leadingText_ += scanner_.text();
     else if (leadingText_.empty())
         appendText(record, scanner_.code(), scanner_.text());

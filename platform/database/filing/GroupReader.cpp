@@ -71,8 +71,9 @@ public:
     void subclass(const wchar_t* name) override
     {
         ++section_;
+        const std::wstring_view wanted(name); // compared by its length first
         std::size_t marker = findCode(nextMarker_, bodyEnd_, code::kSubclass);
-        while (marker < bodyEnd_ && groups_[marker].text() != name)
+        while (marker < bodyEnd_ && groups_[marker].text() != wanted)
             marker = findCode(marker + 1, bodyEnd_, code::kSubclass);
         if (marker == bodyEnd_)
             return searchWholeRecord();

@@ -25,8 +25,9 @@ void describeLoops(GroupFiler& filer, std::vector<HatchLoop>& loops)
         return !group || group->code == HatchLoop::kFlagsCode || group->code == kIslandsCode ||
                group->code == kPatternSourceCode || group->code == kSeedCountCode;
     };
+    Groups groups; // one storage for the groups of every loop
     while (const Group* flags = filer.next(HatchLoop::kFlagsCode)) {
-        Groups groups;
+        groups.clear();
         while (!endsLoop(filer.peek()))
             groups.push_back(*filer.next());
         loops.push_back(HatchLoop::read(static_cast<int>(flags->integer()), groups));
@@ -103,11 +104,12 @@ std::vector<Chain> HatchContent::boundaries() const
     std::vector<Chain> all;
     std::vector<Chain> marked;
     for (const HatchLoop& loop : loops) {
-        if (loop.outline.isEmpty())
+        Chain outline = loop.outline();
+        if (outline.isEmpty())
             continue;
-        all.push_back(loop.outline);
         if (islands != Islands::Alternate && (loop.flags & wanted) != 0)
-            marked.push_back(loop.outline);
+            marked.push_back(outline);
+        all.push_back(std::move(outline));
     }
     return marked.empty() ? all : marked;
 }

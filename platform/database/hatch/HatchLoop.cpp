@@ -4,6 +4,9 @@
 #include "geometry/Angles.h"
 
 #include <algorithm>
+#include <bit>
+#include <optional>
+#include <type_traits>
 
 namespace host {
 namespace {
@@ -120,7 +123,8 @@ std::vector<Segment> readPolyline(GroupList groups)
     return segments;
 }
 
-void writeArc(GroupFiler& filer, const Segment& arc)
+template <class Filer>
+void writeArc(Filer& filer, const Segment& arc)
 {
     const Conic& conic = arc.conic();
     const bool isCounterClockwise = conic.normal().z > 0 || arc.isWhole();
@@ -143,7 +147,8 @@ void writeArc(GroupFiler& filer, const Segment& arc)
     filer.put(73, isCounterClockwise);
 }
 
-void writeEdges(GroupFiler& filer, const Chain& outline)
+template <class Filer>
+void writeEdges(Filer& filer, const Chain& outline)
 {
     filer.put(93, outline.count());
     for (const Segment& segment : outline.segments) {
@@ -157,7 +162,96 @@ void writeEdges(GroupFiler& filer, const Chain& outline)
     }
 }
 
+/// Takes what writeEdges() puts, and tells whether it is, group by group and bit by bit, what a file held.
+class EdgeMatcher {
+public:
+    explicit EdgeMatcher(GroupList groups) : rest_(groups) {}
+
+    template <class T>
+    void put(int code, const T& value)
+    {
+        if (rest_.empty() || rest_.front().code != code)
+            isSame_ = false;
+        else if constexpr (std::is_floating_point_v<T>)
+            isSame_ = isSame_ && sameBits(rest_.front().value, static_cast<double>(value));
+        else if constexpr (std::is_same_v<T, AcGePoint2d>)
+            isSame_ = isSame_ && sameBits(rest_.front().value, value);
+        else if constexpr (std::is_same_v<T, AcGeVector2d>)
+            isSame_ = isSame_ && sameBits(rest_.front().value, AcGePoint2d(value.x, value.y));
+        else
+            isSame_ = isSame_ && rest_.front().value == Group::Value(static_cast<std::int64_t>(value));
+        if (!rest_.empty())
+            rest_ = rest_.subspan(1);
+    }
+
+    bool isSame() const { return isSame_ && rest_.empty(); }
+
+private:
+    // A -0.0 is written otherwise than a 0.0.
+    static bool sameBits(const Group::Value& held, double value)
+    {
+        const double* number = std::get_if<double>(&held);
+        return number && std::bit_cast<std::uint64_t>(*number) == std::bit_cast<std::uint64_t>(value);
+    }
+
+    static bool sameBits(const Group::Value& held, const AcGePoint2d& value)
+    {
+        const AcGePoint2d* point = std::get_if<AcGePoint2d>(&held);
+        return point && sameBits(point->x, value.x) && sameBits(point->y, value.y);
+    }
+
+    GroupList rest_;
+    bool isSame_ = true;
+};
+
+/// Whether writing the outline as edges gives back the groups that it was read from, so that they need not be kept.
+bool writesBack(int flags, const Chain& outline, GroupList groups)
+{
+    if ((flags & HatchLoop::kPolyline) != 0)
+        return false;
+    EdgeMatcher matcher(groups);
+    writeEdges(matcher, outline);
+    return matcher.isSame();
+}
+
+bool isFlat(const AcGePoint3d& point)
+{
+    return std::bit_cast<std::uint64_t>(point.z) == 0;
+}
+
+bool sameBits(const AcGeVector3d& one, const AcGeVector3d& other)
+{
+    return std::bit_cast<std::uint64_t>(one.x) == std::bit_cast<std::uint64_t>(other.x) &&
+           std::bit_cast<std::uint64_t>(one.y) == std::bit_cast<std::uint64_t>(other.y) &&
+           std::bit_cast<std::uint64_t>(one.z) == std::bit_cast<std::uint64_t>(other.z);
+}
+
+/// The ends of the chain's segments, where each is a bounded line in the plane that they make again exactly.
+std::optional<std::vector<HatchLoop::Line>> linesOf(const Chain& chain)
+{
+    std::vector<HatchLoop::Line> lines;
+    lines.reserve(chain.segments.size());
+    for (const Segment& segment : chain.segments) {
+        if (!segment.isLine() || !segment.isBounded() || !isFlat(segment.start()) || !isFlat(segment.end()) ||
+            !sameBits(segment.derivativeAt(0), segment.end() - segment.start()))
+            return std::nullopt;
+        lines.push_back({segment.start().convert2d(), segment.end().convert2d()});
+    }
+    return lines;
+}
+
 } // namespace
+
+Chain HatchLoop::outline() const
+{
+    if (lines.empty())
+        return chain;
+    Chain built{{}, true};
+    built.segments.reserve(lines.size());
+    for (const auto& [start, end] : lines)
+        built.segments.push_back(Segment::line(AcGePoint3d(start), AcGePoint3d(end)));
+    return built;
+}
 
 HatchLoop HatchLoop::read(int flags, GroupList groups)
 {
@@ -167,8 +261,13 @@ HatchLoop HatchLoop::read(int flags, GroupList groups)
     std::ranges::reverse(loop.sources);
     if (!groups.empty() && groups.back().code == kSourceCountCode)
         groups = groups.first(groups.size() - 1);
-    loop.edgesAsRead.assign(groups.begin(), groups.end());
-    loop.outline = {(flags & kPolyline) != 0 ? readPolyline(groups) : readEdges(groups), true};
+    loop.chain = {(flags & kPolyline) != 0 ? readPolyline(groups) : readEdges(groups), true};
+    if (!writesBack(flags, loop.chain, groups))
+        loop.edgesAsRead.assign(groups.begin(), groups.end());
+    if (std::optional<std::vector<Line>> lines = linesOf(loop.chain); lines && !lines->empty()) {
+        loop.lines = std::move(*lines);
+        loop.chain = {};
+    }
     return loop;
 }
 
@@ -176,7 +275,7 @@ void HatchLoop::write(GroupFiler& filer) const
 {
     filer.put(kFlagsCode, edgesAsRead.empty() ? flags & ~kPolyline : flags);
     if (edgesAsRead.empty())
-        writeEdges(filer, outline);
+        writeEdges(filer, outline());
     for (const Group& group : edgesAsRead)
         std::visit([&](const auto& value) { filer.put(group.code, value); }, group.value);
 
@@ -189,7 +288,8 @@ void HatchLoop::write(GroupFiler& filer) const
 
 void HatchLoop::transformBy(const AcGeMatrix3d& matrix)
 {
-    outline = outline.transformed(matrix);
+    chain = outline().transformed(matrix);
+    lines.clear();
     edgesAsRead.clear();
 }
 

@@ -4,6 +4,8 @@
 #include "database/GroupCodes.h"
 #include "geometry/Chain.h"
 
+#include <array>
+
 namespace host {
 
 struct HatchLoop {
@@ -12,10 +14,17 @@ struct HatchLoop {
     static constexpr int kPolyline = 2;
     static constexpr int kOutermost = 16;
 
+    /// The start and end of a straight edge.
+    using Line = std::array<AcGePoint2d, 2>;
+
     int flags = 0;
-    Chain outline;                     ///< splines are chords here
-    Groups edgesAsRead;                ///< written back as long as the loop stays as it was
+    Chain chain;                       ///< splines are chords here; empty where `lines` hold the loop
+    std::vector<Line> lines;           ///< a loop of straight edges read from a file, in a tenth of a chain's room
+    Groups edgesAsRead;                ///< written back as long as the loop stays as it was; none where the outline
+                                       ///< gives the same
     std::vector<AcDbObjectId> sources; ///< the curves that another program has it follow
+
+    Chain outline() const;
 
     /// `groups` are those between the loop's flags and the next loop.
     static HatchLoop read(int flags, GroupList groups);

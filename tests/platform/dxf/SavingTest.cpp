@@ -4,17 +4,22 @@
 #include "database/DatabaseParts.h"
 #include "database/SymbolKind.h"
 #include "database/Usage.h"
+#include "database/hatch/HatchPattern.h"
+#include "geometry/Chain.h"
 #include "support/OutsideReader.h"
 #include "support/UserFolder.h"
 
 #include <host/Blocks.h>
 #include <host/Curves.h>
+#include <host/Hatch.h>
 #include <host/Region.h>
 #include <host/Texts.h>
 
 #include <gmock/gmock.h>
 
+#include <charconv>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -98,6 +103,123 @@ TEST_F(Saving, SavedAgainUnchangedADrawingKeepsItsBytes)
     ASSERT_EQ(faultIn(saved, again), "");
     EXPECT_EQ(bytesOf(again), saved);
     EXPECT_THAT(textOf(*drawing), HasSubstr("|7|STANDARD|"));
+}
+
+// A hatch's loop is written back group for group as it was read, whether the host would write its outline so or not.
+TEST_F(Saving, HatchLoopsKeepTheirGroups)
+{
+    const auto savedLoop = [](const std::string& flags, const std::string& loop) {
+        const auto drawing = drawingOf(section("ENTITIES", "0|HATCH|5|30|10|0.0|20|0.0|30|0.0|2|SOLID|70|1|91|1|92|" +
+                                                               flags + '|' + loop + "|97|0|75|0|76|1|98|0"));
+        const std::string saved = bytesOf(*drawing);
+        AcDbDatabase again(false);
+        EXPECT_EQ(faultIn(saved, again), "");
+        EXPECT_EQ(bytesOf(again), saved) << loop;
+        return textOf(*drawing);
+    };
+    const std::string triangle = "72|1|10|0.0|20|0.0|11|4.0|21|0.0|72|1|10|4.0|20|0.0|11|4.0|21|3.0|"
+                                 "72|1|10|4.0|20|3.0|11|0.0|21|0.0";
+    const std::string loops[] = {
+        "93|3|" + triangle,
+        "93|3|72|1|10|0.0|20|0.0|11|4.0|21|0.0|72|1|10|4.0|20|3.0|11|4.0|21|0.0|72|1|10|4.0|20|3.0|11|0.0|21|0.0",
+        "93|2|72|1|10|0.0|20|0.0|11|4.0|21|0.0|72|1|10|4.0|20|3.0|11|0.0|21|0.0",
+        "93|3|72|1|10|0.0|20|0.0|30|0.0|11|4.0|21|0.0|72|1|10|4.0|20|0.0|11|4.0|21|3.0|72|1|10|4.0|20|3.0|11|0.0|21|0."
+        "0",
+        "93|2|72|2|10|0.0|20|0.0|40|2.0|50|0.1|51|180.1|73|1|72|1|10|-2.0|20|0.0|11|2.0|21|0.0",
+        "93|1|72|2|10|0.0|20|0.0|40|2.0|50|0.0|51|360.0|73|1",
+    };
+    for (const std::string& loop : loops)
+        EXPECT_THAT(savedLoop("1", loop), HasSubstr("|92|1|" + loop + "|97|0|"));
+    const std::string polyline = "72|0|73|1|93|3|10|0.0|20|0.0|10|4.0|20|0.0|10|4.0|20|3.0";
+    EXPECT_THAT(savedLoop("3", polyline), HasSubstr("|92|3|" + polyline + "|97|0|"));
+
+    // Triangles of random reals, some with an edge that runs backwards.
+    std::mt19937 random(28);
+    std::uniform_real_distribution<double> coordinate(-1e5, 1e5);
+    const auto text = [](double value) {
+        char digits[32];
+        return std::string(digits,
+                           std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed).ptr);
+    };
+    for (int round = 0; round < 20; ++round) {
+        AcGePoint2d corners[3];
+        for (AcGePoint2d& corner : corners)
+            corner = AcGePoint2d(coordinate(random), coordinate(random));
+        std::string loop = "93|3";
+        for (int edge = 0; edge < 3; ++edge) {
+            AcGePoint2d from = corners[edge];
+            AcGePoint2d to = corners[(edge + 1) % 3];
+            if (round % 3 == 2 && edge == 1)
+                std::swap(from, to);
+            loop += "|72|1|10|" + text(from.x) + "|20|" + text(from.y) + "|11|" + text(to.x) + "|21|" + text(to.y);
+        }
+        EXPECT_THAT(savedLoop("1", loop), HasSubstr("|92|1|" + loop + "|97|0|"));
+    }
+}
+
+// Random polygons with an island, far from the origin: read back, moved and turned, a hatch keeps every vertex of
+// its loops and every stroke of its pattern to the bit.
+TEST_F(Saving, HatchesOfStraightEdgesReadBackExactly)
+{
+    std::mt19937 random(4);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto polygon = [&](const AcGePoint3d& centre, double radius, int corners) {
+        host::Chain chain{{}, true};
+        std::vector<AcGePoint3d> points;
+        for (int corner = 0; corner < corners; ++corner) {
+            const double angle = (corner + 0.8 * unit(random)) * 2 * M_PI / corners;
+            points.push_back(centre +
+                             AcGeVector3d(std::cos(angle), std::sin(angle), 0) * radius * (0.6 + unit(random)));
+        }
+        for (std::size_t corner = 0; corner < points.size(); ++corner)
+            chain.segments.push_back(host::Segment::line(points[corner], points[(corner + 1) % points.size()]));
+        return chain;
+    };
+    const auto strokesOf = [](const AcDbHatch& hatch) {
+        std::vector<AcGePoint3d> ends;
+        AcDbVoidPtrArray pieces;
+        EXPECT_EQ(hatch.explode(pieces), Acad::eOk);
+        for (void* piece : pieces) {
+            const std::unique_ptr<AcDbLine> line(static_cast<AcDbLine*>(piece));
+            ends.insert(ends.end(), {line->startPoint(), line->endPoint()});
+        }
+        return ends;
+    };
+    const auto expectSame = [&](const AcDbHatch& read, const AcDbHatch& made) {
+        const std::vector<host::Chain> readLoops = read.loops();
+        const std::vector<host::Chain> madeLoops = made.loops();
+        ASSERT_EQ(readLoops.size(), madeLoops.size());
+        for (std::size_t loop = 0; loop < madeLoops.size(); ++loop) {
+            ASSERT_EQ(readLoops[loop].count(), madeLoops[loop].count());
+            for (int index = 0; index < madeLoops[loop].count(); ++index) {
+                const host::Segment& one = readLoops[loop].segments[static_cast<std::size_t>(index)];
+                const host::Segment& other = madeLoops[loop].segments[static_cast<std::size_t>(index)];
+                EXPECT_EQ(one.start(), other.start());
+                EXPECT_EQ(one.end(), other.end());
+                EXPECT_EQ(one.derivativeAt(0), other.derivativeAt(0));
+            }
+        }
+        EXPECT_EQ(strokesOf(read), strokesOf(made));
+    };
+    for (int round = 0; round < 12; ++round) {
+        const AcGePoint3d centre(1e6 * unit(random), -1e6 * unit(random), 0);
+        auto made = std::make_unique<AcDbHatch>();
+        ASSERT_EQ(made->appendLoop(polygon(centre, 400, 3 + round % 6)), Acad::eOk);
+        ASSERT_EQ(made->appendLoop(polygon(centre, 60, 3), true), Acad::eOk);
+        made->setPattern(L"LINES", {{.angle = unit(random), .offset = {0, 1}}}, 25, 0);
+        AcDbDatabase drawing;
+        const AcDbObjectId id = host::appendEntity(drawing.modelSpaceId(), std::move(made));
+        AcDbDatabase copy(false);
+        ASSERT_EQ(faultIn(bytesOf(drawing), copy), "");
+        const AcDbObjectId readId = entitiesOf(copy).at(0);
+        expectSame(*host::peek<AcDbHatch>(readId), *host::peek<AcDbHatch>(id));
+
+        const AcGeMatrix3d move = AcGeMatrix3d::rotation(unit(random), {0, 0, 1}, centre) *
+                                  AcGeMatrix3d::translation({100 * unit(random), 0, 0});
+        for (const AcDbObjectId hatch : {id, readId})
+            ASSERT_EQ(host::Opened<AcDbHatch>(hatch, AcDb::kForWrite)->transformBy(move), Acad::eOk);
+        expectSame(*host::peek<AcDbHatch>(readId), *host::peek<AcDbHatch>(id));
+    }
 }
 
 // Each of these came with a drawing of another program, and made the whole drawing unreadable or its saved copy
