@@ -22,7 +22,7 @@ bool insertAt(const CVykBlockDef& definition, const AcGePoint3d& point, CVykBloc
 } // namespace
 
 bool placeExplodedCopies(const CString& blockName, const AcDbObjectIdArray& ids, const AcGePoint3d& dragBase,
-                         const PlacedCopy& placed)
+                         const CString& layer, const PlacedCopy& placed)
 {
     CVykBlockDef definition;
     const bool defined = succeeded(definition.create(blockName, AcGePoint3d::kOrigin, ids));
@@ -34,8 +34,12 @@ bool placeExplodedCopies(const CString& blockName, const AcDbObjectIdArray& ids,
         for (AcGePoint3d point; CVykUI::dragEntities(kPlacePrompt, dragged, dragBase, point) == VykUiResult::Normal;) {
             CVykBlock copy;
             AcDbObjectIdArray parts;
-            if (insertAt(definition, point, copy) && succeeded(copy.explode(parts)) && placed)
+            if (!insertAt(definition, point, copy) || failed(copy.explode(parts)))
+                continue;
+            if (placed)
                 placed(parts);
+            for (const AcDbObjectId id : parts)
+                CVykEntity(id).setLayer(layer);
         }
         preview.erase();
     }
