@@ -163,12 +163,33 @@ def missing(original, values, saved):
             yield f"lost {count - have[key]} of {key}"
 
 
+def handle_seed_faults(path):
+    """Read from the file's own lines: a program that counts on from $HANDSEED must meet no handle that is taken."""
+    with open(path, "rb") as file:
+        lines = file.read().decode("utf-8", "replace").split("\n")
+    pairs = list(zip((line.strip() for line in lines[:-1:2]), (line.strip() for line in lines[1::2])))
+    seed = next((int(value, 16) for (code, name), (_, value) in zip(pairs, pairs[1:])
+                 if code == "9" and name == "$HANDSEED"), None)
+    handles, section = [], None
+    for (code, value), (next_code, next_value) in zip(pairs, pairs[1:]):
+        if code == "0" and value == "SECTION" and next_code == "2":
+            section = next_value
+        elif code in ("5", "105") and section != "HEADER":
+            handles.append(int(value, 16))
+    if seed is None:
+        yield "no $HANDSEED"
+    elif handles and max(handles) >= seed:
+        yield f"$HANDSEED {seed:X} is not above the handle {max(handles):X}"
+
+
 def main(saved_path, original_path=None):
     logging.disable(logging.WARNING)
     saved = ezdxf.readfile(saved_path)
     auditor = saved.audit()
     for entry in auditor.errors + auditor.fixes:
         print("audit:", entry.message)
+    for fault in handle_seed_faults(saved_path):
+        print(fault)
     if original_path:
         original, values = open_original(original_path)
         for difference in itertools.chain(differences(original, values, saved), missing(original, values, saved)):

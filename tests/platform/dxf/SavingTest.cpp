@@ -14,7 +14,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -166,6 +168,34 @@ TEST_F(Saving, OddGroupsAndRecordsAreMendedCountedAndPassTheAudit)
         EXPECT_EQ(drawing.parts().mends.count(c.mend), c.count) << c.sections;
         EXPECT_THAT(textOf(drawing), HasSubstr(c.saved));
         EXPECT_EQ(auditOf(drawing), "") << c.sections;
+    }
+}
+
+// Another program that counts on from the seed must never meet a handle that the drawing has taken, however large.
+TEST_F(Saving, TheHandleSeedLiesAboveEveryHandle)
+{
+    std::mt19937_64 random(26);
+    std::vector<std::vector<std::uint64_t>> drawings{{0xD9B071D01A0CB6A7}, {0x34, 0x4000000000000000}};
+    for (int round = 0; round < 6; ++round) {
+        std::vector<std::uint64_t> handles;
+        for (int count = 1 + static_cast<int>(random() % 4); count > 0; --count) {
+            const int bits = 8 + static_cast<int>(random() % 56);
+            handles.push_back(0x100 + (random() >> (64 - bits)));
+        }
+        drawings.push_back(handles);
+    }
+    for (const std::vector<std::uint64_t>& handles : drawings) {
+        std::string lines;
+        for (const std::uint64_t handle : handles)
+            lines +=
+                (std::ostringstream() << "0|LINE|5|" << std::hex << std::uppercase << handle << "|10|0|20|0|11|1|21|1|")
+                    .str();
+        lines.pop_back();
+        const auto drawing = drawingOf(section("HEADER", "9|$HANDSEED|5|34") + section("ENTITIES", lines));
+        const std::uint64_t greatest = *std::ranges::max_element(handles);
+        const AcDbObjectId added = host::appendEntity(drawing->modelSpaceId(), std::make_unique<AcDbLine>());
+        EXPECT_GT(added.handle().value(), greatest);
+        EXPECT_EQ(auditOf(*drawing), "") << std::hex << greatest;
     }
 }
 
