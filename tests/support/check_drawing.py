@@ -1,6 +1,9 @@
 """Usage: check_drawing.py SAVED [ORIGINAL]
+       check_drawing.py --dimensions SAVED
 
-Prints what ezdxf's audit finds in SAVED, and all that ORIGINAL holds and SAVED has lost or changed.
+Prints what ezdxf's audit finds in SAVED, and all that ORIGINAL holds and SAVED has lost or changed. With --dimensions,
+what sets the look of the dimensions instead: the header's variables by name, and each dimension style's decimals and
+zero suppression.
 """
 
 import io
@@ -196,5 +199,17 @@ def main(saved_path, original_path=None):
             print(difference)
 
 
+def dimensions(saved_path):
+    logging.disable(logging.WARNING)
+    saved = ezdxf.readfile(saved_path)
+    for name in saved.header.varnames():
+        print(name)
+    for style in saved.dimstyles:
+        print(f"{style.dxf.name} DIMDEC {style.dxf.get('dimdec')} DIMZIN {style.dxf.get('dimzin')}")
+
+
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    if sys.argv[1:2] == ["--dimensions"]:
+        dimensions(sys.argv[2])
+    else:
+        main(*sys.argv[1:])
