@@ -27,6 +27,12 @@ bool placeExplodedCopies(const CString& blockName, const AcDbObjectIdArray& ids,
     CVykBlockDef definition;
     const bool defined = succeeded(definition.create(blockName, AcGePoint3d::kOrigin, ids));
     CVykUtil::eraseIds(ids);
+    // Copies that nobody changes take their layer from the block at once.
+    AcDbObjectIdArray contents;
+    if (defined && !placed && succeeded(definition.getEntityIds(contents))) {
+        for (const AcDbObjectId id : contents)
+            CVykEntity(id).setLayer(layer);
+    }
 
     CVykBlock preview;
     if (defined && insertAt(definition, AcGePoint3d::kOrigin, preview)) {
@@ -36,8 +42,9 @@ bool placeExplodedCopies(const CString& blockName, const AcDbObjectIdArray& ids,
             AcDbObjectIdArray parts;
             if (!insertAt(definition, point, copy) || failed(copy.explode(parts)))
                 continue;
-            if (placed)
-                placed(parts);
+            if (!placed)
+                continue;
+            placed(parts);
             for (const AcDbObjectId id : parts)
                 CVykEntity(id).setLayer(layer);
         }
