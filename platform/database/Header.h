@@ -18,6 +18,8 @@ public:
     struct Variable {
         std::wstring name;
         Groups value; // nearly always one group
+        // Given by the host where the drawing's file had none. A file gets it only once something has set it.
+        bool supplied = false;
     };
 
     explicit Header(UndoLog& undo) : undo_(undo) {}
@@ -34,6 +36,8 @@ public:
     // Adds or replaces, undoably. Setting the value that it has is no change.
     void set(std::wstring_view name, Groups value);
     void set(std::wstring_view name, Group value) { set(name, Groups{std::move(value)}); }
+    // Adds a value that the host assumes for a variable that a loaded file lacks; one that is there stays.
+    void supply(std::wstring_view name, Group value);
 
     // Custom properties repeat their names, so a file's variables are appended as they come.
     void append(std::wstring name, Groups value);

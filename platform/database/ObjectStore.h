@@ -94,9 +94,10 @@ public:
     static std::uint32_t indexOf(AcDbObjectId id) { return static_cast<std::uint32_t>(id.bits()); }
     // Null when the handle is unknown.
     AcDbObjectId find(AcDbHandle handle) const;
-    // Above every handle in use.
+    // Above every handle in use, unless one is the greatest of all; then that one.
     AcDbHandle handleSeed() const { return AcDbHandle(seed_); }
-    AcDbHandle takeHandle() { return AcDbHandle(seed_++); }
+    // Counted on from the seed; once it can go no higher, counted down from the top past the handles in use.
+    AcDbHandle takeHandle();
 
     // Takes a new object over, completes it (current properties, sub-entities), lists it in its block and tells the
     // reactors. It is left open for write.
@@ -163,6 +164,8 @@ private:
     std::vector<AcDbObjectId> chain_;
     std::vector<std::uint64_t> liveInChain_; // a bit each, so that erased stretches are crossed by the word
     std::uint64_t seed_ = 1;
+    bool seedAtTop_ = false;                      // the greatest handle of all is in use
+    std::uint64_t spare_ = ~std::uint64_t{0} - 1; // once the seed is at the top, no handle above this is free
     std::size_t openCount_ = 0;
     bool isLoading_ = false;
 };

@@ -71,7 +71,8 @@ private:
         out_.handle(code::kHandle, parts_.objects.handleSeed());
         for (const Header::Variable& variable : parts_.header.variables()) {
             const std::wstring& name = variable.name;
-            if (variable.value.empty() || name == L"ACADVER" || name == L"ACADMAINTVER" || name == L"HANDSEED")
+            if (variable.value.empty() || variable.supplied || name == L"ACADVER" || name == L"ACADMAINTVER" ||
+                name == L"HANDSEED")
                 continue;
             out_.text(kVariableName, L'$' + name);
             Header::write(variable, out_);

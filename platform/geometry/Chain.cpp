@@ -1,6 +1,7 @@
 #include "geometry/Chain.h"
 
 #include "geometry/Angles.h"
+#include "geometry/ArcAreas.h"
 
 #include <limits>
 
@@ -263,7 +264,7 @@ AcGeVector3d Chain::areaVector() const
         twice += (segment.start() - start()).crossProduct(segment.end() - start());
         if (!segment.isLine()) {
             const Conic& conic = segment.conic();
-            twice += conic.major.crossProduct(conic.minor) * (segment.sweep() - directionAt(segment.sweep()).y);
+            twice += conic.major.crossProduct(conic.minor) * sweepLessSine(segment.sweep());
         }
     }
     return twice / 2;

@@ -39,4 +39,9 @@ std::string roundTripComplaints(const std::string& original, const std::string& 
     return check(shellWord(saved) + shellWord(original));
 }
 
+std::string dimensionSettings(const std::string& drawing)
+{
+    return check(" --dimensions" + shellWord(drawing));
+}
+
 } // namespace support

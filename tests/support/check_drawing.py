@@ -1,6 +1,9 @@
 """Usage: check_drawing.py SAVED [ORIGINAL]
+       check_drawing.py --dimensions SAVED
 
-Prints what ezdxf's audit finds in SAVED, and all that ORIGINAL holds and SAVED has lost or changed.
+Prints what ezdxf's audit finds in SAVED, and all that ORIGINAL holds and SAVED has lost or changed. With --dimensions,
+what sets the look of the dimensions instead: the header's variables by name, and each dimension style's decimals and
+zero suppression.
 """
 
 import io
@@ -163,17 +166,50 @@ def missing(original, values, saved):
             yield f"lost {count - have[key]} of {key}"
 
 
+def handle_seed_faults(path):
+    """Read from the file's own lines: a program that counts on from $HANDSEED must meet no handle that is taken."""
+    with open(path, "rb") as file:
+        lines = file.read().decode("utf-8", "replace").split("\n")
+    pairs = list(zip((line.strip() for line in lines[:-1:2]), (line.strip() for line in lines[1::2])))
+    seed = next((int(value, 16) for (code, name), (_, value) in zip(pairs, pairs[1:])
+                 if code == "9" and name == "$HANDSEED"), None)
+    handles, section = [], None
+    for (code, value), (next_code, next_value) in zip(pairs, pairs[1:]):
+        if code == "0" and value == "SECTION" and next_code == "2":
+            section = next_value
+        elif code in ("5", "105") and section != "HEADER":
+            handles.append(int(value, 16))
+    if seed is None:
+        yield "no $HANDSEED"
+    elif handles and max(handles) >= seed:
+        yield f"$HANDSEED {seed:X} is not above the handle {max(handles):X}"
+
+
 def main(saved_path, original_path=None):
     logging.disable(logging.WARNING)
     saved = ezdxf.readfile(saved_path)
     auditor = saved.audit()
     for entry in auditor.errors + auditor.fixes:
         print("audit:", entry.message)
+    for fault in handle_seed_faults(saved_path):
+        print(fault)
     if original_path:
         original, values = open_original(original_path)
         for difference in itertools.chain(differences(original, values, saved), missing(original, values, saved)):
             print(difference)
 
 
+def dimensions(saved_path):
+    logging.disable(logging.WARNING)
+    saved = ezdxf.readfile(saved_path)
+    for name in saved.header.varnames():
+        print(name)
+    for style in saved.dimstyles:
+        print(f"{style.dxf.name} DIMDEC {style.dxf.get('dimdec')} DIMZIN {style.dxf.get('dimzin')}")
+
+
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    if sys.argv[1:2] == ["--dimensions"]:
+        dimensions(sys.argv[2])
+    else:
+        main(*sys.argv[1:])

@@ -22,11 +22,17 @@ bool insertAt(const CVykBlockDef& definition, const AcGePoint3d& point, CVykBloc
 } // namespace
 
 bool placeExplodedCopies(const CString& blockName, const AcDbObjectIdArray& ids, const AcGePoint3d& dragBase,
-                         const PlacedCopy& placed)
+                         const CString& layer, const PlacedCopy& placed)
 {
     CVykBlockDef definition;
     const bool defined = succeeded(definition.create(blockName, AcGePoint3d::kOrigin, ids));
     CVykUtil::eraseIds(ids);
+    // Copies that nobody changes take their layer from the block at once.
+    AcDbObjectIdArray contents;
+    if (defined && !placed && succeeded(definition.getEntityIds(contents))) {
+        for (const AcDbObjectId id : contents)
+            CVykEntity(id).setLayer(layer);
+    }
 
     CVykBlock preview;
     if (defined && insertAt(definition, AcGePoint3d::kOrigin, preview)) {
@@ -34,8 +40,13 @@ bool placeExplodedCopies(const CString& blockName, const AcDbObjectIdArray& ids,
         for (AcGePoint3d point; CVykUI::dragEntities(kPlacePrompt, dragged, dragBase, point) == VykUiResult::Normal;) {
             CVykBlock copy;
             AcDbObjectIdArray parts;
-            if (insertAt(definition, point, copy) && succeeded(copy.explode(parts)) && placed)
-                placed(parts);
+            if (!insertAt(definition, point, copy) || failed(copy.explode(parts)))
+                continue;
+            if (!placed)
+                continue;
+            placed(parts);
+            for (const AcDbObjectId id : parts)
+                CVykEntity(id).setLayer(layer);
         }
         preview.erase();
     }

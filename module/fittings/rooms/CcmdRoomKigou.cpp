@@ -66,7 +66,7 @@ bool CcmdRoomKigou::buildAndPlace()
     if (m_settings.FrameFlag)
         drawFrame(nameId, h, o, noHeights);
 
-    placeExplodedCopies(kBlockName, m_ids, AcGePoint3d::kOrigin);
+    placeExplodedCopies(kBlockName, m_ids, AcGePoint3d::kOrigin, m_settings.CreateLayer);
     return true;
 }
 
@@ -103,7 +103,6 @@ AcDbObjectId CcmdRoomKigou::addText(const CString& text, const AcGePoint3d& posi
     if (failed(created.create()))
         return {};
     created.setWidthFactor(widthFactor);
-    created.setLayer(m_settings.CreateLayer);
     m_ids.append(created.id());
     return created.id();
 }
@@ -115,14 +114,16 @@ AcDbObjectId CcmdRoomKigou::addFrame(const AcGePoint3dArray& corners)
     constexpr bool kOpen = false;
     if (failed(frame.createPolyline(kOpen)))
         return {};
-    frame.setLayer(m_settings.CreateLayer);
     m_ids.append(frame.id());
     return frame.id();
 }
 
 AcDbObjectId CcmdRoomKigou::addLine(const AcGePoint3d& from, const AcGePoint3d& to)
 {
-    const AcDbObjectId id = createLineOnLayer(from, to, m_settings.CreateLayer);
+    CVykLine line;
+    line.setStartPoint(from);
+    line.setEndPoint(to);
+    const AcDbObjectId id = succeeded(line.create()) ? line.id() : AcDbObjectId();
     if (!id.isNull())
         m_ids.append(id);
     return id;

@@ -92,20 +92,21 @@ bool CcmdTXT::sumTexts()
         settings.setText(formatNumberTrimmed(sum));
         const bool framed = settings.isOnFrame();
         settings.setOnFrame(false);
-        const bool placed = settings.place(false);
+        CVykText text;
+        AcDbObjectId frameId;
+        const bool made = settings.makeText(text, frameId);
         settings.setOnFrame(framed);
-        if (!placed)
+        if (!made)
             break;
 
-        CVykText text;
-        text.attach(CVykEntity::getLastEntityId());
-        AcDbObjectIdArray made{text.id()};
-        if (AcDbObjectId frameId; framed && settings.makeFrame(text, frameId)) {
-            CVykEntity(frameId).setLayer(settings.getLayerName());
-            made.append(frameId);
-        }
-        if (dragToPlacement(made) != VykUiResult::Normal)
-            eraseAll(made);
+        AcDbObjectIdArray dragged{text.id()};
+        if (framed && settings.makeFrame(text, frameId))
+            dragged.append(frameId);
+        // Moved before it goes onto its layer, which may be locked.
+        if (dragToPlacement(dragged) != VykUiResult::Normal)
+            eraseAll(dragged);
+        else
+            settings.putOnLayer(text, frameId);
     }
     return true;
 }
@@ -172,36 +173,29 @@ bool CcmdTXT::fitText()
         if (words.IsEmpty())
             continue;
 
-        bool framed = false;
-        {
-            TextToolSettings settings;
-            settings.load(AddBottomLeft);
-            settings.setPosition(start);
-            settings.setText(words);
-            settings.setHorizontalMode(AcDb::kTextLeft);
-            settings.setVerticalMode(AcDb::kTextBottom);
-            settings.setOnAngle(false);
-            framed = settings.isOnFrame();
-            settings.setOnFrame(false);
-            if (!settings.place(false))
-                return false;
-        }
-
+        TextToolSettings settings;
+        settings.load(AddBottomLeft);
+        settings.setPosition(start);
+        settings.setText(words);
+        settings.setHorizontalMode(AcDb::kTextLeft);
+        settings.setVerticalMode(AcDb::kTextBottom);
+        settings.setOnAngle(false);
+        const bool framed = settings.isOnFrame();
+        settings.setOnFrame(false);
         CVykText text;
-        if (failed(text.attach(CVykEntity::getLastEntityId())))
-            continue;
+        AcDbObjectId frameId;
+        if (!settings.makeText(text, frameId))
+            return false;
+
         AcGePoint3d maxPoint, minPoint;
         if (failed(text.getExtentPoints(maxPoint, minPoint))) {
             text.erase();
             break;
         }
         stretchToWidth(text, std::abs(end.x - start.x), minPoint, maxPoint);
-        if (framed) {
-            TextToolSettings frameSettings;
-            frameSettings.load(AddBottomLeft);
-            if (AcDbObjectId frameId; frameSettings.makeFrame(text, frameId))
-                CVykEntity(frameId).setLayer(frameSettings.getLayerName());
-        }
+        if (framed)
+            settings.makeFrame(text, frameId);
+        settings.putOnLayer(text, frameId);
     }
     return true;
 }

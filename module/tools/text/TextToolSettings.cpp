@@ -57,11 +57,10 @@ void TextToolSettings::useStyleOf(CVykText& text) const
     text.setCachedStyle(textStyleOrCurrent(m_settings.TextStyle));
 }
 
-bool TextToolSettings::place(bool stamp)
+bool TextToolSettings::makeText(CVykText& text, AcDbObjectId& frameId) const
 {
     if (!std::isfinite(scaled(m_settings.TextHeight)))
         return false;
-    CVykText text;
     useStyleOf(text);
     text.setCachedHeight(scaled(m_settings.TextHeight));
     text.setCachedPosition(m_position);
@@ -70,29 +69,42 @@ bool TextToolSettings::place(bool stamp)
     if (failed(text.create()))
         return false;
     text.setWidthFactor(m_settings.TextWidth);
-    text.setLayer(m_settings.CreateLayer);
 
-    AcDbObjectId frameId;
-    if (m_settings.FrameFlag) {
-        if (!makeFrame(text, frameId)) {
-            text.erase();
-            return false;
-        }
-        CVykEntity(frameId).setLayer(m_settings.CreateLayer);
+    if (m_settings.FrameFlag && !makeFrame(text, frameId)) {
+        text.erase();
+        return false;
     }
     if (m_settings.AngleFlag)
         rotate(text, frameId, m_position);
-    if (!stamp)
+    return true;
+}
+
+bool TextToolSettings::place(bool stamp)
+{
+    CVykText text;
+    AcDbObjectId frameId;
+    if (!makeText(text, frameId))
+        return false;
+    if (!stamp) {
+        putOnLayer(text, frameId);
         return true;
+    }
 
     AcDbObjectIdArray ids;
     if (!frameId.isNull())
         ids.append(frameId);
     ids.append(text.id());
     const std::vector<TextFrameLink> links = textFrameLinksAmong(ids);
-    placeExplodedCopies(kStampBlock, ids, m_position,
+    placeExplodedCopies(kStampBlock, ids, m_position, m_settings.CreateLayer,
                         [&](const AcDbObjectIdArray& parts) { linkCopiedTextFrames(links, ids.length(), parts); });
     return true;
+}
+
+void TextToolSettings::putOnLayer(CVykEntity& text, AcDbObjectId frameId) const
+{
+    text.setLayer(m_settings.CreateLayer);
+    if (!frameId.isNull())
+        CVykEntity(frameId).setLayer(m_settings.CreateLayer);
 }
 
 void TextToolSettings::rotate(CVykText& text, AcDbObjectId frameId, const AcGePoint3d& center) const
@@ -111,14 +123,12 @@ bool TextToolSettings::applyToText(const CVykEntity& entity)
     text.setTextStyle(textStyleOrCurrent(m_settings.TextStyle));
     text.setHeight(scaled(m_settings.TextHeight));
     text.setWidthFactor(m_settings.TextWidth);
-    text.setLayer(m_settings.CreateLayer);
     text.setRotation(0);
 
     AcDbObjectId frameId;
-    if (m_settings.FrameFlag) {
-        if (!makeFrame(text, frameId))
-            return false;
-        CVykEntity(frameId).setLayer(m_settings.CreateLayer);
+    if (m_settings.FrameFlag && !makeFrame(text, frameId)) {
+        text.setLayer(m_settings.CreateLayer);
+        return false;
     }
     if (m_settings.AngleFlag) {
         // A text on its left baseline turns about its start; any other about its alignment point.
@@ -127,6 +137,7 @@ bool TextToolSettings::applyToText(const CVykEntity& entity)
         const bool fromStart = horizontal == AcDb::kTextLeft && vertical == AcDb::kTextBase;
         rotate(text, frameId, fromStart ? text.getCachedPosition() : text.getCachedAlignmentPoint());
     }
+    putOnLayer(text, frameId);
     return true;
 }
 

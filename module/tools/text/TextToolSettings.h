@@ -40,6 +40,11 @@ public:
     // Makes the text with its frame and angle. As a stamp, copies of them are placed where the user points instead;
     // each copy's frame is linked to the copy's own text. A size that overflows at the drawing's scale makes nothing.
     bool place(bool stamp);
+    // The same text, with its frame and angle, left on the current layer for the caller to finish: its layer may be
+    // locked, and then nothing more could be changed once it is there.
+    bool makeText(CVykText& text, AcDbObjectId& frameId) const;
+    // Onto the settings' layer, as the last change of all. A null frame is left out.
+    void putOnLayer(CVykEntity& text, AcDbObjectId frameId) const;
     // Gives an existing single-line text the style, size, layer, angle and a new frame; its words and place stay.
     bool applyToText(const CVykEntity& entity);
     // A frame round the text as it lies unrotated, on the current layer.

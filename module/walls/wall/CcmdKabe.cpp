@@ -6,9 +6,12 @@
 #include "walls/wall/ArcInput.h"
 #include "walls/wall/WallGeometry.h"
 #include "walls/wall/dlgKabe.h"
+#include "wrap/database/CVykLayer.h"
 #include "wrap/editor/CVykUI.h"
 #include "wrap/editor/DocumentLock.h"
 #include "wrap/geometry/Comparisons.h"
+
+#include <optional>
 
 namespace {
 
@@ -16,6 +19,29 @@ bool askFirstPoint(AcGePoint3d& point)
 {
     return CVykUI::getPoint(L"\n1点目を指示して下さい(Enter=終了)", point) == VykUiResult::Normal;
 }
+
+// The walls of a run are cleaned against each other after they are built, so their layer cannot stay locked while the
+// run lasts: they come out as on an open layer. The run changes no wall but its own, and the lock is back at its end.
+class RunLayerUnlocked {
+public:
+    explicit RunLayerUnlocked(const CString& layer) : m_layer(layer)
+    {
+        bool locked = false;
+        m_lifted = succeeded(m_layers.isLocked(layer, locked)) && locked && succeeded(m_layers.setLocked(layer, false));
+    }
+    RunLayerUnlocked(const RunLayerUnlocked&) = delete;
+    RunLayerUnlocked& operator=(const RunLayerUnlocked&) = delete;
+    ~RunLayerUnlocked()
+    {
+        if (m_lifted)
+            m_layers.setLocked(m_layer, true);
+    }
+
+private:
+    const CVykLayer m_layers;
+    CString m_layer;
+    bool m_lifted = false;
+};
 
 } // namespace
 
@@ -37,6 +63,8 @@ bool CcmdKabe::addWalls()
     if (!dialog.confirm())
         return false;
     m_settings = dialog.settings();
+    const std::optional<RunLayerUnlocked> unlocked =
+        m_settings.EnvFlg ? std::optional<RunLayerUnlocked>(std::in_place, m_settings.CreateLayer) : std::nullopt;
     switch (m_settings.CreateType) {
     case WallKind::Straight:
         drawStraightWalls();

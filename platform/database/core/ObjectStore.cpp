@@ -8,8 +8,8 @@ namespace host {
 namespace {
 
 constexpr std::size_t kWordBits = 64;
-// A file may hold any handle. One from here up is never reached by counting, so the seed need not pass it.
-constexpr std::uint64_t kUnreachableHandle = std::uint64_t{1} << 62;
+// A file may hold any handle, even this one, above which no seed can lie.
+constexpr std::uint64_t kGreatestHandle = ~std::uint64_t{0};
 
 } // namespace
 
@@ -111,8 +111,24 @@ void ObjectStore::giveHandle(AcDbObjectId id, AcDbHandle handle)
 {
     slot(id).handle = handle;
     indexOfHandle_.set(handle.value(), indexOf(id));
-    if (handle.value() < kUnreachableHandle)
-        seed_ = std::max(seed_, handle.value() + 1);
+    if (handle.value() == kGreatestHandle)
+        seedAtTop_ = true;
+    seed_ = std::max(seed_, handle.value() == kGreatestHandle ? kGreatestHandle : handle.value() + 1);
+}
+
+AcDbHandle ObjectStore::takeHandle()
+{
+    if (!seedAtTop_) {
+        const AcDbHandle taken(seed_);
+        if (seed_ == kGreatestHandle)
+            seedAtTop_ = true;
+        else
+            ++seed_;
+        return taken;
+    }
+    while (!find(AcDbHandle(spare_)).isNull())
+        --spare_;
+    return AcDbHandle(spare_--);
 }
 
 void ObjectStore::place(AcDbObjectId id, std::unique_ptr<AcDbObject> object, AcDbObjectId owner)
@@ -125,8 +141,7 @@ void ObjectStore::place(AcDbObjectId id, std::unique_ptr<AcDbObject> object, AcD
 void ObjectStore::endLoading(AcDbHandle leastSeed)
 {
     isLoading_ = false;
-    if (leastSeed.value() < kUnreachableHandle)
-        seed_ = std::max(seed_, leastSeed.value());
+    seed_ = std::max(seed_, leastSeed.value());
     for (std::size_t index = 0; index < size(); ++index) {
         if (slots_[index].handle.isNull())
             giveHandle(idAt(index), takeHandle());

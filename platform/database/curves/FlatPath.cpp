@@ -1,6 +1,7 @@
 #include "database/curves/FlatPath.h"
 
 #include "geometry/Angles.h"
+#include "geometry/ArcAreas.h"
 
 namespace host {
 namespace {
@@ -39,6 +40,23 @@ Chain chainOf(const FlatPath& path, const AcGeVector3d& normal)
         chain.segments.push_back(
             Segment::bulged(pointAt(index), pointAt(index + 1), path.vertices[index].bulge, normal));
     return chain;
+}
+
+double signedAreaOf(const FlatPath& path)
+{
+    if (path.vertices.empty())
+        return 0;
+    const std::size_t vertices = path.vertices.size();
+    const std::size_t segments = path.closed ? vertices : vertices - 1;
+    const AcGePoint2d& first = path.vertices.front().point;
+    double twice = 0;
+    for (std::size_t index = 0; index < segments; ++index) {
+        const FlatVertex& from = path.vertices[index];
+        const AcGePoint2d& to = path.vertices[(index + 1) % vertices].point;
+        const AcGeVector2d chord = to - from.point;
+        twice += (from.point - first).crossProduct(to - first) + 2 * areaUnderBulge(chord.length(), from.bulge);
+    }
+    return twice / 2;
 }
 
 FlatPath pathOf(const Chain& chain, const AcGeVector3d& normal)

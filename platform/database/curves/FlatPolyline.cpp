@@ -57,6 +57,12 @@ ErrorStatus AcDbFlatPolyline::getPlane(AcGePlane& plane, AcDb::Planarity& planar
     return Acad::eOk;
 }
 
+ErrorStatus AcDbFlatPolyline::getArea(double& area) const
+{
+    area = std::abs(host::signedAreaOf(path()));
+    return Acad::eOk;
+}
+
 Chain AcDbFlatPolyline::chain() const
 {
     return host::chainOf(path(), normal());

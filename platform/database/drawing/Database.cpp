@@ -37,7 +37,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : parts_(std::make_un
         return;
     addTables(*this);
     ensureSymbol(*this, SymbolKind::Block, L"*Paper_Space0");
-    addMissingContents(*this);
+    addMissingContents(*this, host::Origin::New);
     setDimstyleData(peek<AcDbDimStyleTableRecord>(dimstyle()));
     parts_->savedState = parts_->undo.state();
 }

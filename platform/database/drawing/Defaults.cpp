@@ -4,8 +4,10 @@
 #include "database/DatabaseParts.h"
 #include "database/GroupCodes.h"
 #include "database/dictionaries/PlotStyles.h"
+#include "database/dimensions/DimVarTable.h"
 
 #include <host/Blocks.h>
+#include <host/DimensionStyle.h>
 
 namespace host {
 namespace {
@@ -74,7 +76,7 @@ void addDictionaries(AcDbDatabase& database)
     }
 }
 
-void addHeaderVariables(Header& header)
+void addHeaderVariables(Header& header, Origin origin)
 {
     const std::pair<const wchar_t*, Group> defaults[] = {
         {L"INSBASE", {10, AcGePoint3d()}},
@@ -101,20 +103,52 @@ void addHeaderVariables(Header& header)
         {L"INSUNITS", {70, 4}},    // millimetres
     };
     for (const auto& [name, value] : defaults) {
-        if (!header.find(name))
+        if (origin == Origin::File)
+            header.supply(name, value);
+        else if (!header.find(name))
             header.set(name, value);
     }
 }
 
+// As a file's own style would read with the header's dimension variables as its groups. Before DIMDEC, dimensions
+// showed as many decimals as lengths did.
+void takeDimensionVariablesFromHeader(AcDbDatabase& database, AcDbObjectId styleId)
+{
+    const Header& header = database.parts().header;
+    const Editing<AcDbDimStyleTableRecord> style(styleId);
+    for (const DimVarInfo& info : allDimVars()) {
+        const Group* group = header.find(info.name);
+        if (std::holds_alternative<AcDbObjectId>(info.fallback)) {
+            const AcDbObjectId textStyle = group && info.which == DimVar::Txsty
+                                               ? findSymbol(database, SymbolKind::TextStyle, group->text().c_str())
+                                               : AcDbObjectId();
+            style->setVariable(info.which, textStyle.isNull() ? info.fallback : DimValue(textStyle));
+        } else if (group) {
+            style->setVariable(info.which, info.valueOf(*group));
+        } else if (info.which == DimVar::Dec) {
+            style->setVariable(info.which, static_cast<int>(header.integer(L"LUPREC", 4)));
+        } else {
+            style->setVariable(info.which, info.fallback);
+        }
+    }
+}
+
 // A file names them; from here on they are ids, which follow renaming.
-void resolveCurrentSymbols(AcDbDatabase& database)
+void resolveCurrentSymbols(AcDbDatabase& database, Origin origin)
 {
     Header& header = database.parts().header;
     for (const CurrentSymbol& current : kCurrentSymbols) {
+        const bool madeUp = findSymbol(database, current.kind, current.usualName).isNull();
         const AcDbObjectId usual = ensureSymbol(database, current.kind, current.usualName);
+        if (madeUp && origin == Origin::File && current.kind == SymbolKind::DimStyle)
+            takeDimensionVariablesFromHeader(database, usual);
         const AcDbObjectId named =
             findSymbol(database, current.kind, header.groups(current.variable).text(current.code).c_str());
-        header.set(current.variable, Group{current.code, *symbolName(named) ? named : usual});
+        const Group value{current.code, *symbolName(named) ? named : usual};
+        if (origin == Origin::File && !header.find(current.variable))
+            header.supply(current.variable, value);
+        else
+            header.set(current.variable, value);
     }
 }
 
@@ -133,11 +167,11 @@ void addTables(AcDbDatabase& database)
     ensureSymbol(database, SymbolKind::Block, ACDB_PAPER_SPACE);
 }
 
-void addMissingContents(AcDbDatabase& database)
+void addMissingContents(AcDbDatabase& database, Origin origin)
 {
     ensureSymbol(database, SymbolKind::Application, L"ACAD");
-    addHeaderVariables(database.parts().header);
-    resolveCurrentSymbols(database);
+    addHeaderVariables(database.parts().header, origin);
+    resolveCurrentSymbols(database, origin);
     addActiveViewport(database);
     addDictionaries(database);
     mendLayouts(database);

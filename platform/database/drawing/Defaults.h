@@ -29,8 +29,10 @@ inline constexpr std::array kCurrentSymbols{kCurrentLayer, kCurrentLinetype, kCu
 
 // The tables, with the records that no entity can do without.
 void addTables(AcDbDatabase& database);
-// Standard styles, dictionaries, layouts and header variables.
-void addMissingContents(AcDbDatabase& database);
+// Standard styles, dictionaries, layouts and header variables. What a loaded file lacks is made up from what it has,
+// and header variables that it lacks stay out of the files that the drawing is saved to.
+enum class Origin { New, File };
+void addMissingContents(AcDbDatabase& database, Origin origin);
 // Gives each space its layout, and drops layouts that have no space.
 void mendLayouts(AcDbDatabase& database);
 

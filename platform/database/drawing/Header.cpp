@@ -59,7 +59,16 @@ void Header::set(std::wstring_view name, Groups value)
     const std::size_t position = positions_.find(name)->second;
     if (isSame(variables_[position].value, value))
         return;
+    variables_[position].supplied = false;
     restore(position, std::move(value));
+}
+
+void Header::supply(std::wstring_view name, Group value)
+{
+    if (positions_.contains(name))
+        return;
+    append(std::wstring(name), {std::move(value)});
+    variables_.back().supplied = true;
 }
 
 void Header::restore(std::size_t position, Groups value)

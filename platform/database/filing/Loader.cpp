@@ -188,7 +188,7 @@ void Loader::finish()
     refuseNestingFaults(database_);
     mendObjects(database_);
     mendLayerNames(database_);
-    addMissingContents(database_);
+    addMissingContents(database_, Origin::File);
     fileLooseDefinitions(database_, keepingEntities_);
     mendGroups(database_);
     chainEntities(database_);

@@ -52,7 +52,7 @@ class AcDbCurve : public AcDbEntity {
                                         bool extend = false) const;
 
     // Never negative. An open curve counts as closed by a line.
-    Acad::ErrorStatus getArea(double& area) const;
+    virtual Acad::ErrorStatus getArea(double& area) const;
 
     // Lengthens one end up to the point. eInvalidInput when the point is on the curve, off the end segment's line or
     // circle, or beyond a line's other end; eNotApplicable for a closed curve.

@@ -34,6 +34,8 @@ class AcDbFlatPolyline : public AcDbCurve {
 
     Acad::ErrorStatus getOffsetCurves(double distance, AcDbVoidPtrArray& curves) const override;
     Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;
+    // From the bulges themselves, however flat.
+    Acad::ErrorStatus getArea(double& area) const override;
     // Into lines and arcs.
     Acad::ErrorStatus explode(AcDbVoidPtrArray& pieces) const override { return explodeIntoSegments(pieces); }
 

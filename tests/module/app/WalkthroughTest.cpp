@@ -177,6 +177,27 @@ TEST_P(Walkthroughs, LeaveObjectsOnLockedLayersWithoutDrawingThemTwice)
     }
 }
 
+// A command draws onto its own layers when they are locked just as when they are not: each object gets everything it
+// needs before it goes there, and is then left as it is. The layers of the objects that the command is given, and the
+// current one, stay open.
+TEST_P(Walkthroughs, DrawTheSameOntoLockedLayers)
+{
+    const auto playWithEmptyLayers = [&](LayerState state) {
+        startAsANewUser();
+        for (const std::string& layer : layerNames()) {
+            if (layer != currentLayer() && entities(layer).empty())
+                addLayer(layer, state);
+        }
+        Steps steps;
+        for (const std::string& line : walk.steps)
+            steps = {steps, line};
+        misfitOf(steps, escape);
+        return contents();
+    };
+    const std::set<std::string> open = playWithEmptyLayers(LayerState::Normal);
+    EXPECT_EQ(playWithEmptyLayers(LayerState::Locked), open) << transcript();
+}
+
 INSTANTIATE_TEST_SUITE_P(Of, Walkthroughs, ValuesIn(Walkthrough::commands()),
                          [](const auto& command) { return command.param; });
 

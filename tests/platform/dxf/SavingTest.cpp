@@ -11,15 +11,22 @@
 
 #include <host/Blocks.h>
 #include <host/Curves.h>
+#include <host/Dimensions.h>
 #include <host/Hatch.h>
 #include <host/Region.h>
 #include <host/Texts.h>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iomanip>
 #include <limits>
+#include <optional>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -288,6 +295,110 @@ TEST_F(Saving, OddGroupsAndRecordsAreMendedCountedAndPassTheAudit)
         EXPECT_EQ(drawing.parts().mends.count(c.mend), c.count) << c.sections;
         EXPECT_THAT(textOf(drawing), HasSubstr(c.saved));
         EXPECT_EQ(auditOf(drawing), "") << c.sections;
+    }
+}
+
+// Another program that counts on from the seed must never meet a handle that the drawing has taken, however large.
+TEST_F(Saving, TheHandleSeedLiesAboveEveryHandle)
+{
+    std::mt19937_64 random(26);
+    std::vector<std::vector<std::uint64_t>> drawings{{0xD9B071D01A0CB6A7}, {0x34, 0x4000000000000000}};
+    for (int round = 0; round < 6; ++round) {
+        std::vector<std::uint64_t> handles;
+        for (int count = 1 + static_cast<int>(random() % 4); count > 0; --count) {
+            const int bits = 8 + static_cast<int>(random() % 56);
+            handles.push_back(0x100 + (random() >> (64 - bits)));
+        }
+        drawings.push_back(handles);
+    }
+    for (const std::vector<std::uint64_t>& handles : drawings) {
+        std::string lines;
+        for (const std::uint64_t handle : handles)
+            lines +=
+                (std::ostringstream() << "0|LINE|5|" << std::hex << std::uppercase << handle << "|10|0|20|0|11|1|21|1|")
+                    .str();
+        lines.pop_back();
+        const auto drawing = drawingOf(section("HEADER", "9|$HANDSEED|5|34") + section("ENTITIES", lines));
+        const std::uint64_t greatest = *std::ranges::max_element(handles);
+        const AcDbObjectId added = host::appendEntity(drawing->modelSpaceId(), std::make_unique<AcDbLine>());
+        EXPECT_GT(added.handle().value(), greatest);
+        EXPECT_EQ(auditOf(*drawing), "") << std::hex << greatest;
+    }
+}
+
+// A drawing of the days before dimension styles gives its dimensions' look in its header only. The style that it gets
+// on reading shows them as the drawing did, to us and to other programs, and what its file lacks is not written.
+TEST_F(Saving, DimensionsOfADrawingWithoutStylesReadAsTheyDid)
+{
+    struct Row {
+        std::string header;
+        std::string shown; // the widths 2 and the square root of 2
+        const char* style;
+    };
+    const Row rows[] = {
+        {"9|$ACADVER|1|AC1009|9|$LUPREC|70|4|9|$DIMZIN|70|0", "2.0000 1.4142", "Standard DIMDEC 4 DIMZIN 0"},
+        {"9|$ACADVER|1|AC1009|9|$LUPREC|70|2|9|$DIMZIN|70|8", "2 1.41", "Standard DIMDEC 2 DIMZIN 8"},
+        {"9|$ACADVER|1|AC1012|9|$LUPREC|70|4|9|$DIMZIN|70|0|9|$DIMDEC|70|1", "2.0 1.4", "Standard DIMDEC 1 DIMZIN 0"},
+    };
+    const std::string dimensions = "0|DIMENSION|8|0|10|0|20|1|11|1|21|1.2|70|1|13|0|23|0|14|2|24|0|"
+                                   "0|DIMENSION|8|0|10|1|20|-1|11|0.5|21|0.5|70|1|13|0|23|0|14|1|24|1";
+    for (const Row& row : rows) {
+        const auto drawing = drawingOf(section("HEADER", row.header) + section("ENTITIES", dimensions));
+        // Saving draws the blocks that the file lacks.
+        EXPECT_EQ(auditOf(*drawing), "") << row.header;
+        std::string shown;
+        for (const AcDbObjectId dimension : entitiesOf(*drawing)) {
+            const auto* block = host::peek<AcDbBlockTableRecord>(host::peek<AcDbDimension>(dimension)->dimBlockId());
+            ASSERT_TRUE(block);
+            for (const AcDbObjectId part : block->entityIds()) {
+                if (const auto* text = AcDbMText::cast(host::peek<AcDbEntity>(part)))
+                    shown += (shown.empty() ? "" : " ") + host::toUtf8(text->contents());
+            }
+        }
+        EXPECT_EQ(shown, row.shown) << row.header;
+
+        const std::string read = support::dimensionSettings(path);
+        EXPECT_THAT(read, HasSubstr(row.style)) << row.header;
+        for (const char* lacking : {"$MEASUREMENT", "$INSUNITS", "$LTSCALE", "$CLAYER", "$DIMSTYLE"})
+            EXPECT_THAT(read, Not(HasSubstr(lacking))) << row.header;
+    }
+
+    // Seeded headers of old drawings and newer ones, each with a dimension of its own length.
+    std::mt19937 random(26);
+    for (int round = 0; round < 40; ++round) {
+        const int lengthDecimals = static_cast<int>(random() % 7);
+        const bool zerosDropped = random() % 2 == 1;
+        const std::optional<int> dimensionDecimals =
+            random() % 2 == 1 ? std::optional(static_cast<int>(random() % 7)) : std::nullopt;
+        const double length = std::ldexp(static_cast<double>(random() % 100000000), -20); // below 100
+        std::ostringstream header;
+        header << "9|$ACADVER|1|" << (dimensionDecimals ? "AC1012" : "AC1009") << "|9|$LUPREC|70|" << lengthDecimals
+               << "|9|$DIMZIN|70|" << (zerosDropped ? 8 : 0);
+        if (dimensionDecimals)
+            header << "|9|$DIMDEC|70|" << *dimensionDecimals;
+        std::ostringstream entity;
+        entity << std::setprecision(17) << "0|DIMENSION|8|0|10|0|20|1|11|1|21|1.2|70|1|13|0|23|0|14|" << length
+               << "|24|0";
+        const auto drawing = drawingOf(section("HEADER", header.str()) + section("ENTITIES", entity.str()));
+        ASSERT_EQ(drawing->saveAs(widePath.c_str()), Acad::eOk);
+
+        char digits[64];
+        std::snprintf(digits, sizeof digits, "%.*f", dimensionDecimals.value_or(lengthDecimals), length);
+        std::string expected = digits;
+        if (zerosDropped && expected.find('.') != std::string::npos) {
+            expected.erase(expected.find_last_not_of('0') + 1);
+            if (expected.back() == '.')
+                expected.pop_back();
+        }
+        const auto* block =
+            host::peek<AcDbBlockTableRecord>(host::peek<AcDbDimension>(entitiesOf(*drawing).at(0))->dimBlockId());
+        ASSERT_TRUE(block);
+        std::vector<std::string> shown;
+        for (const AcDbObjectId part : block->entityIds()) {
+            if (const auto* text = AcDbMText::cast(host::peek<AcDbEntity>(part)))
+                shown.push_back(host::toUtf8(text->contents()));
+        }
+        EXPECT_THAT(shown, testing::ElementsAre(expected)) << header.str() << " length " << length;
     }
 }
 

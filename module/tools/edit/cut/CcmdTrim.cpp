@@ -31,12 +31,15 @@ bool scaleBlockContents(const CVykBlockDef& block, const AcGePoint3d& basePoint,
     return true;
 }
 
-// The copy of a text gets a frame of its own: the copy of the original's frame, linked to it.
-void placePieces(const std::vector<TextFrameLink>& frames, int pieceCount)
+// The copy of a text gets a frame of its own: the copy of the original's frame, linked to it. False when the user
+// placed nothing.
+bool placePieces(const std::vector<TextFrameLink>& frames, int pieceCount)
 {
     AcDbObjectIdArray placed;
-    if (insertCutCopy(placed) == RTNORM)
-        linkCopiedTextFrames(frames, pieceCount, placed);
+    if (insertCutCopy(placed) != RTNORM)
+        return false;
+    linkCopiedTextFrames(frames, pieceCount, placed);
+    return true;
 }
 
 } // namespace
@@ -158,7 +161,7 @@ bool CcmdTrim::cutScopeCopy()
 
 // The window's contents are cut out, copied into the piece block and scaled there about the first corner; the drawing
 // is then put back as it was, or without the contents, and the user places the piece. Only what is cut or removed
-// changes its handle.
+// changes its handle. A piece that is not placed leaves the drawing as it was: the removal is taken back.
 bool CcmdTrim::copyAtScale(DialogSettingsSection section, bool cutOut)
 {
     double scale = 1;
@@ -191,15 +194,17 @@ bool CcmdTrim::copyAtScale(DialogSettingsSection section, bool cutOut)
     const bool defined = succeeded(pieces.create(kCutPieceBlock, firstCorner, copiedIds)) &&
                          scaleBlockContents(pieces, firstCorner, scale, scaled);
     record.undo();
-    if (cutOut) {
-        AcDbObjectIdArray unused;
-        cutAlongWindow(unused, firstCorner, /*deleteInside=*/true, nullptr, corners);
-    }
     if (!defined) {
         pieces.erase();
         return false;
     }
-    placePieces(frames, copiedIds.length());
+    CutRecord removal;
+    if (cutOut) {
+        AcDbObjectIdArray unused;
+        cutAlongWindow(unused, firstCorner, /*deleteInside=*/true, &removal, corners);
+    }
+    if (!placePieces(frames, copiedIds.length()))
+        removal.undo();
     pieces.erase();
     return true;
 }

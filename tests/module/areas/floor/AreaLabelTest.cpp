@@ -2,6 +2,9 @@
 
 #include "wrap/CVykUtil.h"
 
+#include <cmath>
+#include <random>
+
 namespace {
 
 using namespace support;
@@ -67,6 +70,66 @@ TEST_F(AreaLabel, APolylineThatThePersonDrawsWithAnArcIsLabelled)
     EXPECT_THAT(textContents(kFigureLayer),
                 ElementsAre((std::ostringstream() << std::fixed << std::setprecision(2) << area).str() +
                             "\\A1;m{\\H0.7x;\\S2^;}"));
+}
+
+// The area between a flat arc and its chord, c^2 b / 3 + c^2 b^3 / 15 - ..., to far more digits than a label shows.
+long double areaUnderFlatArc(long double chord, long double bulge)
+{
+    long double sum = 8 * bulge / 3;
+    long double power = bulge;
+    for (int n = 2; n < 8; ++n) {
+        power *= bulge * bulge;
+        const long double coefficient = 1.0L / (2 * n + 1) - 2.0L / (2 * n - 1) + 1.0L / (2 * n - 3);
+        sum += (n % 2 == 0 ? coefficient : -coefficient) * power;
+    }
+    return chord * chord / 8 * sum;
+}
+
+// Half up to four decimals, as the drawing's LUPREC gives them, then half up to the label's own.
+std::string labelOf(long double area, int precision)
+{
+    const auto tenThousandths = static_cast<long long>(std::floor(area * 10000 + 0.5L));
+    long long scale = 1;
+    for (int digit = precision; digit < 4; ++digit)
+        scale *= 10;
+    const long long shown = (tenThousandths + scale / 2) / scale;
+    std::string text = std::to_string(shown);
+    if (precision > 0)
+        text.insert(text.size() - precision, ".");
+    return text;
+}
+
+// Outlines of a few metres whose one edge rises a hair over its length, labelled in mm² at every precision.
+TEST_F(AreaLabel, AFlatArcKeepsTheLowDigitsAtEveryPrecision)
+{
+    struct Outline {
+        Point corner;
+        double width, height, bulge;
+    };
+    std::vector<Outline> outlines{{{0, 0}, 20000, 10000, 1e-7}};
+    std::mt19937 random(26);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int round = 0; round < 7; ++round) {
+        const Point corner{std::round(unit(random) * 2e6) - 1e6, 100000.0 * (round + 1)};
+        outlines.push_back({corner, std::round(1000 + unit(random) * 29000), std::round(1000 + unit(random) * 9000),
+                            1e-9 * std::pow(1e5, unit(random))});
+    }
+    for (int precision = 0; precision <= 4; ++precision) {
+        newDrawing();
+        setUpDrawing(100);
+        addLayer(kFigureLayer);
+        writeSetting("PolyAreaSet", "Precision", precision);
+        labelIn("0", true, false);
+        std::vector<std::string> expected;
+        for (const auto& [corner, width, height, bulge] : outlines) {
+            const auto at = [&](double dx, double dy) { return Point{corner.x + dx, corner.y + dy}; };
+            add(Polyline{{at(0, 0), at(width, 0), at(width, height), at(0, height)}, true, {bulge}});
+            play("VORNADDAREAPOLY", at(width, height / 2), enter, enter);
+            expected.push_back(
+                labelOf(static_cast<long double>(width) * height + areaUnderFlatArc(width, bulge), precision));
+        }
+        EXPECT_THAT(textContents(kFigureLayer), ElementsAreArray(expected)) << precision << " decimals";
+    }
 }
 
 } // namespace

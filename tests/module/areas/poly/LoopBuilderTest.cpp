@@ -198,6 +198,21 @@ TEST_F(LoopBuilder, AreaInformationGoesOnAnExistingOutlineOnlyBeforeTheFirstSide
     EXPECT_THAT(textContents(kTextLayer), ElementsAre("B\\P7\\P12.00\\P14.00"));
 }
 
+// 20 m long, the bottom edge rises 1 mm: the arc adds 20000² × 1e-7 / 3 mm², to the tag and to the label alike.
+TEST_F(LoopBuilder, AFlatArcCountsToTheLastDigitOfTheTagAndTheLabel)
+{
+    writeSetting(kDefinition, "AreaType", "0");
+    writeSetting(kDefinition, "Precision", "4");
+    reloadModule();
+    addLayers();
+    add(Polyline{{{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}}, true, {1e-7}});
+    play("VORNMAKELOOP", "A", Point{20000, 5000}, "B", "7", escape);
+    const auto tag = tagOf(outlines().front());
+    ASSERT_TRUE(tag);
+    EXPECT_NEAR(tag->getArea(), 200000000 + 40.0 / 3, 1e-6);
+    EXPECT_THAT(textContents(kTextLayer), ElementsAre("B\\P7\\P200000013.3333\\P60.00"));
+}
+
 TEST_F(LoopBuilder, EnterRepeatsTheModeUsedLast)
 {
     EXPECT_THAT(misfitOf("VORNMAKELOOP", escape), IsEmpty());

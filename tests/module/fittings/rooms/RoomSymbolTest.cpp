@@ -141,4 +141,23 @@ TEST_F(RoomSymbol, NothingIsLeftWhenNoPointIsGiven)
     EXPECT_THAT(blockNames(), Not(Contains("VORNROOMBLK")));
 }
 
+TEST_F(RoomSymbol, OnALockedLayerOnlyThePlacedCopiesAreLeft)
+{
+    const Steps steps{"VORNADDHEYAKIGO", withHeights("500", "2400"), ok, Point{0, 0}, Point{10000, 0}, enter};
+    play(steps);
+    const std::vector<std::string> kinds = entityKinds();
+    const std::vector<Text> words = texts();
+    const std::vector<Polyline> frames = polylines();
+    const std::vector<Line> rules = lines();
+
+    newDrawing();
+    setUpDrawing(100);
+    addLayer(kLayer, LayerState::Locked);
+    play(steps);
+    EXPECT_EQ(entityKinds(kLayer), kinds);
+    EXPECT_EQ(texts(), words);
+    EXPECT_EQ(polylines(), frames);
+    EXPECT_EQ(lines(), rules);
+}
+
 } // namespace

@@ -231,6 +231,41 @@ TEST_F(WindowCut, EscapeAtThePlacementLeavesTheDrawingAsItWas)
     EXPECT_THAT(lines(), LinesAre({{{-50, 50}, {150, 50}}}));
 }
 
+// ESC at each prompt of each window command, the placement of the copies included, leaves every entity where it was,
+// with its handle.
+TEST_F(WindowCut, EscapeAtAnyPromptLeavesTheDrawingAsItWas)
+{
+    const std::vector<std::vector<Steps>> runs = {
+        {"VORNDELINAREA", Point{1000, 1000}, Point{0, 0}},
+        {"VORNDELOUTAREA", Point{1000, 1000}, Point{0, 0}},
+        {"VORNCUTCOPY", Point{1000, 1000}, Point{0, 0}, Point{5000, 0}},
+        {"VORNSCOPECOPY", Point{0, 0}, Point{1000, 1000}, 2, Point{5000, 0}},
+        {"VORNCUTSCOPECOPY", Point{0, 0}, Point{1000, 1000}, 2, Point{5000, 0}},
+        {"VORNCUTSCOPECOPY", Point{0, 0}, Point{1000, 1000}, 1, Point{5000, 0}},
+    };
+    for (const std::vector<Steps>& run : runs) {
+        for (std::size_t answered = 1; answered < run.size(); ++answered) {
+            newDrawing();
+            const std::vector<AcDbObjectId> before = {
+                add(Line{{-500, 500}, {1500, 500}}), add(Line{{200, 200}, {800, 800}}),
+                add(Polyline{{{-200, 100}, {300, 100}, {300, -300}}, false, {0.3}}), add(Text{"通し", {400, 600}, 30}),
+                add(Circle{{500, 500}, 2000})};
+            Steps steps;
+            for (std::size_t step = 0; step < answered; ++step)
+                steps = {steps, run[step]};
+            play(Steps{steps, escape});
+
+            SCOPED_TRACE(testing::Message() << run.front().entries.front().line << " after " << answered);
+            EXPECT_THAT(entities(), ElementsAreArray(before));
+            EXPECT_THAT(lines(), LinesAre({{{-500, 500}, {1500, 500}}, {{200, 200}, {800, 800}}}));
+            EXPECT_THAT(polylines(), ElementsAre(Polyline{{{-200, 100}, {300, 100}, {300, -300}}, false, {0.3}}));
+            EXPECT_THAT(circles(), ElementsAre(Circle{{500, 500}, 2000}));
+            EXPECT_THAT(textContents(), ElementsAre("通し"));
+            EXPECT_THAT(blockNames(), Not(Contains(StartsWith("ZEL_"))));
+        }
+    }
+}
+
 TEST_F(WindowCut, EnterAtACornerChangesNothing)
 {
     const AcDbObjectId line = add(Line{{-50, 50}, {150, 50}});

@@ -94,4 +94,46 @@ TEST_F(TextPlacement, TextAndFrameTurnTogetherAboutTheInsertionPoint)
     EXPECT_EQ(polylineOf(frames()[0]), turned);
 }
 
+// Every text tool makes its turned, framed texts on a locked layer just as on an open one; they are only put there once
+// they are finished.
+TEST_F(TextPlacement, ALockedLayerGetsTheSameTurnedTextsAndFrames)
+{
+    struct Run {
+        const char* section;
+        Steps steps;
+        bool turned = true; // a fitted text keeps to its line
+    };
+    const Steps allTexts{window({-500, -500}, {9000, 9000}), enter};
+    std::vector<Run> runs;
+    for (const char* command : {"VORNADDTXTBL", "VORNADDTXTBC", "VORNADDTXTBR", "VORNADDTXTML", "VORNADDTXTM",
+                                "VORNADDTXTMR", "VORNADDTXTTL", "VORNADDTXTTC", "VORNADDTXTTR"})
+        runs.push_back({"SetTxt", {command, Point{1000, 2000}, "ABC"}});
+    runs.push_back({"SetTxt", {"VORNTXTCALC", allTexts, Point{8000, 500}, enter}});
+    runs.push_back({"SetTxt", {"VORNTXTFIT", Point{1000, 5000}, Point{5000, 5000}, "ABCDEFGH", escape}, false});
+    runs.push_back({"StampSet", {"VORNSETSTAMP", ok, Point{0, 5000}, Point{5000, 6000}, enter}});
+    runs.push_back({"EditAttText", {"VORNEDITATTTEXT", allTexts, ok}});
+
+    for (const auto& [section, steps, turned] : runs) {
+        SCOPED_TRACE(AnyText(steps.entries.front().line).utf8());
+        std::pair<std::vector<Text>, std::vector<Polyline>> before;
+        const auto playOn = [&](LayerState state) {
+            newDrawing();
+            setUpDrawing(100);
+            addLayer(kLayer, state);
+            useTextSettings(section, true, 1, true, 30);
+            writeSetting("StampSet", "StampName", "N");
+            writeSetting("StampSet", "TextPos", "中央");
+            add(Text{"12", {0, 0}, 300}, "数");
+            add(Text{"30", {0, 1000}, 300}, "数");
+            before = {texts(), polylines()};
+            play(steps);
+            return std::pair(texts(), polylines());
+        };
+        const auto open = playOn(LayerState::Normal);
+        ASSERT_NE(open, before) << "the run changed nothing";
+        EXPECT_EQ(playOn(LayerState::Locked), open);
+        EXPECT_EQ(std::ranges::any_of(open.first, [](const Text& text) { return text.angle != 0; }), turned);
+    }
+}
+
 } // namespace

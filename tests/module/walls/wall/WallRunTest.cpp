@@ -1,6 +1,7 @@
 #include "WallTest.h"
 
 #include "support/Placements.h"
+#include "wrap/database/CVykLayer.h"
 
 #include <algorithm>
 #include <numeric>
@@ -272,16 +273,24 @@ TEST_F(WallRuns, CurvedWallsAreCleanedToo)
     }
 }
 
-TEST_F(WallRuns, OnlyWallsOfOneRunAreCleanedAndOnlyWhenAskedAndPossible)
+// A locked wall layer takes the run's walls as cleaned as an open one does, and is locked again afterwards.
+TEST_F(WallRuns, OnlyWallsOfOneRunAreCleanedAndOnlyWhenAsked)
 {
     const Steps first{Point{0, 0}, Point{1000, 0}}, second{Point{500, -500}, Point{500, 500}};
     play(straight, first, enter, straight, second, enter);
     EXPECT_THAT(lines(), SizeIs(8));
 
     startAfresh();
+    play(straight, first, second, enter);
+    const std::vector<Line> cleaned = lines();
+    EXPECT_THAT(cleaned, SizeIs(12));
+    startAfresh();
     addLayer(kLayer, LayerState::Locked);
     play(straight, first, second, enter);
-    EXPECT_THAT(lines(), SizeIs(8));
+    EXPECT_THAT(lines(), ElementsAreArray(cleaned));
+    bool locked = false;
+    run([&] { CVykLayer().isLocked(AnyText(kLayer).wide.c_str(), locked); });
+    EXPECT_TRUE(locked);
 
     startAfresh();
     writeSetting("KabeSet", "EnvFlg", 0);

@@ -124,7 +124,8 @@ TEST_F(Objects, EveryHandleFindsItsSlotFarOrNearAndAcrossManySlots)
 {
     ObjectStore& objects = drawing.parts().objects;
     std::vector<std::pair<std::uint64_t, AcDbObjectId>> given;
-    // 3000 moves the count on past it; the others lie beyond where counting ever goes.
+    // 3000 moves the count on past it, and so does the one far beyond; once the greatest of all is taken, new handles
+    // are counted down from the top, and neither 2999 nor the one after the far one is ever reached.
     constexpr std::uint64_t kBeyondCounting = std::uint64_t{1} << 62;
     for (const std::uint64_t far : {std::uint64_t{3000}, kBeyondCounting + 5, ~std::uint64_t{0}})
         given.emplace_back(far, objects.reserve(AcDbHandle(far)));
