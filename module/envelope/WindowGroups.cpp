@@ -117,6 +117,31 @@ bool meet(AcDbObjectId a, AcDbObjectId b, AcDb::Intersect mode)
     return !points.isEmpty();
 }
 
+// Whether the curve meets a member of the group other than those listed away from its own ends; with `along`, only
+// a member that runs the way of that vector.
+bool crossesOthers(GroupIndex& group, int index, const std::vector<int>& besides, const AcGeVector3d* along = nullptr)
+{
+    CVykCurve curve;
+    if (failed(curve.attach(group.id(index))))
+        return false;
+    for (const int other : group.neighboursOf(index)) {
+        if (std::find(besides.begin(), besides.end(), other) != besides.end())
+            continue;
+        CVykCurve line;
+        if (along && (failed(line.attach(group.id(other))) || !(endOf(line) - startOf(line)).isParallelTo(*along)))
+            continue;
+        AcGePoint3dArray points;
+        curve.intersectWithId(group.id(other), points, AcDb::kOnBothOperands);
+        if (std::any_of(points.begin(), points.end(),
+                        [&](const AcGePoint3d& point) { return !hasEndPointAt(curve, point); }))
+            return true;
+    }
+    return false;
+}
+
+// A curve that joins an end of each of two other members that run away from it the same way. The caps of a closed
+// wall are normally its shorter lines. Where another wall runs into it, the lines that the other wall's lines cross
+// are its sides whatever their length: so a wall wider than long keeps its sides.
 bool isCapIn(GroupIndex& group, int index)
 {
     CVykCurve curve;
@@ -124,7 +149,12 @@ bool isCapIn(GroupIndex& group, int index)
     if (failed(curve.attach(group.id(index))) || failed(curve.getLength(length)))
         return false;
     const AcGePoint3d start = startOf(curve), end = endOf(curve);
-    std::vector<double> sideLengths;
+    struct Side {
+        int index;
+        double length;
+        AcGeVector3d away;
+    };
+    std::vector<Side> sides;
     for (const int other : group.neighboursOf(index)) {
         AcGePoint3dArray points;
         curve.intersectWithId(group.id(other), points, AcDb::kOnBothOperands);
@@ -133,12 +163,22 @@ bool isCapIn(GroupIndex& group, int index)
         if (points.length() == 1 &&
             (CVykGeo::isEqualPoint(points[0], start) || CVykGeo::isEqualPoint(points[0], end)) &&
             succeeded(side.attach(group.id(other))) && hasEndPointAt(side, points[0]) &&
-            succeeded(side.getLength(sideLength)))
-            sideLengths.push_back(sideLength);
+            succeeded(side.getLength(sideLength))) {
+            const bool fromStart = CVykGeo::isEqualPoint(startOf(side), points[0]);
+            sides.push_back({other, sideLength, fromStart ? endOf(side) - startOf(side) : startOf(side) - endOf(side)});
+        }
     }
-    return sideLengths.size() == 2 && std::none_of(sideLengths.begin(), sideLengths.end(), [length](double side) {
-               return isGreaterTol(length, side, kGeoTolerance);
-           });
+    if (sides.size() != 2 || sides[0].away.dotProduct(sides[1].away) <= 0)
+        return false;
+    const bool firstCrosses = crossesOthers(group, sides[0].index, {index});
+    const bool secondCrosses = crossesOthers(group, sides[1].index, {index});
+    if (firstCrosses && secondCrosses && !crossesOthers(group, index, {sides[0].index, sides[1].index}))
+        return true;
+    if (!firstCrosses && !secondCrosses &&
+        crossesOthers(group, index, {sides[0].index, sides[1].index}, &sides[0].away))
+        return false;
+    return std::none_of(sides.begin(), sides.end(),
+                        [length](const Side& side) { return isGreaterTol(length, side.length, kGeoTolerance); });
 }
 
 // For each live member, in order, the live members that meet it as drawn.

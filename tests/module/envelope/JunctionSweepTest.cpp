@@ -277,6 +277,102 @@ TEST_F(Sweep, TheCasesFoundOpenAreClosed)
     }
 }
 
+// A wall drawn as the closed figure of these corners: the sides run from the first to the second corner and from the
+// third to the fourth.
+Wall wallOfCorners(Point a, Point b, Point c, Point d)
+{
+    return {{a, b}, {c, d}, {{b, c}, {d, a}}, {}, std::vector<Point>{a, b, c, d}};
+}
+
+// Where the line of the segment meets the line of the other.
+Point meetingOf(const Line& s, const Line& t)
+{
+    return meeting(vec(s.from), vec(s.to) - vec(s.from), vec(t.from), vec(t.to) - vec(t.from));
+}
+
+// The end of the side farther from the line.
+Point endAwayFrom(const Line& side, const Line& line)
+{
+    const Vec u = vec(line.to) - vec(line.from);
+    const auto off = [&](Point p) { return std::abs(((vec(p) - vec(line.from)) * std::conj(u)).imag()); };
+    return off(side.from) > off(side.to) ? side.from : side.to;
+}
+
+// A stem made to run from its far end to the line, the through wall's far side.
+Area stemTo(const Wall& stem, const Line& farSide)
+{
+    return std::vector<Point>{endAwayFrom(stem.side1, farSide), meetingOf(stem.side1, farSide),
+                              meetingOf(stem.side2, farSide), endAwayFrom(stem.side2, farSide)};
+}
+
+// The junctions that a window was found to clean wrongly, with walls drawn as four lines each and the shipped
+// settings; each comes out as the walls' one outline, and a second window over it changes nothing.
+TEST_F(Sweep, TheWindowCasesFoundWrongAreClean)
+{
+    const Wall across = wallOfCorners({-2000, 0}, {2000, 0}, {2000, 180}, {-2000, 180});
+    const Wall longArms = wallOfCorners({0, -300}, {130, -300}, {130, 420}, {0, 420});
+    const Wall equalArms = wallOfCorners({0, -20}, {130, -20}, {130, 200}, {0, 200});
+    const Wall thin = wallOfCorners({-2000, 0}, {2000, 0}, {2000, 80}, {-2000, 80});
+    const Wall wideStem = wallOfCorners({0, -190}, {330, -190}, {330, 80}, {0, 80});
+    const Wall ending = wallOfCorners({-3356.6, 25.35}, {263.9, 25.35}, {263.9, -25.35}, {-3356.6, -25.35});
+    const Wall acute = wallOfCorners({294.609, 255.203}, {47.345, -268.124}, {-237.193, -133.684}, {10.070, 389.642});
+    const Wall slanted =
+        wallOfCorners({-4401.467, -4077.832}, {4346.156, 4136.733}, {4401.467, 4077.832}, {-4346.156, -4136.733});
+    const Wall stemOne =
+        wallOfCorners({3371.230, -1173.812}, {-60.232, -95.168}, {5.050, 112.514}, {3436.513, -966.131});
+    const Wall stemTwo =
+        wallOfCorners({4603.118, 921.893}, {1084.976, 901.630}, {1083.949, 1079.927}, {4602.091, 1100.190});
+    const Wall shortStem = wallOfCorners({40, -160}, {170, -160}, {170, 90}, {40, 90});
+    struct Row {
+        const char* name;
+        std::vector<Wall> walls;
+        Box window;
+        std::vector<Area> result;
+    };
+    const Row rows[] = {
+        {"a crossing wall wholly in the window keeps both arms",
+         {across, longArms},
+         {-200, -450, 330, 570},
+         {across.area, longArms.area}},
+        {"a crossing wall of equal arms wholly in the window",
+         {across, equalArms},
+         {-200, -200, 330, 380},
+         {across.area, equalArms.area}},
+        {"a short stem wholly in the window",
+         {across, shortStem},
+         {-100, -300, 300, 300},
+         {across.area, shortStem.area}},
+        {"a stem wider than long ends on the far side",
+         {thin, wideStem},
+         {-150, -340, 480, 230},
+         {thin.area, wideStem.area}},
+        {"a wall ending past one wholly in the window",
+         {ending, acute},
+         {-387.192978, -418.123643, 444.608667, 539.642361},
+         {acute.area, stemTo(ending, acute.side1)}},
+        {"two skew stems of one through wall",
+         {slanted, stemOne, stemTwo},
+         {-210.232173, -245.167685, 1234.975868, 1229.926962},
+         {slanted.area, stemTo(stemOne, slanted.side1), stemTo(stemTwo, slanted.side1)}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool reversed : {false, true}) {
+            startAfresh();
+            std::vector<Wall> walls = row.walls;
+            if (reversed)
+                std::reverse(walls.begin(), walls.end());
+            for (const Wall& wall : walls)
+                draw({}, wall);
+            const Steps window{"VORNERECT", Point{row.window.left, row.window.bottom},
+                               Point{row.window.right, row.window.top}, enter};
+            play(window);
+            EXPECT_THAT(strokes(), OutlineOfUnion(row.result)) << (reversed ? "drawn the other way round" : "");
+            expectUnchangedBy(window);
+        }
+    }
+}
+
 TEST_F(Sweep, TwoStemsAtOnePlaceOfAThroughWallLeaveNothingInside)
 {
     const Wall through = straight({-1500, 90}, {800, 90}, 180);
