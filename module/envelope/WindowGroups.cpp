@@ -117,13 +117,15 @@ bool meet(AcDbObjectId a, AcDbObjectId b, AcDb::Intersect mode)
     return !points.isEmpty();
 }
 
-// Whether the curve meets a member of the group other than those listed away from its own ends; with `along`, only
-// a member that runs the way of that vector.
-bool crossesOthers(GroupIndex& group, int index, const std::vector<int>& besides, const AcGeVector3d* along = nullptr)
+// The members of the group other than those listed that the curve meets away from its own ends; with `along`, only
+// those that run the way of that vector.
+std::vector<int> crossedBy(GroupIndex& group, int index, const std::vector<int>& besides,
+                           const AcGeVector3d* along = nullptr)
 {
+    std::vector<int> crossed;
     CVykCurve curve;
     if (failed(curve.attach(group.id(index))))
-        return false;
+        return crossed;
     for (const int other : group.neighboursOf(index)) {
         if (std::find(besides.begin(), besides.end(), other) != besides.end())
             continue;
@@ -134,14 +136,14 @@ bool crossesOthers(GroupIndex& group, int index, const std::vector<int>& besides
         curve.intersectWithId(group.id(other), points, AcDb::kOnBothOperands);
         if (std::any_of(points.begin(), points.end(),
                         [&](const AcGePoint3d& point) { return !hasEndPointAt(curve, point); }))
-            return true;
+            crossed.push_back(other);
     }
-    return false;
+    return crossed;
 }
 
 // A curve that joins an end of each of two other members that run away from it the same way. The caps of a closed
-// wall are normally its shorter lines. Where another wall runs into it, the lines that the other wall's lines cross
-// are its sides whatever their length: so a wall wider than long keeps its sides.
+// wall are normally its shorter lines. Where a line of another wall runs across it, the lines that it crosses are the
+// sides whatever their length: so a wall wider than long keeps its sides.
 bool isCapIn(GroupIndex& group, int index)
 {
     CVykCurve curve;
@@ -170,12 +172,15 @@ bool isCapIn(GroupIndex& group, int index)
     }
     if (sides.size() != 2 || sides[0].away.dotProduct(sides[1].away) <= 0)
         return false;
-    const bool firstCrosses = crossesOthers(group, sides[0].index, {index});
-    const bool secondCrosses = crossesOthers(group, sides[1].index, {index});
-    if (firstCrosses && secondCrosses && !crossesOthers(group, index, {sides[0].index, sides[1].index}))
+    const std::vector<int> acrossFirst = crossedBy(group, sides[0].index, {index});
+    const std::vector<int> acrossSecond = crossedBy(group, sides[1].index, {index});
+    const bool crossedAcross = std::any_of(acrossFirst.begin(), acrossFirst.end(), [&](int other) {
+        return std::find(acrossSecond.begin(), acrossSecond.end(), other) != acrossSecond.end();
+    });
+    if (crossedAcross && crossedBy(group, index, {sides[0].index, sides[1].index}).empty())
         return true;
-    if (!firstCrosses && !secondCrosses &&
-        crossesOthers(group, index, {sides[0].index, sides[1].index}, &sides[0].away))
+    if (acrossFirst.empty() && acrossSecond.empty() &&
+        !crossedBy(group, index, {sides[0].index, sides[1].index}, &sides[0].away).empty())
         return false;
     return std::none_of(sides.begin(), sides.end(),
                         [length](const Side& side) { return isGreaterTol(length, side.length, kGeoTolerance); });

@@ -97,9 +97,9 @@ std::vector<LinePair> pairIntoWalls(const AcDbObjectIdArray& members)
                 continue;
             const std::optional<double> there = gapBeside(curves[i], curves[j]);
             const std::optional<double> back = gapBeside(curves[j], curves[i]);
-            if (!there && !back)
+            if (!there || !back)
                 continue;
-            if (const double gap = std::min(there.value_or(best), back.value_or(best)); gap < best) {
+            if (const double gap = std::min(*there, *back); gap < best) {
                 best = gap;
                 nearest[i] = j;
             }

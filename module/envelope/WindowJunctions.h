@@ -16,7 +16,8 @@ struct GroupJunction {
     AcGePoint3d centre;
 };
 
-// The walls of the group: each side with the nearest curve that runs beside it, when each is the other's nearest.
+// The walls of the group: each side with the nearest curve that runs beside it, each beside the other's middle, when
+// each is the other's nearest.
 std::vector<LinePair> pairIntoWalls(const AcDbObjectIdArray& members);
 // The walls whose outlines meet, in the order of the walls.
 std::vector<GroupJunction> junctionsOf(const std::vector<LinePair>& walls);

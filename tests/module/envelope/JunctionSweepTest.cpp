@@ -373,6 +373,71 @@ TEST_F(Sweep, TheWindowCasesFoundWrongAreClean)
     }
 }
 
+// A plan: a rectangle of walls split into rooms by walls at random places and slants, which run from one side of the
+// rectangle to the other, and one that runs across them all. Every wall ends on the centre line of the walls that it
+// meets, so the plan's outline is the union of the bands, the rectangle's corners closed by running its walls on by
+// half their thickness.
+struct Plan {
+    struct CentreLine {
+        Point from, to;
+        double thickness;
+    };
+    std::vector<CentreLine> walls;
+    std::vector<Area> outline;
+    double half; ///< of a square round the plan
+};
+
+Plan planOf(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> width(7000, 12000), height(5000, 9000), thick(100, 220), unit(0, 1);
+    const double w = width(random), h = height(random);
+    Plan plan{{}, {}, std::max(w, h) / 2 + 1000};
+    const auto add = [&](Point from, Point to, double thickness, double runOn) {
+        plan.walls.push_back({from, to, thickness});
+        const Vec u = (vec(to) - vec(from)) / std::abs(vec(to) - vec(from));
+        plan.outline.push_back(straightWall(point(vec(from) - runOn * u), point(vec(to) + runOn * u), thickness));
+    };
+    const double outer = thick(random);
+    const Point corners[] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+    for (int i = 0; i < 4; ++i)
+        add(corners[i], corners[(i + 1) % 4], outer, outer / 2);
+    // Two to four walls from the bottom to the top, in order along both, so that they never meet each other.
+    const int count = 2 + static_cast<int>(unit(random) * 3);
+    const double step = (w - 2000) / count;
+    std::vector<Point> across;
+    for (int i = 0; i < count; ++i) {
+        const double bottom = -w / 2 + 1000 + step * (i + 0.2 + 0.6 * unit(random));
+        const double top = -w / 2 + 1000 + step * (i + 0.2 + 0.6 * unit(random));
+        add({bottom, -h / 2}, {top, h / 2}, thick(random), 0);
+    }
+    // One from the left to the right, across them.
+    add({-w / 2, h * (0.3 * unit(random) - 0.15)}, {w / 2, h * (0.3 * unit(random) - 0.15)}, thick(random), 0);
+    return plan;
+}
+
+// Plans drawn as four lines a wall and cleaned by one window over the whole, which leaves their outline; windows of
+// any size anywhere over the result then change nothing.
+TEST_F(Sweep, APlanCleanedByOneWindowIsItsOutline)
+{
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int trial = 0; trial < 6; ++trial) {
+        const Plan plan = planOf(random);
+        const Frame frame = anyFrame();
+        SCOPED_TRACE(testing::Message() << "plan " << trial << ", " << PrintToString(frame));
+        startAfresh();
+        for (const Plan::CentreLine& wall : plan.walls)
+            draw(frame, straight(wall.from, wall.to, wall.thickness));
+        play(windowRound(frame, plan.half));
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(plan.outline));
+        for (int window = 0; window < 4; ++window) {
+            const Point centre{(unit(random) - 0.5) * 2 * plan.half, (unit(random) - 0.5) * 2 * plan.half};
+            expectUnchangedBy(windowRound({frame(centre), frame.angle}, 200 + 3000 * unit(random)));
+        }
+        if (HasFailure())
+            return;
+    }
+}
+
 TEST_F(Sweep, TwoStemsAtOnePlaceOfAThroughWallLeaveNothingInside)
 {
     const Wall through = straight({-1500, 90}, {800, 90}, 180);
