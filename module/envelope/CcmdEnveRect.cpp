@@ -2,7 +2,7 @@
 
 #include "common/input/Prompts.h"
 #include "envelope/JunctionFitting.h"
-#include "envelope/JunctionShape.h"
+#include "walls/model/JunctionShape.h"
 #include "envelope/Junctions.h"
 #include "envelope/WindowGroups.h"
 #include "envelope/WindowJunctions.h"

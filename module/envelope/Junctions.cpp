@@ -1,6 +1,6 @@
 #include "envelope/Junctions.h"
 
-#include "envelope/JunctionShape.h"
+#include "walls/model/JunctionShape.h"
 #include "envelope/StemCorner.h"
 #include "walls/model/CurveQueries.h"
 

@@ -4,13 +4,11 @@
 #pragma once
 
 #include "common/geometry/CurveEnds.h"
-#include "walls/model/CclsCurve.h"
+#include "walls/model/SidePairs.h"
 #include "wrap/curves/CVykCurve.h"
 #include "wrap/editor/CVykSS.h"
 
 #include <vector>
-
-using LinePair = AcDbObjectIdArray;
 
 // Appends the points where the curve meets each curve of the list as drawn, in list order.
 void intersectWithPair(const CVykCurve& curve, const AcDbObjectIdArray& ids, AcGePoint3dArray& points);
@@ -37,10 +35,6 @@ bool findNearestCurve(const std::vector<CVykCurve>& curves, const AcGePoint3d& p
 // The radial width of a wall of two concentric arcs; 0 for anything else.
 double arcWallGap(const CVykCurve& a, const CVykCurve& b);
 
-// The wall's cap curves on the cap through the point.
-bool eraseCapCurvesAt(const AcGePoint3d& point, const CclsCurve& wall);
-// Replaces the set's ids by them, when there are any.
-bool collectCapCurvesAt(const AcGePoint3d& point, const CclsCurve& wall, CVykSS& set);
 // Moves that end of the side to the point, and only then erases the wall's cap curves that closed it.
 bool moveSideEnd(const CVykCurve& side, const CclsCurve& wall, const AcGePoint3d& point, CurveEnd end);
 // A point `distance` beyond the place where the curve, extended, meets the target, in the direction of the extension.
@@ -50,8 +44,6 @@ bool findOvershootPoint(const CVykCurve& curve, const CVykCurve& target, double 
 int removeSharedPoints(AcGePoint3dArray& points, const AcGePoint3dArray& other);
 
 // ---- Shared by the junctions
-
-AcGePoint3d pointAtEnd(const CVykCurve& curve, CurveEnd end);
 
 // The four sides of two walls and their crossing sets.
 struct JunctionLines {
@@ -68,29 +60,6 @@ struct JunctionLines {
     bool isOneCrossingCorner() const { return xa1.length() + xa2.length() == 1 && xb1.length() + xb2.length() == 1; }
     // For each line without crossings, in order, the other wall's lines are extended to it.
     void extendToLinesWithoutCrossings(const CclsCurve& firstWall, const CclsCurve& secondWall);
-};
-
-// Exactly two live curves.
-bool bindPair(const LinePair& pair, CVykCurve& a, CVykCurve& b);
-// A wall of the two sides, with the cap curves that close it now.
-CclsCurve wallOfPair(const LinePair& pair);
-
-// While one lives, wallOfPair looks for a wall's caps only among the lines and polylines of model space that were
-// there when it was made and lie near the cap's place, instead of going through the drawing for each wall. They nest.
-class CapCandidates {
-public:
-    CapCandidates();
-    ~CapCandidates();
-    CapCandidates(const CapCandidates&) = delete;
-    CapCandidates& operator=(const CapCandidates&) = delete;
-
-    static const CapCandidates* current();
-    // Those whose boxes meet the box round the two points.
-    void appendNear(const AcGePoint3d& one, const AcGePoint3d& other, AcDbObjectIdArray& ids) const;
-
-private:
-    AcDbObjectId m_lastBefore; // the drawing's last entity when it was made
-    const CapCandidates* m_pPrevious;
 };
 
 // Each line of `movers` that meets `target` when both are extended is lengthened to it, and its wall loses the caps at

@@ -3,6 +3,7 @@
 #include "support/Drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <complex>
 #include <numbers>
 
@@ -188,6 +189,72 @@ private:
     std::vector<Path> m_edges;
 };
 
+// A straight wall's band: its corners, left side first, from the start to the end, and back on the right.
+struct Band {
+    Band(const Line& centre, double thickness)
+        : from(vec(centre.from)), to(vec(centre.to)),
+          left((to - from) / std::abs(to - from) * kLeftTurn * (thickness / 2))
+    {}
+
+    // Of the start (0) or the end (1): the corner on the left, and the one on the right.
+    Vec leftAt(int end) const { return (end ? to : from) + left; }
+    Vec rightAt(int end) const { return (end ? to : from) - left; }
+    // Going away from that end along the wall.
+    Vec away(int end) const { return end ? from - to : to - from; }
+
+    Vec from, to, left;
+};
+
+double crossOf(Vec a, Vec b)
+{
+    return (std::conj(a) * b).imag();
+}
+
+// A stretch of the cap, not only a point, lies in the other wall's band or on its edge.
+bool capMeets(const Band& wall, int end, const Band& other)
+{
+    const Vec from = wall.leftAt(end), along = wall.rightAt(end) - from;
+    // The cap, clipped to each edge's inner side in turn.
+    double low = 0, high = 1;
+    const Vec corners[] = {other.leftAt(0), other.rightAt(0), other.rightAt(1), other.leftAt(1)};
+    const Vec inside = (corners[0] + corners[2]) / 2.0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec a = corners[i], edge = corners[(i + 1) % 4] - a;
+        const double sign = crossOf(edge, inside - a) > 0 ? 1 : -1;
+        const double at = sign * crossOf(edge, from - a) + kTolerance * std::abs(edge);
+        const double rate = sign * crossOf(edge, along);
+        if (std::abs(rate) < 1e-12) {
+            if (at < 0)
+                return false;
+            continue;
+        }
+        (rate > 0 ? low : high) = rate > 0 ? std::max(low, -at / rate) : std::min(high, -at / rate);
+    }
+    return (high - low) * std::abs(along) > 1e-3;
+}
+
+// The ends at which the walls both end at one place.
+bool cornerEnds(const Band& a, const Band& b, int& endA, int& endB)
+{
+    int pairs = 0;
+    for (int ea = 0; ea < 2; ++ea) {
+        for (int eb = 0; eb < 2; ++eb) {
+            if (capMeets(a, ea, b) && capMeets(b, eb, a)) {
+                endA = ea;
+                endB = eb;
+                ++pairs;
+            }
+        }
+    }
+    return pairs == 1 && std::abs(crossOf(a.to - a.from, b.to - b.from)) >= 1e-9 * std::norm(a.to - a.from);
+}
+
+// Where the line through a along u meets the line through b along v.
+Vec lineMeeting(Vec a, Vec u, Vec b, Vec v)
+{
+    return a + u * (crossOf(b - a, v) / crossOf(u, v));
+}
+
 } // namespace
 
 std::ostream& operator<<(std::ostream& out, const Strokes& strokes)
@@ -247,6 +314,48 @@ Area arcWall(const Arc& centre, double thickness)
         return std::abs(path.offsetOf(vec(p))) < half && path.distanceOf(vec(p)) < path.length;
     };
     return {edges, covers};
+}
+
+bool endAtOnePlace(const Line& one, double oneThickness, const Line& other, double otherThickness)
+{
+    int end = 0, otherEnd = 0;
+    return cornerEnds(Band(one, oneThickness), Band(other, otherThickness), end, otherEnd);
+}
+
+std::vector<Area> wallsClosedAtCorners(const std::vector<Line>& centres, const std::vector<double>& thicknesses)
+{
+    std::vector<Band> bands;
+    for (std::size_t i = 0; i < centres.size(); ++i)
+        bands.emplace_back(centres[i], thicknesses[i]);
+    // The corners of each wall, as [end][left, right]; a closed corner moves them.
+    std::vector<std::array<std::array<Vec, 2>, 2>> corners;
+    for (const Band& band : bands)
+        corners.push_back({{{band.leftAt(0), band.rightAt(0)}, {band.leftAt(1), band.rightAt(1)}}});
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        for (std::size_t j = i + 1; j < bands.size(); ++j) {
+            const Band &a = bands[i], &b = bands[j];
+            int endA = -1, endB = -1;
+            if (!cornerEnds(a, b, endA, endB))
+                continue;
+            // A side is inner when the other wall goes off on its side.
+            const bool leftInnerA = crossOf(a.away(endA), b.away(endB)) * (endA ? -1 : 1) > 0;
+            const bool leftInnerB = crossOf(b.away(endB), a.away(endA)) * (endB ? -1 : 1) > 0;
+            const Vec alongA = a.to - a.from, alongB = b.to - b.from;
+            const auto side = [](const Band& band, int end, bool left) {
+                return left ? band.leftAt(end) : band.rightAt(end);
+            };
+            for (const bool inner : {true, false}) {
+                const bool leftA = inner == leftInnerA, leftB = inner == leftInnerB;
+                const Vec met = lineMeeting(side(a, endA, leftA), alongA, side(b, endB, leftB), alongB);
+                corners[i][endA][leftA ? 0 : 1] = met;
+                corners[j][endB][leftB ? 0 : 1] = met;
+            }
+        }
+    }
+    std::vector<Area> areas;
+    for (const auto& c : corners)
+        areas.emplace_back(std::vector{point(c[0][0]), point(c[1][0]), point(c[1][1]), point(c[0][1])});
+    return areas;
 }
 
 testing::Matcher<const Strokes&> OutlineOfUnion(std::vector<Area> areas)

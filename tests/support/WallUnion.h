@@ -42,6 +42,12 @@ struct Area {
 Area straightWall(Point from, Point to, double thickness);
 Area arcWall(const Arc& centre, double thickness);
 
+/// Straight walls along the centre lines, where each pair of walls that both end at one place is closed into a corner:
+/// each side runs on or back to where it meets the same side of the other wall. Two walls end at one place when the
+/// cap of each meets the other's band, at one pair of ends only, and they are not parallel.
+std::vector<Area> wallsClosedAtCorners(const std::vector<Line>& centres, const std::vector<double>& thicknesses);
+bool endAtOnePlace(const Line& one, double oneThickness, const Line& other, double otherThickness);
+
 /// Every stretch of the union's outline is drawn exactly once, however it is cut into strokes, and nothing else is.
 /// A failure lists the stretches that are missing, doubled or out of place.
 testing::Matcher<const Strokes&> OutlineOfUnion(std::vector<Area> areas);

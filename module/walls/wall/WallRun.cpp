@@ -1,10 +1,109 @@
 #include "walls/wall/WallRun.h"
 
+#include "base/Tolerance.h"
 #include "common/geometry/Directions.h"
+#include "walls/model/CurveQueries.h"
+#include "walls/model/JunctionShape.h"
+#include "wrap/Opened.h"
+#include "wrap/geometry/CVykGeo.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+CurvePtr copyOf(const CVykCurve& curve)
+{
+    const Opened<AcDbCurve> pCurve(curve.id());
+    if (!pCurve)
+        return nullptr;
+    std::unique_ptr<AcDbEntity> pCopy = pCurve->cloneEntity();
+    if (!AcDbCurve::cast(pCopy.get()))
+        return nullptr;
+    return CurvePtr(static_cast<AcDbCurve*>(pCopy.release()));
+}
+
+AcGePoint3d middleOf(const WallCap& cap)
+{
+    return cap.onSide1 + (cap.onSide2 - cap.onSide1) / 2;
+}
+
+// A stretch of the cap, not only a point of it, lies inside the outline or on it.
+bool overlaps(const WallCap& cap, const AcDbCurve& outline)
+{
+    const AcDbLine line(cap.onSide1, cap.onSide2);
+    AcGePoint3dArray points = crossingsOf(line, outline);
+    points.append(cap.onSide1);
+    points.append(cap.onSide2);
+    std::sort(points.begin(), points.end(), [&](const AcGePoint3d& a, const AcGePoint3d& b) {
+        return cap.onSide1.distanceTo(a) < cap.onSide1.distanceTo(b);
+    });
+    for (int i = 0; i + 1 < points.length(); ++i) {
+        if (points[i].distanceTo(points[i + 1]) > g_dTolerance &&
+            CVykGeo::isPointInside(&outline, points[i] + (points[i + 1] - points[i]) / 2))
+            return true;
+    }
+    return false;
+}
+
+bool liesAlong(const CVykCurve& piece, const AcDbCurve& side)
+{
+    for (const AcGePoint3d& point : {startOf(piece), middleOf(piece), endOf(piece)}) {
+        AcGePoint3d closest;
+        if (side.getClosestPointTo(point, closest, /*extend=*/true) != Acad::eOk ||
+            closest.distanceTo(point) > g_dTolerance)
+            return false;
+    }
+    return true;
+}
+
+// Of the members that lie along the side as it was built, the one that comes nearest the point; what is left of the
+// side there after cuts, or the side itself.
+AcDbObjectId pieceNear(const CclsCurve& wall, const AcDbCurve& side, const AcGePoint3d& point)
+{
+    AcDbObjectId nearest;
+    double nearestDistance = 0;
+    for (const CVykCurve& piece : liveCurves(wall.getMemberIds())) {
+        if (!liesAlong(piece, side))
+            continue;
+        const double distance = std::min(startOf(piece).distanceTo(point), endOf(piece).distanceTo(point));
+        if (nearest.isNull() || distance < nearestDistance) {
+            nearest = piece.id();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+std::array<WallCap, 2> WallRun::Built::caps() const
+{
+    return {WallCap{start1, start2}, WallCap{end1, end2}};
+}
+
+LinePair WallRun::Built::sidesNear(const CclsCurve& wall, const AcGePoint3d& point) const
+{
+    return {pieceNear(wall, *pSide1, point), pieceNear(wall, *pSide2, point)};
+}
+
+std::optional<WallRun::Built> WallRun::Built::of(const CclsCurve& wall)
+{
+    CVykCurve side1, side2;
+    Built built;
+    if (!wall.getSideCurves(side1, side2) || !wall.getCapSegments(built.start1, built.start2, built.end1, built.end2))
+        return std::nullopt;
+    built.pSide1 = copyOf(side1);
+    built.pSide2 = copyOf(side2);
+    if (!built.pSide1 || !built.pSide2)
+        return std::nullopt;
+    return built;
+}
 
 void WallRun::cleanJunctions(CclsWall wall, const AcDbCurve& center, WallKind kind)
 {
     wall.assignSidesByCenterLine(&center);
+    runBuilt.push_back(Built::of(wall));
     runWalls.push_back(std::move(wall));
     if (kind == WallKind::Continuous)
         joinNewestAtCorners();
@@ -35,10 +134,47 @@ void WallRun::cutNewestAgainstTheRest()
         return;
     for (const int index : runBoxes.near(newestBox)) {
         const auto i = static_cast<std::size_t>(index);
+        if (closeCornerWithNewest(i))
+            continue;
         const AcDbCurve* pOutline = runOutlines[i].get();
         // A face that both walls have is left to the earlier one.
         runWalls[i].cutByBoundaries({pNewestOutline}, pOutline);
         newest.cutByBoundaries({pOutline});
     }
     runBoxes.add(newestIndex, newestBox);
+}
+
+// Two walls both end at one place when the cap of each has a stretch in the other's outline there, and at no other
+// pair of ends.
+// Cutting them by each other would leave the union of their bands, with a notch at the outer corner; instead each
+// side runs on or back to where it meets the same side of the other wall. Walls that cannot make a corner so, such as
+// two in line, are left to the cut.
+bool WallRun::closeCornerWithNewest(std::size_t earlierIndex)
+{
+    const std::size_t newestIndex = runWalls.size() - 1;
+    const std::optional<Built>&earlier = runBuilt[earlierIndex], &newest = runBuilt[newestIndex];
+    const AcDbCurve *pEarlierOutline = runOutlines[earlierIndex].get(),
+                    *pNewestOutline = runOutlines[newestIndex].get();
+    if (!earlier || !newest || !pEarlierOutline || !pNewestOutline)
+        return false;
+    std::optional<std::pair<WallCap, WallCap>> corner;
+    for (const WallCap& earlierCap : earlier->caps()) {
+        for (const WallCap& newestCap : newest->caps()) {
+            if (!overlaps(earlierCap, *pNewestOutline) || !overlaps(newestCap, *pEarlierOutline))
+                continue;
+            if (corner)
+                return false;
+            corner = {earlierCap, newestCap};
+        }
+    }
+    if (!corner)
+        return false;
+    const auto& [earlierCap, newestCap] = *corner;
+    const LinePair earlierSides = earlier->sidesNear(runWalls[earlierIndex], middleOf(earlierCap));
+    const LinePair newestSides = newest->sidesNear(runWalls[newestIndex], middleOf(newestCap));
+    if (earlierSides.contains(AcDbObjectId()) || newestSides.contains(AcDbObjectId()) ||
+        !junctionCentreOf(earlierSides, newestSides))
+        return false;
+    const CapCandidates candidates;
+    return shapeJunction(earlierSides, middleOf(earlierCap), newestSides, middleOf(newestCap));
 }

@@ -2,22 +2,43 @@
 #pragma once
 
 #include "common/geometry/BoxGrid.h"
+#include "walls/model/Replacing.h"
+#include "walls/model/SidePairs.h"
+#include "walls/model/WallShape.h"
 #include "walls/wall/CclsWall.h"
 #include "walls/wall/WallSettings.h"
 
+#include <array>
+#include <optional>
+
 class WallRun {
 public:
-    // Takes in a new wall. A continuous run is mitred at its corners; in any other, walls lose what they have inside
-    // each other.
+    // Takes in a new wall. A continuous run is mitred at its corners. In any other, walls lose what they have inside
+    // each other, and two walls that both end at one place are then closed there into a corner.
     void cleanJunctions(CclsWall wall, const AcDbCurve& center, WallKind kind);
 
 private:
+    // A wall of the run as it was built: its sides, in no drawing, by which its pieces are known once it has been cut,
+    // and its caps.
+    struct Built {
+        CurvePtr pSide1, pSide2;
+        AcGePoint3d start1, start2, end1, end2;
+
+        static std::optional<Built> of(const CclsCurve& wall);
+        std::array<WallCap, 2> caps() const;
+        // Of each side, what is left of it nearest the point.
+        LinePair sidesNear(const CclsCurve& wall, const AcGePoint3d& point) const;
+    };
+
     void joinNewestAtCorners();
     void cutNewestAgainstTheRest();
+    bool closeCornerWithNewest(std::size_t earlierIndex);
 
     std::vector<CclsWall> runWalls;
     // Of each wall as it was built; null where there is none. A continuous run needs none.
     std::vector<CclsCurve::OutlinePtr> runOutlines;
+    // By their place in runWalls; nothing where the sides could not be told.
+    std::vector<std::optional<Built>> runBuilt;
     // The boxes of the outlines, by their place in runOutlines.
     BoxGrid runBoxes;
 };

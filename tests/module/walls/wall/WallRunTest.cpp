@@ -20,14 +20,12 @@ struct WallRuns : WallTest {
     {
         SCOPED_TRACE(PrintToString(walls));
         std::vector<Point> ends;
-        std::vector<Area> areas;
-        for (const Line& wall : walls) {
+        for (const Line& wall : walls)
             ends.insert(ends.end(), {wall.from, wall.to});
-            areas.push_back(straightWall(wall.from, wall.to, kThickness));
-        }
         startAfresh();
         play(straight, frame(ends), enter);
-        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(areas));
+        EXPECT_THAT(strokesIn(frame),
+                    OutlineOfUnion(wallsClosedAtCorners(walls, std::vector<double>(walls.size(), kThickness))));
     }
 
     // The path moved to its left, its corners mitred.
@@ -55,7 +53,7 @@ struct WallRuns : WallTest {
     }
 };
 
-TEST_F(WallRuns, StraightWallsBecomeTheOutlineOfTheirUnion)
+TEST_F(WallRuns, StraightWallsBecomeTheOutlineOfTheirUnionWithCornersClosed)
 {
     const Line base{{0, 0}, {1000, 0}};
     const Line others[] = {
@@ -64,7 +62,7 @@ TEST_F(WallRuns, StraightWallsBecomeTheOutlineOfTheirUnion)
         {{500, 0}, {500, 400}},     // from the centre line
         {{500, 50}, {500, 400}},    // from the near face
         {{500, -50}, {500, 400}},   // from the far face
-        {{1000, 0}, {1000, 400}},   // a corner, which is not mitred
+        {{1000, 0}, {1000, 400}},   // a corner
         {{950, -50}, {950, 400}},   // a flush corner
         {{1000, 0}, {1800, 0}},     // end to end
         {{1500, 0}, {500, 0}},      // overlapping
@@ -83,7 +81,8 @@ TEST_F(WallRuns, StraightWallsBecomeTheOutlineOfTheirUnion)
         expectCleanRun(frame, walls);
 }
 
-// On a grid of half the thickness, faces and ends coincide in every possible way.
+// On a grid of half the thickness, faces and ends coincide in every possible way. Corners, which are closed, have
+// sweeps of their own; here no two walls end at one place.
 TEST_F(WallRuns, SoDoRandomOnes)
 {
     std::mt19937 random(6);
@@ -93,16 +92,20 @@ TEST_F(WallRuns, SoDoRandomOnes)
         while (walls.size() < 7) {
             const Point from{onGrid(), onGrid()};
             const Point ends[] = {{onGrid(), from.y}, {from.x, onGrid()}, {onGrid(), onGrid()}};
-            if (const Point to = ends[random() % 5 / 2]; to != from)
-                walls.push_back({from, to});
+            const Line wall{from, ends[random() % 5 / 2]};
+            if (wall.to != wall.from && std::ranges::none_of(walls, [&](const Line& earlier) {
+                    return endAtOnePlace(earlier, kThickness, wall, kThickness);
+                }))
+                walls.push_back(wall);
         }
         expectCleanRun(frame, walls);
     });
 }
 
 // L corners and T junctions at every angle in steps of 15 degrees, of several thicknesses, with the arm or stem
-// ending short of the other wall's centre line, on it or past it, in frames turned and moved by a seeded generator.
-TEST_F(WallRuns, AnglesAndThicknessesMakeTheOutlineOfTheUnion)
+// ending short of the other wall's centre line, on it or past it, in frames turned and moved by a seeded generator:
+// the union of the bands, with the corner closed where both walls end at one place.
+TEST_F(WallRuns, AnglesAndThicknessesMakeTheOutlineOfTheUnionWithCornersClosed)
 {
     std::mt19937 random(15);
     std::uniform_real_distribution<double> far(-1e7, 1e7), turn(0, 360);
@@ -120,12 +123,55 @@ TEST_F(WallRuns, AnglesAndThicknessesMakeTheOutlineOfTheUnion)
                     startAfresh();
                     play(addWall(IDC_KABESET_STRAIGHT, thickness), ok, frame(first.from), frame(first.to), frame(from),
                          frame(to), enter);
-                    EXPECT_THAT(strokesIn(frame), OutlineOfUnion({straightWall(first.from, first.to, thickness),
-                                                                  straightWall(from, to, thickness)}));
+                    EXPECT_THAT(strokesIn(frame),
+                                OutlineOfUnion(wallsClosedAtCorners({first, {from, to}}, {thickness, thickness})));
                 }
                 if (HasFailure())
                     return;
             }
+        }
+    }
+}
+
+// Two walls that both end at one place, drawn one after the other, meet in a closed corner, whichever comes first.
+TEST_F(WallRuns, WallsDrawnOneByOneMeetInAClosedCorner)
+{
+    struct Row {
+        const char* name;
+        Line first, second;
+        double thickness;
+        std::vector<Area> closed;
+    };
+    const Row rows[] = {
+        {"the first plan's corner, 150 thick",
+         {{30000, 10000}, {33000, 10000}},
+         {{33000, 10000}, {33000, 13000}},
+         150,
+         {Box{30000, 9925, 33075, 10075}, Box{32925, 9925, 33075, 13000}}},
+        {"arms ending short of each other",
+         {{0, 0}, {960, 0}},
+         {{1000, 40}, {1000, 1000}},
+         100,
+         {Box{0, -50, 1050, 50}, Box{950, -50, 1050, 1000}}},
+        {"arms ending within each other's band",
+         {{0, 0}, {1030, 0}},
+         {{1000, -20}, {1000, 1000}},
+         100,
+         {Box{0, -50, 1050, 50}, Box{950, -50, 1050, 1000}}},
+        {"an arm reversed",
+         {{1000, 0}, {0, 0}},
+         {{1000, 1000}, {1000, 0}},
+         100,
+         {Box{0, -50, 1050, 50}, Box{950, -50, 1050, 1000}}},
+    };
+    for (const Row& row : rows) {
+        for (const bool swapped : {false, true}) {
+            const Line& first = swapped ? row.second : row.first;
+            const Line& second = swapped ? row.first : row.second;
+            SCOPED_TRACE(Message() << row.name << (swapped ? ", the other first" : ""));
+            startAfresh();
+            play(addWall(IDC_KABESET_STRAIGHT, row.thickness), ok, first.from, first.to, second.from, second.to, enter);
+            EXPECT_THAT(strokes(), OutlineOfUnion(row.closed));
         }
     }
 }

@@ -12,7 +12,7 @@
 // or in whole, comes out the same. Nothing else of either wall is erased.
 #pragma once
 
-#include "envelope/LinePairs.h"
+#include "walls/model/SidePairs.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "envelope/JunctionShape.h"
+#include "walls/model/JunctionShape.h"
 
 #include "base/Tolerance.h"
 #include "walls/model/CurveQueries.h"
