@@ -4,9 +4,9 @@
 #include "common/geometry/BoxGrid.h"
 #include "common/geometry/Directions.h"
 #include "common/input/Selecting.h"
-#include "envelope/JunctionShape.h"
 #include "envelope/WindowGroups.h"
 #include "walls/model/CurveQueries.h"
+#include "walls/model/JunctionShape.h"
 #include "wrap/geometry/CVykGeo.h"
 
 #include <host/Curves.h>
