@@ -2,12 +2,12 @@
 
 #include "common/input/Prompts.h"
 #include "envelope/JunctionFitting.h"
-#include "walls/model/JunctionShape.h"
 #include "envelope/Junctions.h"
 #include "envelope/WindowGroups.h"
 #include "envelope/WindowJunctions.h"
 #include "settings/DialogSettings.h"
 #include "walls/model/CurveQueries.h"
+#include "walls/model/JunctionShape.h"
 #include "wrap/database/CVykLayer.h"
 #include "wrap/editor/CVykUI.h"
 #include "wrap/geometry/CVykGeo.h"

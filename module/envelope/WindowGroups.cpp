@@ -170,7 +170,7 @@ bool isCapIn(GroupIndex& group, int index)
             sides.push_back({other, sideLength, fromStart ? endOf(side) - startOf(side) : startOf(side) - endOf(side)});
         }
     }
-    if (sides.size() != 2 || sides[0].away.dotProduct(sides[1].away) <= 0)
+    if (sides.size() != 2 || sides[0].away.dotProduct(sides[1].away) <= 0 || length > kMostWallThickness)
         return false;
     const std::vector<int> acrossFirst = crossedBy(group, sides[0].index, {index});
     const std::vector<int> acrossSecond = crossedBy(group, sides[1].index, {index});

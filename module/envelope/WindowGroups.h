@@ -20,6 +20,10 @@ struct EntityPropertyKey {
 };
 
 using PropertyGroups = std::vector<AcDbObjectIdArray>;
+
+// No wall of a plan is thicker than this: the sides of one wall lie within it of each other, and a cap is no longer.
+// Two lines further apart are the faces of a room.
+constexpr double kMostWallThickness = 600;
 using WindowOutline = CVykPolyline::PolylinePtr;
 
 // The groups of model space's lines, arcs, polylines and ellipses, in the drawing's order; false without any at all.

@@ -17,9 +17,6 @@
 
 namespace {
 
-// No wall is thicker than this: the sides of one wall lie within it of each other.
-constexpr double kMostWallThickness = 1000;
-
 AcDbExtents boxOf(const CVykCurve& curve, double margin)
 {
     AcDbExtents box;
@@ -97,9 +94,9 @@ std::vector<LinePair> pairIntoWalls(const AcDbObjectIdArray& members)
                 continue;
             const std::optional<double> there = gapBeside(curves[i], curves[j]);
             const std::optional<double> back = gapBeside(curves[j], curves[i]);
-            if (!there || !back)
+            if (!there && !back)
                 continue;
-            if (const double gap = std::min(*there, *back); gap < best) {
+            if (const double gap = std::min(there.value_or(best), back.value_or(best)); gap < best) {
                 best = gap;
                 nearest[i] = j;
             }

@@ -16,8 +16,8 @@ struct GroupJunction {
     AcGePoint3d centre;
 };
 
-// The walls of the group: each side with the nearest curve that runs beside it, each beside the other's middle, when
-// each is the other's nearest.
+// The walls of the group: each side with the nearest curve that runs beside it, one beside the other's middle, when
+// each is the other's nearest. A side that a junction has cut keeps the piece that runs beside the other side.
 std::vector<LinePair> pairIntoWalls(const AcDbObjectIdArray& members);
 // The walls whose outlines meet, in the order of the walls.
 std::vector<GroupJunction> junctionsOf(const std::vector<LinePair>& walls);

@@ -2,7 +2,9 @@
 // on it or past it, in frames turned and moved by a seeded generator, each compared with the outline that the walls
 // must make: the union of their bands, or of the closed corner's two halves.
 #include "EnvelopeTest.h"
+#include "resources/wall/resource.h"
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -374,67 +376,183 @@ TEST_F(Sweep, TheWindowCasesFoundWrongAreClean)
 }
 
 // A plan: a rectangle of walls split into rooms by walls at random places and slants, which run from one side of the
-// rectangle to the other, and one that runs across them all. Every wall ends on the centre line of the walls that it
-// meets, so the plan's outline is the union of the bands, the rectangle's corners closed by running its walls on by
-// half their thickness.
+// rectangle to the other, one of them curved, and one that runs across them all. Every wall ends on the centre line
+// of the walls that it meets, so the plan's outline is the union of the bands, the rectangle's corners closed by
+// running its walls on by half their thickness.
 struct Plan {
     struct CentreLine {
         Point from, to;
         double thickness;
     };
-    std::vector<CentreLine> walls;
+    std::vector<Point> corners;
+    std::vector<CentreLine> walls; ///< the rectangle's four first
+    std::optional<Arc> curved;
+    double curvedThickness = 0;
     std::vector<Area> outline;
-    double half; ///< of a square round the plan
+    double half = 0; ///< of a square round the plan
+
+    // The start, a point between and the end of the curved wall.
+    std::vector<Point> curvedPoints() const
+    {
+        const Arc& arc = *curved;
+        std::vector<Point> points;
+        for (const double angle : {arc.startAngle, (arc.startAngle + arc.endAngle) / 2, arc.endAngle})
+            points.push_back(Frame{arc.centre, angle}(arc.radius, 0));
+        return points;
+    }
 };
 
-Plan planOf(std::mt19937& random)
+// With `oneThickness`, every wall has the thickness of the rectangle's; without `withCurved` the wall that would bow is
+// straight.
+Plan planOf(std::mt19937& random, bool oneThickness, bool withCurved)
 {
     std::uniform_real_distribution<double> width(7000, 12000), height(5000, 9000), thick(100, 220), unit(0, 1);
-    const double w = width(random), h = height(random);
-    Plan plan{{}, {}, std::max(w, h) / 2 + 1000};
-    const auto add = [&](Point from, Point to, double thickness, double runOn) {
-        plan.walls.push_back({from, to, thickness});
+    // Thicknesses in whole millimetres, as the wall dialog takes them.
+    const double w = width(random), h = height(random), outer = std::round(thick(random));
+    const auto thickness = [&] { return oneThickness ? outer : std::round(thick(random)); };
+    Plan plan;
+    plan.half = std::max(w, h) / 2 + 1000;
+    plan.corners = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+    const auto add = [&](Point from, Point to, double t, double runOn) {
+        plan.walls.push_back({from, to, t});
         const Vec u = (vec(to) - vec(from)) / std::abs(vec(to) - vec(from));
-        plan.outline.push_back(straightWall(point(vec(from) - runOn * u), point(vec(to) + runOn * u), thickness));
+        plan.outline.push_back(straightWall(point(vec(from) - runOn * u), point(vec(to) + runOn * u), t));
     };
-    const double outer = thick(random);
-    const Point corners[] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
     for (int i = 0; i < 4; ++i)
-        add(corners[i], corners[(i + 1) % 4], outer, outer / 2);
-    // Two to four walls from the bottom to the top, in order along both, so that they never meet each other.
+        add(plan.corners[i], plan.corners[(i + 1) % 4], outer, outer / 2);
+    // Two to four walls from the bottom to the top, each in a slot of its own so that they never meet; the one in the
+    // last slot bows to the right, along a circle of twice the plan's height.
     const int count = 2 + static_cast<int>(unit(random) * 3);
     const double step = (w - 2000) / count;
-    std::vector<Point> across;
     for (int i = 0; i < count; ++i) {
-        const double bottom = -w / 2 + 1000 + step * (i + 0.2 + 0.6 * unit(random));
-        const double top = -w / 2 + 1000 + step * (i + 0.2 + 0.6 * unit(random));
-        add({bottom, -h / 2}, {top, h / 2}, thick(random), 0);
+        const double slot = -w / 2 + 1000 + step * i;
+        if (withCurved && i + 1 == count) {
+            const double radius = 2 * h, half = std::asin(h / 2 / radius) / kDegree;
+            const double bow = radius - std::sqrt(radius * radius - h * h / 4);
+            const double middle = slot + 0.2 * step + bow + unit(random) * (0.6 * step - bow);
+            plan.curved = Arc{{middle - radius, 0}, radius, -half, half};
+            plan.curvedThickness = thickness();
+            plan.outline.push_back(arcWall(*plan.curved, plan.curvedThickness));
+            continue;
+        }
+        add({slot + step * (0.2 + 0.6 * unit(random)), -h / 2}, {slot + step * (0.2 + 0.6 * unit(random)), h / 2},
+            thickness(), 0);
     }
     // One from the left to the right, across them.
-    add({-w / 2, h * (0.3 * unit(random) - 0.15)}, {w / 2, h * (0.3 * unit(random) - 0.15)}, thick(random), 0);
+    add({-w / 2, h * (0.3 * unit(random) - 0.15)}, {w / 2, h * (0.3 * unit(random) - 0.15)}, thickness(), 0);
     return plan;
 }
 
-// Plans drawn as four lines a wall and cleaned by one window over the whole, which leaves their outline; windows of
-// any size anywhere over the result then change nothing.
-TEST_F(Sweep, APlanCleanedByOneWindowIsItsOutline)
-{
-    std::uniform_real_distribution<double> unit(0, 1);
-    for (int trial = 0; trial < 6; ++trial) {
-        const Plan plan = planOf(random);
-        const Frame frame = anyFrame();
-        SCOPED_TRACE(testing::Message() << "plan " << trial << ", " << PrintToString(frame));
-        startAfresh();
+struct PlanSweep : Sweep {
+    // The dialog of the wall command on that kind of wall and thickness, with or without its clean-up.
+    static Steps wallCommand(int kind, double thickness, bool cleanUp)
+    {
+        return {"VORNADDWALL",
+                tab(0),
+                click(kind),
+                check(IDC_KABESET_CLEAN_UP, cleanUp),
+                tab(1),
+                click(IDC_KABESIZE_SPLIT),
+                set(IDC_KABESIZE_THICKNESS, thickness)};
+    }
+
+    static Steps curvedWall(const Frame& frame, const Plan& plan, bool cleanUp)
+    {
+        return {wallCommand(IDC_KABESET_ARC, plan.curvedThickness, cleanUp),
+                tab(0),
+                select(IDC_KABESET_ARC_METHOD, "3点指定"),
+                ok,
+                frame(plan.curvedPoints()),
+                enter};
+    }
+
+    // The plan's walls each drawn as four lines.
+    void drawAsLines(const Frame& frame, const Plan& plan)
+    {
         for (const Plan::CentreLine& wall : plan.walls)
             draw(frame, straight(wall.from, wall.to, wall.thickness));
-        play(windowRound(frame, plan.half));
-        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(plan.outline));
-        for (int window = 0; window < 4; ++window) {
-            const Point centre{(unit(random) - 0.5) * 2 * plan.half, (unit(random) - 0.5) * 2 * plan.half};
-            expectUnchangedBy(windowRound({frame(centre), frame.angle}, 200 + 3000 * unit(random)));
+        if (plan.curved)
+            draw(frame, curved(*plan.curved, plan.curvedThickness));
+    }
+
+    // Each wall by a command of its own, so each of its thickness.
+    void drawWallByWall(const Frame& frame, const Plan& plan, bool cleanUp)
+    {
+        for (const Plan::CentreLine& wall : plan.walls)
+            play(wallCommand(IDC_KABESET_STRAIGHT, wall.thickness, cleanUp), ok, frame(wall.from), frame(wall.to),
+                 enter);
+        if (plan.curved)
+            play(curvedWall(frame, plan, cleanUp));
+    }
+
+    // The straight walls as one run of the wall command, wall by wall or the rectangle as a continuous run.
+    void drawInRuns(const Frame& frame, const Plan& plan, bool continuous, bool cleanUp)
+    {
+        const double thickness = plan.walls.front().thickness;
+        std::vector<Point> ends;
+        for (std::size_t i = continuous ? 4 : 0; i < plan.walls.size(); ++i)
+            ends.insert(ends.end(), {plan.walls[i].from, plan.walls[i].to});
+        if (continuous)
+            play(wallCommand(IDC_KABESET_CONTINUOUS, thickness, cleanUp), ok, frame(plan.corners),
+                 frame(plan.corners.back()), frame(plan.corners.front()), enter);
+        play(wallCommand(IDC_KABESET_STRAIGHT, thickness, cleanUp), ok, frame(ends), enter);
+        if (plan.curved)
+            play(curvedWall(frame, plan, cleanUp));
+    }
+};
+
+// Plans drawn in every way that a person draws them and cleaned by one window over the whole, which leaves their
+// outline; windows of any size anywhere over the result then change nothing.
+TEST_F(PlanSweep, APlanCleanedByOneWindowIsItsOutline)
+{
+    std::uniform_real_distribution<double> unit(0, 1);
+    enum class Way {
+        AsLines,
+        WallByWall,
+        WallByWallCleaned,
+        InOneRun,
+        InOneRunCleaned,
+        ContinuousRun,
+        ContinuousCleaned
+    };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::AsLines, "four lines a wall"},
+        {Way::WallByWall, "wall by wall"},
+        {Way::WallByWallCleaned, "wall by wall with the clean-up"},
+        {Way::InOneRun, "in one run"},
+        {Way::InOneRunCleaned, "in one run with the clean-up"},
+        {Way::ContinuousRun, "the rectangle as a continuous run"},
+        {Way::ContinuousCleaned, "the rectangle as a continuous run with the clean-up"},
+    };
+    for (int trial = 0; trial < 3; ++trial) {
+        for (const auto& [way, name] : ways) {
+            const bool inRuns = way != Way::AsLines && way != Way::WallByWall && way != Way::WallByWallCleaned;
+            // A curved wall that runs into a wall which a run has cleaned before is not yet cleaned by a window.
+            const Plan plan = planOf(random, inRuns, !inRuns);
+            const Frame frame = anyFrame();
+            SCOPED_TRACE(testing::Message() << name << ", plan " << trial << ", " << PrintToString(frame));
+            startAfresh();
+            switch (way) {
+            case Way::AsLines:
+                drawAsLines(frame, plan);
+                break;
+            case Way::WallByWall:
+            case Way::WallByWallCleaned:
+                drawWallByWall(frame, plan, way == Way::WallByWallCleaned);
+                break;
+            default:
+                drawInRuns(frame, plan, way == Way::ContinuousRun || way == Way::ContinuousCleaned,
+                           way == Way::InOneRunCleaned || way == Way::ContinuousCleaned);
+            }
+            play(windowRound(frame, plan.half));
+            EXPECT_THAT(strokesIn(frame), OutlineOfUnion(plan.outline));
+            for (int window = 0; window < 4; ++window) {
+                const Point centre{(unit(random) - 0.5) * 2 * plan.half, (unit(random) - 0.5) * 2 * plan.half};
+                expectUnchangedBy(windowRound({frame(centre), frame.angle}, 200 + 3000 * unit(random)));
+            }
+            if (HasFailure())
+                return;
         }
-        if (HasFailure())
-            return;
     }
 }
 
