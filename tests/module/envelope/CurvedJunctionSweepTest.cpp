@@ -278,6 +278,14 @@ TEST_F(CurvedSweep, TJunctionsWithACurvedWallOpen)
                                        frame, {&throughWall.wall, &stemArm.wall}, {throughWall.area, stemPart},
                                        "by picks");
                     }
+                    // A straight stem that runs on through the through wall keeps the side picked on it.
+                    if (past > 0 && stemRadius == 0) {
+                        const Wall& stemWall = stemArm.wall;
+                        expectJoinedBy({"VORNENVET", pickAway(frame, throughWall.wall), pickAway(frame, stemWall),
+                                        frame(farther(stemWall.onSide1(0.1), stemWall.onSide1(0.9)))},
+                                       frame, {&throughWall.wall, &stemWall}, {throughWall.area, stemPart},
+                                       "by picks, kept on the stem");
+                    }
                     if (HasFailure())
                         return;
                 }

@@ -571,6 +571,44 @@ TEST_F(Sweep, TwoStemsAtOnePlaceOfAThroughWallLeaveNothingInside)
     }
 }
 
+// Two stems at slants of their own meet a through wall at one place from either side, each cleaned by picks; the
+// second picks the through wall by the one piece of its opened side that it likes.
+TEST_F(Sweep, ASecondStemOpensAThroughWallThatTheFirstOpened)
+{
+    std::uniform_real_distribution<double> angle(25, 155), thick(100, 250), shift(-60, 60);
+    for (int trial = 0; trial < 30; ++trial) {
+        const double throughThickness = thick(random);
+        const Wall through = straight({-3000, 0}, {3000, 0}, throughThickness);
+        const Vec up = std::polar(1.0, angle(random) * kDegree), down = std::polar(1.0, -angle(random) * kDegree);
+        const Point meetingAbove{shift(random), 0}, meetingBelow{shift(random), 0};
+        // Thin enough that neither stem's end, on the through wall's centre line, lies past its far side: no side
+        // runs on past the junction, so nothing is asked.
+        const auto stemThickness = [&](Vec along) {
+            return std::min(thick(random), 0.9 * throughThickness / std::abs(along.real()));
+        };
+        const Wall above = straight(point(vec(meetingAbove) + 2500.0 * up), meetingAbove, stemThickness(up));
+        const Wall below = straight(point(vec(meetingBelow) + 2500.0 * down), meetingBelow, stemThickness(down));
+        const Frame frame = anyFrame();
+        for (const double pieceAt : {-1800.0, 1800.0}) {
+            SCOPED_TRACE(testing::Message()
+                         << "trial " << trial << ", piece at " << pieceAt << ", " << PrintToString(frame));
+            startAfresh();
+            draw(frame, through);
+            draw(frame, above);
+            play("VORNENVET", pickSides(frame, through), pickSides(frame, above));
+            // A stem reaches to the far side of the through wall, and no further.
+            const Area aboveJoined = stemTo(above, through.side2), belowJoined = stemTo(below, through.side1);
+            EXPECT_THAT(strokesIn(frame), OutlineOfUnion({through.area, aboveJoined})) << "the first";
+            draw(frame, below);
+            play("VORNENVET", frame(Point{pieceAt, throughThickness / 2}), frame(Point{pieceAt, -throughThickness / 2}),
+                 enter, pickSides(frame, below));
+            EXPECT_THAT(strokesIn(frame), OutlineOfUnion({through.area, aboveJoined, belowJoined}));
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
 TEST_F(Sweep, AnLAlreadyCleanedPartlyIsClosedWithNothingInside)
 {
     // What the clean-up of walls drawn one after the other leaves: each wall cut back to the other's outline, and
