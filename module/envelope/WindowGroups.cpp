@@ -142,8 +142,9 @@ std::vector<int> crossedBy(GroupIndex& group, int index, const std::vector<int>&
 }
 
 // A curve that joins an end of each of two other members that run away from it the same way. The caps of a closed
-// wall are normally its shorter lines. Where a line of another wall runs across it, the lines that it crosses are the
-// sides whatever their length: so a wall wider than long keeps its sides.
+// wall are normally its shorter lines, unless they lie further apart than any wall is thick: the faces of a room.
+// Where a line of another wall runs across it, the lines that it crosses are the sides whatever their length: so a
+// wall wider than long keeps its sides.
 bool isCapIn(GroupIndex& group, int index)
 {
     CVykCurve curve;
@@ -170,7 +171,7 @@ bool isCapIn(GroupIndex& group, int index)
             sides.push_back({other, sideLength, fromStart ? endOf(side) - startOf(side) : startOf(side) - endOf(side)});
         }
     }
-    if (sides.size() != 2 || sides[0].away.dotProduct(sides[1].away) <= 0 || length > kMostWallThickness)
+    if (sides.size() != 2 || sides[0].away.dotProduct(sides[1].away) <= 0)
         return false;
     const std::vector<int> acrossFirst = crossedBy(group, sides[0].index, {index});
     const std::vector<int> acrossSecond = crossedBy(group, sides[1].index, {index});
@@ -182,8 +183,9 @@ bool isCapIn(GroupIndex& group, int index)
     if (acrossFirst.empty() && acrossSecond.empty() &&
         !crossedBy(group, index, {sides[0].index, sides[1].index}, &sides[0].away).empty())
         return false;
-    return std::none_of(sides.begin(), sides.end(),
-                        [length](const Side& side) { return isGreaterTol(length, side.length, kGeoTolerance); });
+    return length <= kMostWallThickness && std::none_of(sides.begin(), sides.end(), [length](const Side& side) {
+               return isGreaterTol(length, side.length, kGeoTolerance);
+           });
 }
 
 // For each live member, in order, the live members that meet it as drawn.

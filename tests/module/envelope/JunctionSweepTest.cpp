@@ -375,6 +375,109 @@ TEST_F(Sweep, TheWindowCasesFoundWrongAreClean)
     }
 }
 
+// The upright box round the points, grown by the margin.
+Box boxRound(const std::vector<Point>& points, double margin)
+{
+    Box box{1e300, 1e300, -1e300, -1e300};
+    for (const Point& p : points)
+        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
+    return {box.left - margin, box.bottom - margin, box.right + margin, box.top + margin};
+}
+
+Steps windowOver(const Frame& frame, const Box& local)
+{
+    const Box box = boxRound(frame(local.corners()), 0);
+    return {"VORNERECT", Point{box.left, box.bottom}, Point{box.right, box.top}, enter};
+}
+
+// A wall that lies wholly in the window and crosses one that runs out of it keeps both arms, however short either
+// is, at any slant and thickness; a stem wider than it is long, wholly in the window, opens the through wall.
+TEST_F(Sweep, WallsWhollyInTheWindowKeepTheirArms)
+{
+    std::uniform_real_distribution<double> slant(25, 155), arm(20, 800), thick(50, 400), shift(-200, 200), unit(0, 1);
+    for (int trial = 0; trial < 40; ++trial) {
+        const double t1 = thick(random), t2 = thick(random), angle = slant(random);
+        const Vec d = std::polar(1.0, angle * kDegree);
+        const Wall through = straight({-4000, 0}, {4000, 0}, t1);
+        // Each arm reaches past the through wall's side by at least its own length, at either side of the wall.
+        const double across = t1 / 2 / std::abs(d.imag()) + t2 / 2 / std::abs(std::tan(angle * kDegree));
+        const Vec at{shift(random), 0};
+        const Point from = point(at - (across + arm(random)) * d), to = point(at + (across + arm(random)) * d);
+        const Wall crossing = straight(from, to, t2);
+        const Frame frame = anyFrame();
+        SCOPED_TRACE(testing::Message() << "crossing at " << angle << " degrees, " << t1 << "/" << t2 << ", "
+                                        << PrintToString(crossing.area.edges) << ", " << PrintToString(frame));
+        const Steps window = windowOver(frame, boxRound({from, to}, t2));
+        for (const bool crossingFirst : {false, true}) {
+            startAfresh();
+            draw(frame, crossingFirst ? crossing : through);
+            draw(frame, crossingFirst ? through : crossing);
+            play(window);
+            EXPECT_THAT(strokesIn(frame), OutlineOfUnion({through.area, crossing.area}));
+            expectUnchangedBy(window);
+        }
+
+        // Square to the through wall, ending between its sides or on the far one.
+        const double end = unit(random) < 0.5 ? t1 / 2 : t1 * (unit(random) - 0.5);
+        // It comes out of the near side by 50 at least.
+        const double length = std::max(100 + 300 * unit(random), end + t1 / 2 + 50);
+        const double width = length * (1.1 + unit(random));
+        const Wall wide = straight({at.real(), end - length}, {at.real(), end}, width);
+        startAfresh();
+        draw(frame, through);
+        draw(frame, wide);
+        const Steps round = windowOver(frame, boxRound({{at.real(), end - length}, {at.real(), end}}, width));
+        play(round);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion({through.area, stemTo(wide, through.side1)})) << "wide stem";
+        expectUnchangedBy(round);
+        if (HasFailure())
+            return;
+    }
+}
+
+// Stems from either side of a through wall and a wall that crosses it, all in one window that they run out of or lie
+// in: each junction is cleaned with its own walls, and windows of any size over the result change nothing.
+TEST_F(Sweep, EveryJunctionInOneWindowIsCleaned)
+{
+    std::uniform_real_distribution<double> slant(60, 120), thick(80, 250), reach(300, 700), unit(0, 1);
+    for (int trial = 0; trial < 20; ++trial) {
+        const double t1 = thick(random);
+        const Wall through = straight({-5000, 0}, {5000, 0}, t1);
+        std::vector<Wall> walls{through};
+        std::vector<Area> outline{through.area};
+        const int count = 2 + static_cast<int>(unit(random) * 2);
+        for (int i = 0; i < count; ++i) {
+            // On alternate sides, far enough apart never to meet.
+            const Vec d = std::polar(1.0, slant(random) * kDegree) * (i % 2 ? -1.0 : 1.0);
+            const double t2 = std::min(thick(random), 0.9 * t1 / std::abs(d.real()));
+            const Point meets{-1800 + 1200 * i + 400 * unit(random), 0};
+            if (i == 0 && trial % 2 == 0) {
+                walls.push_back(
+                    straight(point(vec(meets) - reach(random) * d), point(vec(meets) + reach(random) * d), t2));
+                outline.push_back(walls.back().area);
+                continue;
+            }
+            walls.push_back(straight(point(vec(meets) + reach(random) * d), meets, t2));
+            outline.push_back(stemTo(walls.back(), d.imag() > 0 ? through.side2 : through.side1));
+        }
+        const Frame frame = anyFrame();
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", " << PrintToString(frame));
+        startAfresh();
+        for (const Wall& wall : walls)
+            draw(frame, wall);
+        const Steps window = windowOver(frame, {-2400, -500, 2400, 500});
+        play(window);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(outline));
+        expectUnchangedBy(window);
+        for (int again = 0; again < 3; ++again) {
+            const Point centre{(unit(random) - 0.5) * 5000, (unit(random) - 0.5) * 1500};
+            expectUnchangedBy(windowRound({frame(centre), frame.angle}, 100 + 2500 * unit(random)));
+        }
+        if (HasFailure())
+            return;
+    }
+}
+
 // A plan: a rectangle of walls split into rooms by walls at random places and slants, which run from one side of the
 // rectangle to the other, one of them curved, and one that runs across them all. Every wall ends on the centre line
 // of the walls that it meets, so the plan's outline is the union of the bands, the rectangle's corners closed by
