@@ -173,19 +173,23 @@ bool isCapIn(GroupIndex& group, int index)
     }
     if (sides.size() != 2 || sides[0].away.dotProduct(sides[1].away) <= 0)
         return false;
+    const std::vector<int> besides{sides[0].index, sides[1].index};
+    if (length <= kMostWallThickness && std::none_of(sides.begin(), sides.end(), [length](const Side& side) {
+            return isGreaterTol(length, side.length, kGeoTolerance);
+        })) {
+        // Unless a line along it crosses it while its sides cross nothing: then it is a side of a wall wider than long.
+        return crossedBy(group, index, besides, &sides[0].away).empty() ||
+               !crossedBy(group, sides[0].index, {index}).empty() || !crossedBy(group, sides[1].index, {index}).empty();
+    }
+    // A longer one closes a wall wider than long, when a line of another wall runs across both its sides and it meets
+    // nothing itself.
     const std::vector<int> acrossFirst = crossedBy(group, sides[0].index, {index});
     const std::vector<int> acrossSecond = crossedBy(group, sides[1].index, {index});
-    const bool crossedAcross = std::any_of(acrossFirst.begin(), acrossFirst.end(), [&](int other) {
-        return std::find(acrossSecond.begin(), acrossSecond.end(), other) != acrossSecond.end();
-    });
-    if (crossedAcross && crossedBy(group, index, {sides[0].index, sides[1].index}).empty())
-        return true;
-    if (acrossFirst.empty() && acrossSecond.empty() &&
-        !crossedBy(group, index, {sides[0].index, sides[1].index}, &sides[0].away).empty())
-        return false;
-    return length <= kMostWallThickness && std::none_of(sides.begin(), sides.end(), [length](const Side& side) {
-               return isGreaterTol(length, side.length, kGeoTolerance);
-           });
+    return std::any_of(acrossFirst.begin(), acrossFirst.end(),
+                       [&](int other) {
+                           return std::find(acrossSecond.begin(), acrossSecond.end(), other) != acrossSecond.end();
+                       }) &&
+           crossedBy(group, index, besides).empty();
 }
 
 // For each live member, in order, the live members that meet it as drawn.
