@@ -217,13 +217,25 @@ bool closeCorner(const JunctionWall& a, const JunctionWall& b, const AcGePoint3d
     const auto [pInnerB, pOuterB] = b.sidesFacing(a, centre);
     const std::optional<AcGePoint3d> inner = meetingNear(*pInnerA, *pInnerB, centre);
     const std::optional<AcGePoint3d> outer = meetingNear(*pOuterA, *pOuterB, centre);
-    const std::optional<AcGePoint3d> acrossA = meetingNear(*pOuterA, *pInnerB, centre);
-    const std::optional<AcGePoint3d> acrossB = meetingNear(*pInnerA, *pOuterB, centre);
     // Lines that would have to turn back or shrink to nothing to meet so are no two walls at a corner: a column's
     // edges in pieces, say.
-    if (!inner || !outer || !acrossA || !acrossB || !a.keepsItsWay(*pInnerA, *inner) ||
-        !a.keepsItsWay(*pOuterA, *outer) || !b.keepsItsWay(*pInnerB, *inner) || !b.keepsItsWay(*pOuterB, *outer))
+    if (!inner || !outer || !a.keepsItsWay(*pInnerA, *inner) || !a.keepsItsWay(*pOuterA, *outer) ||
+        !b.keepsItsWay(*pInnerB, *inner) || !b.keepsItsWay(*pOuterB, *outer))
         return false;
+    // Where what is left inside can lie: between the meetings, and where the sides ended. Curved sides of walls that
+    // curve apart may not meet across at all.
+    AcGePoint3dArray region{*outer, *inner};
+    for (const std::optional<AcGePoint3d>& across :
+         {meetingNear(*pOuterA, *pInnerB, centre), meetingNear(*pInnerA, *pOuterB, centre)}) {
+        if (across)
+            region.append(*across);
+    }
+    if (region.length() < 4) {
+        for (const CVykCurve* pSide : {pInnerA, pOuterA})
+            region.append(a.movingEnd(*pSide));
+        for (const CVykCurve* pSide : {pInnerB, pOuterB})
+            region.append(b.movingEnd(*pSide));
+    }
     a.eraseCapsAtTheJunction();
     b.eraseCapsAtTheJunction();
     a.moveEnd(*pInnerA, *inner);
@@ -231,7 +243,7 @@ bool closeCorner(const JunctionWall& a, const JunctionWall& b, const AcGePoint3d
     b.moveEnd(*pInnerB, *inner);
     b.moveEnd(*pOuterB, *outer);
     const Outline pA = a.outline(), pB = b.outline();
-    eraseWhatLiesInside({*outer, *acrossA, *inner, *acrossB}, {&a, &b}, {pA.get(), pB.get()});
+    eraseWhatLiesInside(region, {&a, &b}, {pA.get(), pB.get()});
     return true;
 }
 
@@ -323,6 +335,14 @@ WallEnding endingAwayFrom(const LinePair& wall, const AcGePoint3d& centre, const
     AcGePoint3d onSide = kept;
     side1.getClosestPointTo(kept, onSide);
     return centre + (centre - onSide);
+}
+
+bool closeCornerNear(const LinePair& first, const AcGePoint3d& firstEnding, const LinePair& second,
+                     const AcGePoint3d& secondEnding, const AcGePoint3d& place)
+{
+    JunctionWall a, b;
+    return a.bind(first, firstEnding) && b.bind(second, secondEnding) && a.isAWall() && b.isAWall() &&
+           closeCorner(a, b, place);
 }
 
 bool shapeJunction(const LinePair& first, const WallEnding& firstEnding, const LinePair& second,

@@ -32,6 +32,11 @@ bool runsThrough(const LinePair& wall, const LinePair& other, const AcGePoint3d&
 // The wall ends at the junction, at the ends of its sides on the other side of the centre from the point.
 WallEnding endingAwayFrom(const LinePair& wall, const AcGePoint3d& centre, const AcGePoint3d& kept);
 
+// Closes the corner of two walls that both end near the place, as for an L; false, with nothing changed, when their
+// sides cannot meet so.
+bool closeCornerNear(const LinePair& first, const AcGePoint3d& firstEnding, const LinePair& second,
+                     const AcGePoint3d& secondEnding, const AcGePoint3d& place);
+
 // Shapes the junction; false, with nothing changed, when the walls never meet.
 bool shapeJunction(const LinePair& first, const WallEnding& firstEnding, const LinePair& second,
                    const WallEnding& secondEnding);

@@ -8,7 +8,6 @@
 #include "wrap/geometry/CVykGeo.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -29,8 +28,12 @@ AcGePoint3d middleOf(const WallCap& cap)
 }
 
 // A stretch of the cap, not only a point of it, lies inside the outline or on it.
-bool overlaps(const WallCap& cap, const AcDbCurve& outline)
+bool overlaps(const WallCap& cap, const AcDbCurve& outline, const AcDbExtents& outlineBox)
 {
+    AcDbExtents capBox;
+    capBox.set(cap.onSide1, cap.onSide2);
+    if (!extentsOverlap(capBox, outlineBox, /*touching=*/true))
+        return false;
     const AcDbLine line(cap.onSide1, cap.onSide2);
     AcGePoint3dArray points = crossingsOf(line, outline);
     points.append(cap.onSide1);
@@ -77,9 +80,12 @@ AcDbObjectId pieceNear(const CclsCurve& wall, const AcDbCurve& side, const AcGeP
 
 } // namespace
 
-std::array<WallCap, 2> WallRun::Built::caps() const
+std::optional<WallCap> WallRun::Built::onlyCapIn(const AcDbCurve& outline, const AcDbExtents& box) const
 {
-    return {WallCap{start1, start2}, WallCap{end1, end2}};
+    const bool start = overlaps({start1, start2}, outline, box), end = overlaps({end1, end2}, outline, box);
+    if (start == end)
+        return std::nullopt;
+    return start ? WallCap{start1, start2} : WallCap{end1, end2};
 }
 
 LinePair WallRun::Built::sidesNear(const CclsCurve& wall, const AcGePoint3d& point) const
@@ -132,10 +138,16 @@ void WallRun::cutNewestAgainstTheRest()
     AcDbExtents newestBox;
     if (!pNewestOutline || pNewestOutline->getGeomExtents(newestBox) != Acad::eOk)
         return;
+    if (runBuilt.back())
+        runBuilt.back()->outlineBox = newestBox;
     for (const int index : runBoxes.near(newestBox)) {
         const auto i = static_cast<std::size_t>(index);
-        if (closeCornerWithNewest(i))
+        if (closeCornerWithNewest(i)) {
+            outlineAsItIsNow(i);
+            outlineAsItIsNow(runWalls.size() - 1);
+            pNewestOutline = runOutlines.back().get();
             continue;
+        }
         const AcDbCurve* pOutline = runOutlines[i].get();
         // A face that both walls have is left to the earlier one.
         runWalls[i].cutByBoundaries({pNewestOutline}, pOutline);
@@ -145,10 +157,10 @@ void WallRun::cutNewestAgainstTheRest()
 }
 
 // Two walls both end at one place when the cap of each has a stretch in the other's outline there, and at no other
-// pair of ends.
-// Cutting them by each other would leave the union of their bands, with a notch at the outer corner; instead each
-// side runs on or back to where it meets the same side of the other wall. Walls that cannot make a corner so, such as
-// two in line, are left to the cut.
+// pair of ends. Cutting them by each other would leave the union of their bands, with a notch at the outer corner;
+// instead each side runs on or back to where it meets the same side of the other wall. Walls that cannot make a corner
+// so, such as two in line, and a place that a third wall covers, where they make a T or a crossing with it, are left
+// to the cut.
 bool WallRun::closeCornerWithNewest(std::size_t earlierIndex)
 {
     const std::size_t newestIndex = runWalls.size() - 1;
@@ -157,24 +169,45 @@ bool WallRun::closeCornerWithNewest(std::size_t earlierIndex)
                     *pNewestOutline = runOutlines[newestIndex].get();
     if (!earlier || !newest || !pEarlierOutline || !pNewestOutline)
         return false;
-    std::optional<std::pair<WallCap, WallCap>> corner;
-    for (const WallCap& earlierCap : earlier->caps()) {
-        for (const WallCap& newestCap : newest->caps()) {
-            if (!overlaps(earlierCap, *pNewestOutline) || !overlaps(newestCap, *pEarlierOutline))
-                continue;
-            if (corner)
-                return false;
-            corner = {earlierCap, newestCap};
-        }
-    }
-    if (!corner)
+    // The cut is the rule, so the cheaper half of the test goes first.
+    const std::optional<WallCap> earlierCap = earlier->onlyCapIn(*pNewestOutline, newest->outlineBox);
+    const std::optional<WallCap> newestCap =
+        earlierCap ? newest->onlyCapIn(*pEarlierOutline, earlier->outlineBox) : std::nullopt;
+    if (!newestCap)
         return false;
-    const auto& [earlierCap, newestCap] = *corner;
-    const LinePair earlierSides = earlier->sidesNear(runWalls[earlierIndex], middleOf(earlierCap));
-    const LinePair newestSides = newest->sidesNear(runWalls[newestIndex], middleOf(newestCap));
-    if (earlierSides.contains(AcDbObjectId()) || newestSides.contains(AcDbObjectId()) ||
-        !junctionCentreOf(earlierSides, newestSides))
+    const AcGePoint3d earlierEnd = middleOf(*earlierCap), newestEnd = middleOf(*newestCap);
+    const AcGePoint3d place = earlierEnd + (newestEnd - earlierEnd) / 2;
+    if (isCoveredByAnother(place, {earlierIndex, newestIndex}))
+        return false;
+    const LinePair earlierSides = earlier->sidesNear(runWalls[earlierIndex], earlierEnd);
+    const LinePair newestSides = newest->sidesNear(runWalls[newestIndex], newestEnd);
+    if (earlierSides.contains(AcDbObjectId()) || newestSides.contains(AcDbObjectId()))
         return false;
     const CapCandidates candidates;
-    return shapeJunction(earlierSides, middleOf(earlierCap), newestSides, middleOf(newestCap));
+    return closeCornerNear(earlierSides, earlierEnd, newestSides, newestEnd, place);
+}
+
+// Walls that come later are cut, and faces shared with them kept, by the corner as it now is. A wall already cut in
+// pieces keeps the outline that it was built with.
+void WallRun::outlineAsItIsNow(std::size_t wall)
+{
+    CclsCurve::OutlinePtr pOutline = runWalls[wall].createOutline();
+    AcDbExtents box;
+    if (!pOutline || !runBuilt[wall] || pOutline->getGeomExtents(box) != Acad::eOk)
+        return;
+    runOutlines[wall] = std::move(pOutline);
+    runBuilt[wall]->outlineBox = box;
+}
+
+bool WallRun::isCoveredByAnother(const AcGePoint3d& place, const std::array<std::size_t, 2>& walls) const
+{
+    AcDbExtents box;
+    box.addPoint(place);
+    for (const int index : runBoxes.near(box)) {
+        const auto i = static_cast<std::size_t>(index);
+        if (std::ranges::find(walls, i) == walls.end() && runOutlines[i] &&
+            CVykGeo::isPointInside(runOutlines[i].get(), place))
+            return true;
+    }
+    return false;
 }

@@ -23,9 +23,11 @@ private:
     struct Built {
         CurvePtr pSide1, pSide2;
         AcGePoint3d start1, start2, end1, end2;
+        AcDbExtents outlineBox;
 
         static std::optional<Built> of(const CclsCurve& wall);
-        std::array<WallCap, 2> caps() const;
+        // The one cap that has a stretch in the outline; none when both have, or neither.
+        std::optional<WallCap> onlyCapIn(const AcDbCurve& outline, const AcDbExtents& box) const;
         // Of each side, what is left of it nearest the point.
         LinePair sidesNear(const CclsCurve& wall, const AcGePoint3d& point) const;
     };
@@ -33,9 +35,13 @@ private:
     void joinNewestAtCorners();
     void cutNewestAgainstTheRest();
     bool closeCornerWithNewest(std::size_t earlierIndex);
+    void outlineAsItIsNow(std::size_t wall);
+    // The outline of a wall of the run other than those two holds the point.
+    bool isCoveredByAnother(const AcGePoint3d& place, const std::array<std::size_t, 2>& walls) const;
 
     std::vector<CclsWall> runWalls;
-    // Of each wall as it was built; null where there is none. A continuous run needs none.
+    // Of each wall as it was built, or as a closed corner left it; null where there is none. A continuous run needs
+    // none.
     std::vector<CclsCurve::OutlinePtr> runOutlines;
     // By their place in runWalls; nothing where the sides could not be told.
     std::vector<std::optional<Built>> runBuilt;

@@ -2,6 +2,8 @@
 
 #include "support/Placements.h"
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -15,6 +17,20 @@ constexpr double kDegree = 3.14159265358979323846 / 180;
 struct WallRuns : WallTest {
     const Steps straight{addWall(IDC_KABESET_STRAIGHT, kThickness), ok};
     const Steps continuous{addWall(IDC_KABESET_CONTINUOUS, kThickness), ok};
+
+    void expectUnionOf(const Frame& frame, const std::vector<Line>& walls)
+    {
+        SCOPED_TRACE(PrintToString(walls));
+        std::vector<Point> ends;
+        std::vector<Area> bands;
+        for (const Line& wall : walls) {
+            ends.insert(ends.end(), {wall.from, wall.to});
+            bands.push_back(straightWall(wall.from, wall.to, kThickness));
+        }
+        startAfresh();
+        play(straight, frame(ends), enter);
+        EXPECT_THAT(strokesIn(frame), OutlineOfUnion(bands));
+    }
 
     void expectCleanRun(const Frame& frame, const std::vector<Line>& walls)
     {
@@ -173,6 +189,26 @@ TEST_F(WallRuns, WallsDrawnOneByOneMeetInAClosedCorner)
             play(addWall(IDC_KABESET_STRAIGHT, row.thickness), ok, first.from, first.to, second.from, second.to, enter);
             EXPECT_THAT(strokes(), OutlineOfUnion(row.closed));
         }
+    }
+}
+
+// Where a third wall ends at the place too, or runs across it, there is no corner: a through wall drawn in two pieces
+// with a stem between them is a T, and four arms are a crossing, whatever order they come in.
+TEST_F(WallRuns, MoreThanTwoWallsAtOnePlaceMakeTheUnion)
+{
+    const Line left{{0, 0}, {1000, 0}}, right{{1000, 0}, {2000, 0}}, up{{1000, 0}, {1000, 1000}},
+        down{{1000, -1000}, {1000, 0}}, across{{1000, -1000}, {1000, 1000}}, slant{{1000, 0}, {1700, 700}};
+    const std::vector<Line> plans[] = {
+        {left, right, up}, {left, up, right, down}, {left, up, across}, {left, right, slant}};
+    for (const std::vector<Line>& plan : plans) {
+        std::vector<std::size_t> order(plan.size());
+        std::iota(order.begin(), order.end(), 0);
+        do {
+            std::vector<Line> walls;
+            for (const std::size_t i : order)
+                walls.push_back(plan[i]);
+            expectUnionOf(kSkewFrame, walls);
+        } while (std::next_permutation(order.begin(), order.end()) && !HasFailure());
     }
 }
 
