@@ -84,11 +84,11 @@ std::vector<LinePair> pairIntoWalls(const AcDbObjectIdArray& members)
         boxes.push_back(boxOf(curves[i], kMostWallThickness));
         grid.add(static_cast<int>(i), boxes.back());
     }
-    // Each curve's nearest partner, judged from both curves' middles.
+    // Each curve's nearest partner, judged from both curves' middles, and how far apart they are.
     constexpr int kNone = -1;
     std::vector<int> nearest(curves.size(), kNone);
+    std::vector<double> gaps(curves.size(), std::numeric_limits<double>::max());
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        double best = std::numeric_limits<double>::max();
         for (const int j : grid.near(boxes[i])) {
             if (j == static_cast<int>(i) || !runBeside(curves[i], curves[j]))
                 continue;
@@ -96,15 +96,22 @@ std::vector<LinePair> pairIntoWalls(const AcDbObjectIdArray& members)
             const std::optional<double> back = gapBeside(curves[j], curves[i]);
             if (!there && !back)
                 continue;
-            if (const double gap = std::min(there.value_or(best), back.value_or(best)); gap < best) {
-                best = gap;
+            if (const double gap = std::min(there.value_or(gaps[i]), back.value_or(gaps[i])); gap < gaps[i]) {
+                gaps[i] = gap;
                 nearest[i] = j;
             }
         }
     }
+    // Each pair that are each other's nearest is a wall. So is each piece of a side that an earlier junction cut,
+    // with the whole other side beside it, as far from it as the piece that the other side took.
     std::vector<LinePair> walls;
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        if (const int j = nearest[i]; j > static_cast<int>(i) && nearest[j] == static_cast<int>(i))
+        const int j = nearest[i];
+        if (j == kNone)
+            continue;
+        const bool mutual = nearest[j] == static_cast<int>(i);
+        if ((mutual && j > static_cast<int>(i)) ||
+            (!mutual && gapBeside(curves[i], curves[j]) && std::abs(gaps[i] - gaps[j]) <= g_dTolerance))
             walls.push_back({curves[i].id(), curves[j].id()});
     }
     return walls;

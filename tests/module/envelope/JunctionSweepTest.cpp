@@ -505,9 +505,8 @@ struct Plan {
     }
 };
 
-// With `oneThickness`, every wall has the thickness of the rectangle's; without `withCurved` the wall that would bow is
-// straight.
-Plan planOf(std::mt19937& random, bool oneThickness, bool withCurved)
+// With `oneThickness`, every wall has the thickness of the rectangle's.
+Plan planOf(std::mt19937& random, bool oneThickness)
 {
     std::uniform_real_distribution<double> width(7000, 12000), height(5000, 9000), thick(100, 220), unit(0, 1);
     // Thicknesses in whole millimetres, as the wall dialog takes them.
@@ -529,7 +528,7 @@ Plan planOf(std::mt19937& random, bool oneThickness, bool withCurved)
     const double step = (w - 2000) / count;
     for (int i = 0; i < count; ++i) {
         const double slot = -w / 2 + 1000 + step * i;
-        if (withCurved && i + 1 == count) {
+        if (i + 1 == count) {
             const double radius = 2 * h, half = std::asin(h / 2 / radius) / kDegree;
             const double bow = radius - std::sqrt(radius * radius - h * h / 4);
             const double middle = slot + 0.2 * step + bow + unit(random) * (0.6 * step - bow);
@@ -574,8 +573,7 @@ struct PlanSweep : Sweep {
     {
         for (const Plan::CentreLine& wall : plan.walls)
             draw(frame, straight(wall.from, wall.to, wall.thickness));
-        if (plan.curved)
-            draw(frame, curved(*plan.curved, plan.curvedThickness));
+        draw(frame, curved(*plan.curved, plan.curvedThickness));
     }
 
     // Each wall by a command of its own, so each of its thickness.
@@ -584,8 +582,7 @@ struct PlanSweep : Sweep {
         for (const Plan::CentreLine& wall : plan.walls)
             play(wallCommand(IDC_KABESET_STRAIGHT, wall.thickness, cleanUp), ok, frame(wall.from), frame(wall.to),
                  enter);
-        if (plan.curved)
-            play(curvedWall(frame, plan, cleanUp));
+        play(curvedWall(frame, plan, cleanUp));
     }
 
     // The straight walls as one run of the wall command, wall by wall or the rectangle as a continuous run.
@@ -599,8 +596,7 @@ struct PlanSweep : Sweep {
             play(wallCommand(IDC_KABESET_CONTINUOUS, thickness, cleanUp), ok, frame(plan.corners),
                  frame(plan.corners.back()), frame(plan.corners.front()), enter);
         play(wallCommand(IDC_KABESET_STRAIGHT, thickness, cleanUp), ok, frame(ends), enter);
-        if (plan.curved)
-            play(curvedWall(frame, plan, cleanUp));
+        play(curvedWall(frame, plan, cleanUp));
     }
 };
 
@@ -630,8 +626,7 @@ TEST_F(PlanSweep, APlanCleanedByOneWindowIsItsOutline)
     for (int trial = 0; trial < 3; ++trial) {
         for (const auto& [way, name] : ways) {
             const bool inRuns = way != Way::AsLines && way != Way::WallByWall && way != Way::WallByWallCleaned;
-            // A curved wall that runs into a wall which a run has cleaned before is not yet cleaned by a window.
-            const Plan plan = planOf(random, inRuns, !inRuns);
+            const Plan plan = planOf(random, inRuns);
             const Frame frame = anyFrame();
             SCOPED_TRACE(testing::Message() << name << ", plan " << trial << ", " << PrintToString(frame));
             startAfresh();
