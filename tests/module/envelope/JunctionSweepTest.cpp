@@ -435,6 +435,22 @@ TEST_F(Sweep, WallsWhollyInTheWindowKeepTheirArms)
     }
 }
 
+// Lines on the wall layer that pair into no walls, a triangle and a star through it, stay as they are drawn.
+TEST_F(Sweep, LinesThatMakeNoWallsAreLeftAsDrawn)
+{
+    for (int trial = 0; trial < 5; ++trial) {
+        const Frame frame = anyFrame();
+        SCOPED_TRACE(PrintToString(frame));
+        startAfresh();
+        add(frame(sidesOf({{-900, -600}, {1000, -500}, {100, 900}})), kLayer);
+        for (const double angle : {10.0, 70.0, 130.0}) {
+            const Vec d = std::polar(1200.0, angle * kDegree);
+            add(frame(Line{point(-d), point(d)}), kLayer);
+        }
+        expectUnchangedBy(windowOver(frame, {-1500, -1500, 1500, 1500}));
+    }
+}
+
 // Stems from either side of a through wall and a wall that crosses it, all in one window that they run out of or lie
 // in: each junction is cleaned with its own walls, and windows of any size over the result change nothing.
 TEST_F(Sweep, EveryJunctionInOneWindowIsCleaned)
