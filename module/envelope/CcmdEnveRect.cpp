@@ -107,25 +107,40 @@ bool CcmdEnveRect::envelopeOfType(CString& currentType)
 
 namespace {
 
-// A wall ends at the junction unless its sides cross both sides of the other.
-WallEnding endingByShape(const LinePair& wall, const LinePair& other, const AcGePoint3d& centre)
+// Whether a wall, as drawn, ends at one of several junctions of a window. A wall whose two sides each end in the
+// window, at their ends nearer this junction, ends there, as a wall alone in a window does. Otherwise it ends unless
+// its sides cross both sides of the other.
+bool endsAt(const LinePair& wall, const LinePair& other, const AcGePoint3d& centre, const AcDbEntity* pOutline)
 {
-    return runsThrough(wall, other, centre) ? WallEnding{} : WallEnding{centre};
+    bool allInside = true, nearerInside = true;
+    for (const CVykCurve& side : liveCurves(wall)) {
+        bool startInside = false, endInside = false;
+        getEndsInside(side.id(), pOutline, startInside, endInside);
+        allInside = allInside && startInside && endInside;
+        nearerInside = nearerInside && (nearerEnd(side, centre) == CurveEnd::Start ? startInside : endInside);
+    }
+    return (nearerInside && !allInside) || !runsThrough(wall, other, centre);
 }
 
 // Each two walls of the group that meet, one junction after another, each with the sides as the junctions before
-// left them.
-bool envelopeJunctions(const std::vector<GroupJunction>& junctions, const std::vector<LinePair>& walls)
+// left them. What each wall does at each junction is told from the walls as they were drawn.
+bool envelopeJunctions(const std::vector<GroupJunction>& junctions, const std::vector<LinePair>& walls,
+                       const AcDbObjectIdArray& drawn, const AcDbEntity* pOutline)
 {
-    const SidesAsDrawn asDrawn(walls);
-    for (const GroupJunction& junction : junctions) {
+    std::vector<std::pair<bool, bool>> ending;
+    for (const GroupJunction& junction : junctions)
+        ending.emplace_back(endsAt(junction.first, junction.second, junction.centre, pOutline),
+                            endsAt(junction.second, junction.first, junction.centre, pOutline));
+    const SidesAsDrawn asDrawn(walls, drawn);
+    for (std::size_t i = 0; i < junctions.size(); ++i) {
         const CapCandidates caps;
-        const LinePair a = asDrawn.now(junction.first, junction.centre);
-        const LinePair b = asDrawn.now(junction.second, junction.centre);
+        const LinePair a = asDrawn.now(junctions[i].first, junctions[i].centre);
+        const LinePair b = asDrawn.now(junctions[i].second, junctions[i].centre);
         if (a.isEmpty() || b.isEmpty())
             continue;
-        const AcGePoint3d centre = junctionCentreOf(a, b).value_or(junction.centre);
-        shapeJunction(a, endingByShape(a, b, centre), b, endingByShape(b, a, centre));
+        const AcGePoint3d centre = junctionCentreOf(a, b).value_or(junctions[i].centre);
+        shapeJunction(a, ending[i].first ? WallEnding{centre} : WallEnding{}, b,
+                      ending[i].second ? WallEnding{centre} : WallEnding{});
     }
     return true;
 }
@@ -137,13 +152,14 @@ bool envelopeGroup(const AcDbEntity* pOutline, AcDbObjectIdArray group)
     // Walls on a locked layer are left as they are drawn.
     if (std::any_of(group.begin(), group.end(), isOnLockedLayer))
         return false;
+    const AcDbObjectIdArray drawn = group;
     LinePair a, b;
     const bool isOneJunction = splitIntoWalls(group, a, b);
     if (group.length() > kJunctionLines) {
         const std::vector<LinePair> walls = pairIntoWalls(group);
         const std::vector<GroupJunction> junctions = junctionsOf(walls);
         if (junctions.size() > 1)
-            return envelopeJunctions(junctions, walls);
+            return envelopeJunctions(junctions, walls, drawn, pOutline);
     }
     if (!isOneJunction || isOneSideInPieces(a) || isOneSideInPieces(b))
         return false;

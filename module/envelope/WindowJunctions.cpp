@@ -143,7 +143,8 @@ std::vector<GroupJunction> junctionsOf(const std::vector<LinePair>& walls)
     return junctions;
 }
 
-SidesAsDrawn::SidesAsDrawn(const std::vector<LinePair>& walls)
+SidesAsDrawn::SidesAsDrawn(const std::vector<LinePair>& walls, const AcDbObjectIdArray& thereAtFirst)
+    : m_thereAtFirst(thereAtFirst.begin(), thereAtFirst.end())
 {
     for (const LinePair& wall : walls) {
         for (const AcDbObjectId side : wall) {
@@ -188,9 +189,9 @@ AcDbObjectId SidesAsDrawn::pieceNear(AcDbObjectId side, const AcGePoint3d& near)
     for (const AcDbObjectId id : selectModelSpaceNear(box, L"LINE,ARC,LWPOLYLINE,ELLIPSE", kMostWallThickness)) {
         CVykCurve piece;
         CString layer;
-        if (failed(piece.attach(id)) || piece.isA() != asDrawn.isA() || failed(piece.getLayer(layer)) ||
-            layer != CString(asDrawn.layer()) || !liesOn(startOf(piece)) || !liesOn(endOf(piece)) ||
-            !liesOn(middleOf(piece)))
+        if (m_thereAtFirst.contains(id) || failed(piece.attach(id)) || piece.isA() != asDrawn.isA() ||
+            failed(piece.getLayer(layer)) || layer != CString(asDrawn.layer()) || !liesOn(startOf(piece)) ||
+            !liesOn(endOf(piece)) || !liesOn(middleOf(piece)))
             continue;
         AcGePoint3d closest;
         if (failed(piece.getClosestPointTo(near, closest)))

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Two walls that meet, and where: the middle of the meetings of their sides.
@@ -24,7 +25,8 @@ std::vector<GroupJunction> junctionsOf(const std::vector<LinePair>& walls);
 // The walls' sides as they were at first, so that each can be found again after a junction has cut it in pieces.
 class SidesAsDrawn {
 public:
-    explicit SidesAsDrawn(const std::vector<LinePair>& walls);
+    // The pieces are new: none of the lines that were there at first, such as a cap along a side, is taken for one.
+    SidesAsDrawn(const std::vector<LinePair>& walls, const AcDbObjectIdArray& thereAtFirst);
 
     // The wall's sides as they are now: a side cut before is its piece nearest the point. Empty when a side is gone.
     LinePair now(const LinePair& wall, const AcGePoint3d& near) const;
@@ -33,4 +35,5 @@ private:
     AcDbObjectId pieceNear(AcDbObjectId side, const AcGePoint3d& near) const;
 
     std::unordered_map<AcDbObjectId, std::unique_ptr<AcDbCurve>> m_sides;
+    std::unordered_set<AcDbObjectId> m_thereAtFirst;
 };

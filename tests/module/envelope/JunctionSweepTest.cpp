@@ -463,25 +463,28 @@ TEST_F(Sweep, EveryJunctionInOneWindowIsCleaned)
         std::vector<Area> outline{through.area};
         const int count = 2 + static_cast<int>(unit(random) * 2);
         for (int i = 0; i < count; ++i) {
-            // On alternate sides, far enough apart never to meet.
+            // On alternate sides, far enough apart never to meet; the crossing wall runs out of the window at both
+            // ends, else the window takes it for one that ends there.
             const Vec d = std::polar(1.0, slant(random) * kDegree) * (i % 2 ? -1.0 : 1.0);
             const double t2 = std::min(thick(random), 0.9 * t1 / std::abs(d.real()));
-            const Point meets{-1800 + 1200 * i + 400 * unit(random), 0};
+            const Point meets{-2400 + 1600 * i + 400 * unit(random), 0};
             if (i == 0 && trial % 2 == 0) {
-                walls.push_back(
-                    straight(point(vec(meets) - reach(random) * d), point(vec(meets) + reach(random) * d), t2));
+                walls.push_back(straight(point(vec(meets) - (600 + reach(random)) * d),
+                                         point(vec(meets) + (600 + reach(random)) * d), t2));
                 outline.push_back(walls.back().area);
                 continue;
             }
             walls.push_back(straight(point(vec(meets) + reach(random) * d), meets, t2));
             outline.push_back(stemTo(walls.back(), d.imag() > 0 ? through.side2 : through.side1));
         }
-        const Frame frame = anyFrame();
+        // Turned by right angles only, so that the window is the box that it is drawn round and the crossing wall
+        // runs out of it.
+        const Frame frame{anyFrame().origin, 90.0 * (trial % 4)};
         SCOPED_TRACE(testing::Message() << "trial " << trial << ", " << PrintToString(frame));
         startAfresh();
         for (const Wall& wall : walls)
             draw(frame, wall);
-        const Steps window = windowOver(frame, {-2400, -500, 2400, 500});
+        const Steps window = windowOver(frame, {-2900, -500, 2400, 500});
         play(window);
         EXPECT_THAT(strokesIn(frame), OutlineOfUnion(outline));
         expectUnchangedBy(window);

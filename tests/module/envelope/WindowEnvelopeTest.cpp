@@ -240,9 +240,11 @@ TEST_F(WindowEnvelope, OnlyFourLinesOfOneKindMakeAJunction)
     startAfresh();
     draw({}, through);
     draw({}, stem);
-    draw({}, straight({1500, -1000}, {1500, -50}));
+    const Wall other = straight({1500, -1000}, {1500, -50});
+    draw({}, other);
     play(windowOver({}, {850, -200, 1650, 150}), enter);
     EXPECT_THAT(lines(), SizeIs(12)) << "three walls";
+    EXPECT_THAT(strokes(), OutlineOfUnion({through.area, stem.area, other.area})) << "three walls";
 }
 
 TEST_F(WindowEnvelope, LockedLayersAndPaperSpaceAreLeftAlone)
