@@ -139,12 +139,15 @@ TEST_F(WindowEnvelope, SidesMayBePolylines)
         draw(frame, stem, true, kLayer, /*sidesAsPolylines=*/true);
         play(windowOver(frame, {850, -150, 1150, 150}), enter);
         EXPECT_THAT(strokesIn(frame), OutlineOfUnion({through.area, stem.area}));
+        expectUnchangedBy({windowOver(frame, {850, -150, 1150, 150}), enter});
 
         startAfresh();
         draw(frame, ring, true, kLayer, /*sidesAsPolylines=*/true);
         draw(frame, radial);
         play(windowOver(frame, {-150, -1300, 150, -950}), enter);
         EXPECT_THAT(strokesIn(frame), OutlineOfUnion({ring.area, radial.area}));
+        expectUnchangedBy({windowOver(frame, {-150, -1300, 150, -950}), enter});
+        expectUnchangedBy({windowOver(frame, {-1500, -1500, 1500, 1500}), enter});
     }
 }
 
