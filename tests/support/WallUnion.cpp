@@ -202,6 +202,14 @@ struct Band {
     // Going away from that end along the wall.
     Vec away(int end) const { return end ? from - to : to - from; }
 
+    // Inside or on the edge.
+    bool covers(Vec p) const
+    {
+        const Vec along = (to - from) / std::abs(to - from), local = (p - from) * std::conj(along);
+        return local.real() >= -kTolerance && local.real() <= std::abs(to - from) + kTolerance &&
+               std::abs(local.imag()) <= std::abs(left) + kTolerance;
+    }
+
     Vec from, to, left;
 };
 
@@ -336,6 +344,13 @@ std::vector<Area> wallsClosedAtCorners(const std::vector<Line>& centres, const s
             const Band &a = bands[i], &b = bands[j];
             int endA = -1, endB = -1;
             if (!cornerEnds(a, b, endA, endB))
+                continue;
+            // Where a third wall ends too, or passes, it is a T or a crossing.
+            const Vec place = ((endA ? a.to : a.from) + (endB ? b.to : b.from)) / 2.0;
+            bool covered = false;
+            for (std::size_t k = 0; k < bands.size(); ++k)
+                covered = covered || (k != i && k != j && bands[k].covers(place));
+            if (covered)
                 continue;
             // A side is inner when the other wall goes off on its side.
             const bool leftInnerA = crossOf(a.away(endA), b.away(endB)) * (endA ? -1 : 1) > 0;

@@ -44,7 +44,8 @@ Area arcWall(const Arc& centre, double thickness);
 
 /// Straight walls along the centre lines, where each pair of walls that both end at one place is closed into a corner:
 /// each side runs on or back to where it meets the same side of the other wall. Two walls end at one place when the
-/// cap of each meets the other's band, at one pair of ends only, and they are not parallel.
+/// cap of each meets the other's band, at one pair of ends only, and they are not parallel; unless a third wall's band
+/// holds the place between their ends, where they make a T or a crossing with it.
 std::vector<Area> wallsClosedAtCorners(const std::vector<Line>& centres, const std::vector<double>& thicknesses);
 bool endAtOnePlace(const Line& one, double oneThickness, const Line& other, double otherThickness);
 

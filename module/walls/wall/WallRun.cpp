@@ -5,9 +5,12 @@
 #include "walls/model/CurveQueries.h"
 #include "walls/model/JunctionShape.h"
 #include "wrap/Opened.h"
+#include "wrap/geometry/Bulge.h"
 #include "wrap/geometry/CVykGeo.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -49,6 +52,29 @@ bool overlaps(const WallCap& cap, const AcDbCurve& outline, const AcDbExtents& o
     return false;
 }
 
+// Between two points of a side, along the side: halfway for a line; for an arc, round the way that it runs.
+AcGePoint3d middleAlong(const AcDbCurve& side, const AcGePoint3d& one, const AcGePoint3d& other)
+{
+    const AcDbArc* pArc = AcDbArc::cast(&side);
+    AcGePoint3d start;
+    if (!pArc || side.getStartPoint(start) != Acad::eOk)
+        return one + (other - one) / 2;
+    const bool fromOne = start.distanceTo(one) <= start.distanceTo(other);
+    const AcGeVector3d from = (fromOne ? one : other) - pArc->center(), to = (fromOne ? other : one) - pArc->center();
+    double sweep = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
+    if (sweep < 0)
+        sweep += 2 * std::numbers::pi;
+    const double angle = std::atan2(from.y, from.x) + sweep / 2;
+    return pArc->center() + AcGeVector3d(std::cos(angle), std::sin(angle), 0) * pArc->radius();
+}
+
+double bulgeThrough(const AcGePoint3d& from, const AcGePoint3d& to, const AcGePoint3d& through)
+{
+    double bulge = 0;
+    computeBulgeFromThreePoints(from, to, through, bulge);
+    return bulge;
+}
+
 bool liesAlong(const CVykCurve& piece, const AcDbCurve& side)
 {
     for (const AcGePoint3d& point : {startOf(piece), middleOf(piece), endOf(piece)}) {
@@ -80,12 +106,12 @@ AcDbObjectId pieceNear(const CclsCurve& wall, const AcDbCurve& side, const AcGeP
 
 } // namespace
 
-std::optional<WallCap> WallRun::Built::onlyCapIn(const AcDbCurve& outline, const AcDbExtents& box) const
+std::optional<bool> WallRun::Built::onlyCapIn(const AcDbCurve& outline, const AcDbExtents& box) const
 {
-    const bool start = overlaps({start1, start2}, outline, box), end = overlaps({end1, end2}, outline, box);
+    const bool start = overlaps(startCap, outline, box), end = overlaps(endCap, outline, box);
     if (start == end)
         return std::nullopt;
-    return start ? WallCap{start1, start2} : WallCap{end1, end2};
+    return start;
 }
 
 LinePair WallRun::Built::sidesNear(const CclsCurve& wall, const AcGePoint3d& point) const
@@ -93,12 +119,41 @@ LinePair WallRun::Built::sidesNear(const CclsCurve& wall, const AcGePoint3d& poi
     return {pieceNear(wall, *pSide1, point), pieceNear(wall, *pSide2, point)};
 }
 
+void WallRun::Built::closedAt(bool atStart, const LinePair& sides, const AcGePoint3d& place)
+{
+    CVykCurve side1, side2;
+    if (!bindPair(sides, side1, side2))
+        return;
+    const auto endNear = [&](const CVykCurve& side) {
+        const AcGePoint3d start = startOf(side), end = endOf(side);
+        return start.distanceTo(place) <= end.distanceTo(place) ? start : end;
+    };
+    WallCap& cap = atStart ? shapeStart : shapeEnd;
+    cap.onSide1 = endNear(side1);
+    cap.onSide2 = endNear(side2);
+}
+
+CclsCurve::OutlinePtr WallRun::Built::outline() const
+{
+    const auto& [start1, start2] = shapeStart;
+    const auto& [end1, end2] = shapeEnd;
+    const AcGeDoubleArray bulges{0, bulgeThrough(start1, end1, middleAlong(*pSide1, start1, end1)), 0,
+                                 bulgeThrough(end2, start2, middleAlong(*pSide2, start2, end2))};
+    CclsCurve::OutlinePtr pOutline;
+    CVykPolyline::buildPolyline(pOutline, {start2, start1, end1, end2}, /*closed=*/true, bulges);
+    return pOutline;
+}
+
 std::optional<WallRun::Built> WallRun::Built::of(const CclsCurve& wall)
 {
     CVykCurve side1, side2;
     Built built;
-    if (!wall.getSideCurves(side1, side2) || !wall.getCapSegments(built.start1, built.start2, built.end1, built.end2))
+    auto& [start1, start2] = built.startCap;
+    auto& [end1, end2] = built.endCap;
+    if (!wall.getSideCurves(side1, side2) || !wall.getCapSegments(start1, start2, end1, end2))
         return std::nullopt;
+    built.shapeStart = built.startCap;
+    built.shapeEnd = built.endCap;
     built.pSide1 = copyOf(side1);
     built.pSide2 = copyOf(side2);
     if (!built.pSide1 || !built.pSide2)
@@ -143,8 +198,6 @@ void WallRun::cutNewestAgainstTheRest()
     for (const int index : runBoxes.near(newestBox)) {
         const auto i = static_cast<std::size_t>(index);
         if (closeCornerWithNewest(i)) {
-            outlineAsItIsNow(i);
-            outlineAsItIsNow(runWalls.size() - 1);
             pNewestOutline = runOutlines.back().get();
             continue;
         }
@@ -164,18 +217,19 @@ void WallRun::cutNewestAgainstTheRest()
 bool WallRun::closeCornerWithNewest(std::size_t earlierIndex)
 {
     const std::size_t newestIndex = runWalls.size() - 1;
-    const std::optional<Built>&earlier = runBuilt[earlierIndex], &newest = runBuilt[newestIndex];
+    std::optional<Built>&earlier = runBuilt[earlierIndex], &newest = runBuilt[newestIndex];
     const AcDbCurve *pEarlierOutline = runOutlines[earlierIndex].get(),
                     *pNewestOutline = runOutlines[newestIndex].get();
     if (!earlier || !newest || !pEarlierOutline || !pNewestOutline)
         return false;
     // The cut is the rule, so the cheaper half of the test goes first.
-    const std::optional<WallCap> earlierCap = earlier->onlyCapIn(*pNewestOutline, newest->outlineBox);
-    const std::optional<WallCap> newestCap =
-        earlierCap ? newest->onlyCapIn(*pEarlierOutline, earlier->outlineBox) : std::nullopt;
-    if (!newestCap)
+    const std::optional<bool> earlierAtStart = earlier->onlyCapIn(*pNewestOutline, newest->outlineBox);
+    const std::optional<bool> newestAtStart =
+        earlierAtStart ? newest->onlyCapIn(*pEarlierOutline, earlier->outlineBox) : std::nullopt;
+    if (!newestAtStart)
         return false;
-    const AcGePoint3d earlierEnd = middleOf(*earlierCap), newestEnd = middleOf(*newestCap);
+    const AcGePoint3d earlierEnd = middleOf(*earlierAtStart ? earlier->startCap : earlier->endCap);
+    const AcGePoint3d newestEnd = middleOf(*newestAtStart ? newest->startCap : newest->endCap);
     const AcGePoint3d place = earlierEnd + (newestEnd - earlierEnd) / 2;
     if (isCoveredByAnother(place, {earlierIndex, newestIndex}))
         return false;
@@ -184,16 +238,21 @@ bool WallRun::closeCornerWithNewest(std::size_t earlierIndex)
     if (earlierSides.contains(AcDbObjectId()) || newestSides.contains(AcDbObjectId()))
         return false;
     const CapCandidates candidates;
-    return closeCornerNear(earlierSides, earlierEnd, newestSides, newestEnd, place);
+    if (!closeCornerNear(earlierSides, earlierEnd, newestSides, newestEnd, place))
+        return false;
+    earlier->closedAt(*earlierAtStart, earlierSides, place);
+    newest->closedAt(*newestAtStart, newestSides, place);
+    takeOutlineOfShape(earlierIndex);
+    takeOutlineOfShape(newestIndex);
+    return true;
 }
 
-// Walls that come later are cut, and faces shared with them kept, by the corner as it now is. A wall already cut in
-// pieces keeps the outline that it was built with.
-void WallRun::outlineAsItIsNow(std::size_t wall)
+// Walls that come later are cut, and faces shared with them kept, by the corner as it now is.
+void WallRun::takeOutlineOfShape(std::size_t wall)
 {
-    CclsCurve::OutlinePtr pOutline = runWalls[wall].createOutline();
+    CclsCurve::OutlinePtr pOutline = runBuilt[wall]->outline();
     AcDbExtents box;
-    if (!pOutline || !runBuilt[wall] || pOutline->getGeomExtents(box) != Acad::eOk)
+    if (!pOutline || pOutline->getGeomExtents(box) != Acad::eOk)
         return;
     runOutlines[wall] = std::move(pOutline);
     runBuilt[wall]->outlineBox = box;

@@ -19,28 +19,31 @@ public:
 
 private:
     // A wall of the run as it was built: its sides, in no drawing, by which its pieces are known once it has been cut,
-    // and its caps.
+    // and its caps. Its shape's caps start as those, and a closed corner moves one to the ends of the sides there.
     struct Built {
         CurvePtr pSide1, pSide2;
-        AcGePoint3d start1, start2, end1, end2;
+        WallCap startCap, endCap;
+        WallCap shapeStart, shapeEnd;
         AcDbExtents outlineBox;
 
         static std::optional<Built> of(const CclsCurve& wall);
-        // The one cap that has a stretch in the outline; none when both have, or neither.
-        std::optional<WallCap> onlyCapIn(const AcDbCurve& outline, const AcDbExtents& box) const;
+        // Whether the one cap that has a stretch in the outline is the start cap; none when both have, or neither.
+        std::optional<bool> onlyCapIn(const AcDbCurve& outline, const AcDbExtents& box) const;
         // Of each side, what is left of it nearest the point.
         LinePair sidesNear(const CclsCurve& wall, const AcGePoint3d& point) const;
+        void closedAt(bool atStart, const LinePair& sides, const AcGePoint3d& place);
+        CclsCurve::OutlinePtr outline() const;
     };
 
     void joinNewestAtCorners();
     void cutNewestAgainstTheRest();
     bool closeCornerWithNewest(std::size_t earlierIndex);
-    void outlineAsItIsNow(std::size_t wall);
+    void takeOutlineOfShape(std::size_t wall);
     // The outline of a wall of the run other than those two holds the point.
     bool isCoveredByAnother(const AcGePoint3d& place, const std::array<std::size_t, 2>& walls) const;
 
     std::vector<CclsWall> runWalls;
-    // Of each wall as it was built, or as a closed corner left it; null where there is none. A continuous run needs
+    // Of each wall as it was built, or as closed corners left it; null where there is none. A continuous run needs
     // none.
     std::vector<CclsCurve::OutlinePtr> runOutlines;
     // By their place in runWalls; nothing where the sides could not be told.

@@ -212,6 +212,48 @@ TEST_F(WallRuns, MoreThanTwoWallsAtOnePlaceMakeTheUnion)
     }
 }
 
+// Rooms on a grid of real-valued spans, each wall one span, some inner ones left out so that corners, T junctions,
+// crossings, walls in line and free ends all occur; drawn in any order and either way, in far and turned frames.
+TEST_F(WallRuns, RoomsDrawnSpanBySpanAreTheirOutlineWithCornersClosed)
+{
+    std::mt19937 random(2025);
+    std::uniform_real_distribution<double> span(1500, 5000), unit(0, 1), far(-1e7, 1e7), turn(0, 360);
+    for (int plan = 0; plan < 8; ++plan) {
+        std::vector<double> xs{0}, ys{0};
+        for (int i = 0; i < 3; ++i) {
+            xs.push_back(xs.back() + span(random));
+            ys.push_back(ys.back() + span(random) * (i < 2));
+        }
+        ys.pop_back();
+        std::vector<Line> walls;
+        const auto add = [&](Point from, Point to, bool outer) {
+            if (outer || unit(random) < 0.7)
+                walls.push_back(unit(random) < 0.5 ? Line{from, to} : Line{to, from});
+        };
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            for (std::size_t j = 0; j < ys.size(); ++j)
+                add({xs[i], ys[j]}, {xs[i + 1], ys[j]}, j == 0 || j + 1 == ys.size());
+        }
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+                add({xs[i], ys[j]}, {xs[i], ys[j + 1]}, i == 0 || i + 1 == xs.size());
+        }
+        std::ranges::shuffle(walls, random);
+        const double thickness = std::round((100 + 100 * unit(random)) * 10) / 10;
+        const Frame frame{{far(random), far(random)}, turn(random)};
+        SCOPED_TRACE(Message() << PrintToString(walls) << ", " << thickness << " thick, " << frame);
+        std::vector<Point> ends;
+        for (const Line& wall : walls)
+            ends.insert(ends.end(), {frame(wall.from), frame(wall.to)});
+        startAfresh();
+        play(addWall(IDC_KABESET_STRAIGHT, thickness), ok, ends, enter);
+        EXPECT_THAT(strokesIn(frame),
+                    OutlineOfUnion(wallsClosedAtCorners(walls, std::vector<double>(walls.size(), thickness))));
+        if (HasFailure())
+            return;
+    }
+}
+
 TEST_F(WallRuns, CurvedWallsAreCleanedToo)
 {
     const Arc centres[] = {{{0, 0}, 1000, 0, 180},  {{900, 0}, 1000, 30, 200}, {{0, 0}, 1000, 150, 270},
