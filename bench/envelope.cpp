@@ -1,5 +1,5 @@
 // 400 columns and their 760 walls should be joined by one VORNENVEWC in under 1 s. In a plan of 20,000 lines on one
-// layer a small window of VORNERECT should take under 20 ms, and one window over everything under 2 s.
+// layer a small window of VORNERECT should take under 20 ms, and one window that cleans all 2,500 Ts under 2 s.
 #include "ModuleBench.h"
 
 #include <cmath>
@@ -76,7 +76,7 @@ void windowInALargePlan(benchmark::State& state)
         }
         const Steps window = state.range() ? Steps{Point{-5000, -5000}, Point{kEachWay * kSpacing, kEachWay * kSpacing}}
                                            : Steps{Point{1350, -150}, Point{1650, 150}};
-        // Over one T, its near line is opened and the cap of its stem goes; over all, nothing is one junction.
+        // Over one T or over all, each near line is opened and the cap of each stem goes.
         plan.time(state, {"VORNERECT", window, enter}, std::size_t{8} * kEachWay * kEachWay);
     });
 }

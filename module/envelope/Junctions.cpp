@@ -1,8 +1,8 @@
 #include "envelope/Junctions.h"
 
-#include "walls/model/JunctionShape.h"
 #include "envelope/StemCorner.h"
 #include "walls/model/CurveQueries.h"
+#include "walls/model/JunctionShape.h"
 
 #include <host/Curves.h>
 

@@ -117,6 +117,34 @@ bool meet(AcDbObjectId a, AcDbObjectId b, AcDb::Intersect mode)
     return !points.isEmpty();
 }
 
+// The members of the group other than those listed that the curve meets away from its own ends; with `along`, only
+// those that run the way of that vector.
+std::vector<int> crossedBy(GroupIndex& group, int index, const std::vector<int>& besides,
+                           const AcGeVector3d* along = nullptr)
+{
+    std::vector<int> crossed;
+    CVykCurve curve;
+    if (failed(curve.attach(group.id(index))))
+        return crossed;
+    for (const int other : group.neighboursOf(index)) {
+        if (std::find(besides.begin(), besides.end(), other) != besides.end())
+            continue;
+        CVykCurve line;
+        if (along && (failed(line.attach(group.id(other))) || !(endOf(line) - startOf(line)).isParallelTo(*along)))
+            continue;
+        AcGePoint3dArray points;
+        curve.intersectWithId(group.id(other), points, AcDb::kOnBothOperands);
+        if (std::any_of(points.begin(), points.end(),
+                        [&](const AcGePoint3d& point) { return !hasEndPointAt(curve, point); }))
+            crossed.push_back(other);
+    }
+    return crossed;
+}
+
+// A curve that joins an end of each of two other members that run away from it the same way. The caps of a closed
+// wall are normally its shorter lines, unless they lie further apart than any wall is thick: the faces of a room.
+// Where a line of another wall runs across it, the lines that it crosses are the sides whatever their length: so a
+// wall wider than long keeps its sides.
 bool isCapIn(GroupIndex& group, int index)
 {
     CVykCurve curve;
@@ -124,7 +152,12 @@ bool isCapIn(GroupIndex& group, int index)
     if (failed(curve.attach(group.id(index))) || failed(curve.getLength(length)))
         return false;
     const AcGePoint3d start = startOf(curve), end = endOf(curve);
-    std::vector<double> sideLengths;
+    struct Side {
+        int index;
+        double length;
+        AcGeVector3d away;
+    };
+    std::vector<Side> sides;
     for (const int other : group.neighboursOf(index)) {
         AcGePoint3dArray points;
         curve.intersectWithId(group.id(other), points, AcDb::kOnBothOperands);
@@ -133,12 +166,30 @@ bool isCapIn(GroupIndex& group, int index)
         if (points.length() == 1 &&
             (CVykGeo::isEqualPoint(points[0], start) || CVykGeo::isEqualPoint(points[0], end)) &&
             succeeded(side.attach(group.id(other))) && hasEndPointAt(side, points[0]) &&
-            succeeded(side.getLength(sideLength)))
-            sideLengths.push_back(sideLength);
+            succeeded(side.getLength(sideLength))) {
+            const bool fromStart = CVykGeo::isEqualPoint(startOf(side), points[0]);
+            sides.push_back({other, sideLength, fromStart ? endOf(side) - startOf(side) : startOf(side) - endOf(side)});
+        }
     }
-    return sideLengths.size() == 2 && std::none_of(sideLengths.begin(), sideLengths.end(), [length](double side) {
-               return isGreaterTol(length, side, kGeoTolerance);
-           });
+    if (sides.size() != 2 || sides[0].away.dotProduct(sides[1].away) <= 0)
+        return false;
+    const std::vector<int> besides{sides[0].index, sides[1].index};
+    if (length <= kMostWallThickness && std::none_of(sides.begin(), sides.end(), [length](const Side& side) {
+            return isGreaterTol(length, side.length, kGeoTolerance);
+        })) {
+        // Unless a line along it crosses it while its sides cross nothing: then it is a side of a wall wider than long.
+        return crossedBy(group, index, besides, &sides[0].away).empty() ||
+               !crossedBy(group, sides[0].index, {index}).empty() || !crossedBy(group, sides[1].index, {index}).empty();
+    }
+    // A longer one closes a wall wider than long, when a line of another wall runs across both its sides and it meets
+    // nothing itself.
+    const std::vector<int> acrossFirst = crossedBy(group, sides[0].index, {index});
+    const std::vector<int> acrossSecond = crossedBy(group, sides[1].index, {index});
+    return std::any_of(acrossFirst.begin(), acrossFirst.end(),
+                       [&](int other) {
+                           return std::find(acrossSecond.begin(), acrossSecond.end(), other) != acrossSecond.end();
+                       }) &&
+           crossedBy(group, index, besides).empty();
 }
 
 // For each live member, in order, the live members that meet it as drawn.

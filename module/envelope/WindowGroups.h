@@ -22,6 +22,10 @@ struct EntityPropertyKey {
 using PropertyGroups = std::vector<AcDbObjectIdArray>;
 using WindowOutline = CVykPolyline::PolylinePtr;
 
+// No wall of a plan is thicker than this: the sides of one wall lie within it of each other, and a cap is no longer.
+// Two lines further apart are the faces of a room.
+constexpr double kMostWallThickness = 600;
+
 // The groups of model space's lines, arcs, polylines and ellipses, in the drawing's order; false without any at all.
 bool collectWindowEntities(AcGePoint3d corner, AcGePoint3d opposite, PropertyGroups& groups);
 // Whether the curve crosses or touches the window, or starts inside it; then its key.
@@ -29,7 +33,7 @@ bool testWindowEntity(const AcDbEntity* pOutline, AcDbObjectId id, EntityPropert
 // Closed, counter-clockwise from the lower left corner.
 bool makeWindowRectangle(const AcGePoint3d& corner, const AcGePoint3d& opposite, WindowOutline& pOutline);
 
-// Drops the group's cap curves and pairs the four sides that are left.
+// Drops the group's cap curves and pairs the four sides that are left; the group keeps what is not a cap.
 bool splitIntoWalls(AcDbObjectIdArray& group, LinePair& first, LinePair& second);
 // The other members that meet the one at `index`.
 bool findCrossingLines(const AcDbObjectIdArray& ids, int index, AcDbObjectIdArray& crossingIds, AcDb::Intersect mode);

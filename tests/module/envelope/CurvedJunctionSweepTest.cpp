@@ -16,6 +16,7 @@ using Wall = EnvelopeTest::Wall;
 
 struct CurvedSweep : EnvelopeTest {
     std::mt19937 random{1717};
+    bool sidesAsPolylines = false; ///< the walls' sides drawn as polylines of one segment
 
     Frame anyFrame() { return anyFarFrame(random); }
 
@@ -30,7 +31,7 @@ struct CurvedSweep : EnvelopeTest {
     {
         startAfresh();
         for (const Wall* pWall : walls)
-            draw(frame, *pWall);
+            draw(frame, *pWall, true, kLayer, sidesAsPolylines);
         play(cleanUp);
         EXPECT_THAT(strokesIn(frame), OutlineOfUnion(outline)) << how;
         expectUnchangedBy(windowRound(frame, 600));
@@ -133,9 +134,11 @@ TEST_F(CurvedSweep, TJunctionsWithACurvedWallOpen)
                                             return covers(p) && nearOfFarSide(p);
                                         }};
                     const Frame frame = anyFrame();
+                    sidesAsPolylines = !sidesAsPolylines;
                     SCOPED_TRACE(testing::Message()
                                  << angle << " degrees, " << through << "/" << stem << ", past " << past << ", radii "
-                                 << throughRadius << "/" << stemRadius << ", " << PrintToString(frame));
+                                 << throughRadius << "/" << stemRadius << ", " << PrintToString(frame)
+                                 << (sidesAsPolylines ? ", sides as polylines" : ""));
                     expectWindowJoins(frame, {&throughWall.wall, &stemArm.wall}, {throughWall.area, stemPart});
                     // A stem whose cap lies in the through wall is asked nothing.
                     const Line& cap = std::ranges::min(stemArm.wall.caps, {}, [](const Line& line) {
@@ -145,6 +148,14 @@ TEST_F(CurvedSweep, TJunctionsWithACurvedWallOpen)
                         expectJoinedBy({"VORNENVET", pickAway(frame, throughWall.wall), pickAway(frame, stemArm.wall)},
                                        frame, {&throughWall.wall, &stemArm.wall}, {throughWall.area, stemPart},
                                        "by picks");
+                    }
+                    // A straight stem that runs on through the through wall keeps the side picked on it.
+                    if (past > 0 && stemRadius == 0) {
+                        const Wall& stemWall = stemArm.wall;
+                        expectJoinedBy({"VORNENVET", pickAway(frame, throughWall.wall), pickAway(frame, stemWall),
+                                        frame(farther(stemWall.onSide1(0.1), stemWall.onSide1(0.9)))},
+                                       frame, {&throughWall.wall, &stemWall}, {throughWall.area, stemPart},
+                                       "by picks, kept on the stem");
                     }
                     if (HasFailure())
                         return;

@@ -139,12 +139,15 @@ TEST_F(WindowEnvelope, SidesMayBePolylines)
         draw(frame, stem, true, kLayer, /*sidesAsPolylines=*/true);
         play(windowOver(frame, {850, -150, 1150, 150}), enter);
         EXPECT_THAT(strokesIn(frame), OutlineOfUnion({through.area, stem.area}));
+        expectUnchangedBy({windowOver(frame, {850, -150, 1150, 150}), enter});
 
         startAfresh();
         draw(frame, ring, true, kLayer, /*sidesAsPolylines=*/true);
         draw(frame, radial);
         play(windowOver(frame, {-150, -1300, 150, -950}), enter);
         EXPECT_THAT(strokesIn(frame), OutlineOfUnion({ring.area, radial.area}));
+        expectUnchangedBy({windowOver(frame, {-150, -1300, 150, -950}), enter});
+        expectUnchangedBy({windowOver(frame, {-1500, -1500, 1500, 1500}), enter});
     }
 }
 
@@ -240,9 +243,11 @@ TEST_F(WindowEnvelope, OnlyFourLinesOfOneKindMakeAJunction)
     startAfresh();
     draw({}, through);
     draw({}, stem);
-    draw({}, straight({1500, -1000}, {1500, -50}));
+    const Wall other = straight({1500, -1000}, {1500, -50});
+    draw({}, other);
     play(windowOver({}, {850, -200, 1650, 150}), enter);
     EXPECT_THAT(lines(), SizeIs(12)) << "three walls";
+    EXPECT_THAT(strokes(), OutlineOfUnion({through.area, stem.area, other.area})) << "three walls";
 }
 
 TEST_F(WindowEnvelope, LockedLayersAndPaperSpaceAreLeftAlone)
