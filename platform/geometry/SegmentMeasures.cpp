@@ -109,7 +109,20 @@ double Segment::closestFraction(const AcGePoint3d& point, const AcGeVector3d& si
 
 bool Segment::contains(const AcGePoint3d& point) const
 {
-    return coincide(point, closestPoint(point));
+    return mayReach(point, kPointTolerance) && coincide(point, closestPoint(point));
+}
+
+bool Segment::mayReach(const AcGePoint3d& point, double reach) const
+{
+    if (!isBounded())
+        return true;
+    const AcDbExtents box = extents();
+    const double margin = reach + 4 * (roundingAt(point) + roundingAt(box.minPoint()) + roundingAt(box.maxPoint()));
+    for (int axis = 0; axis < 3; ++axis) {
+        if (point[axis] < box.minPoint()[axis] - margin || point[axis] > box.maxPoint()[axis] + margin)
+            return false;
+    }
+    return true;
 }
 
 double Segment::clamped(double fraction) const
