@@ -9,6 +9,7 @@
 #include "editor/Selecting.h"
 #include "editor/SystemVariables.h"
 #include "geometry/Boundary.h"
+#include "geometry/Intersection.h"
 #include "system/Encoding.h"
 #include "system/FileIo.h"
 #include "system/Paths.h"
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <numbers>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace host::commands {
 namespace {
@@ -86,14 +89,86 @@ void addShownCurves(const AcDbEntity& entity, std::vector<AcDbObjectId>& openBlo
     openBlocks.pop_back();
 }
 
-std::vector<Chain> shownCurvesIn(const std::vector<AcDbObjectId>& ids)
+// The shown curves of the entities that the search has come across, each entity looked into once, so that a wider
+// look costs only what it adds.
+class CurvesNear {
+public:
+    explicit CurvesNear(AcDbObjectId space) : space_(space) {}
+
+    const std::vector<Chain>& of(AcDbObjectId id)
+    {
+        const auto [known, isNew] = curvesOf_.try_emplace(id);
+        if (isNew) {
+            std::vector<AcDbObjectId> openBlocks;
+            if (const auto* entity = peek<AcDbEntity>(id))
+                addShownCurves(*entity, openBlocks, known->second);
+        }
+        return known->second;
+    }
+
+    std::vector<AcDbObjectId> idsWithin(const AcDbExtents& box) const
+    {
+        return drawing().parts().index.query(space_, box);
+    }
+
+    // Those of every entity whose box touches this one, and of those of earlier, smaller boxes; and whether any were
+    // added since the last look.
+    std::pair<const std::vector<Chain>&, bool> within(const AcDbExtents& box)
+    {
+        bool isGrown = false;
+        for (const AcDbObjectId id : idsWithin(box)) {
+            if (!gathered_.insert(id).second)
+                continue;
+            const std::vector<Chain>& curves = of(id);
+            all_.insert(all_.end(), curves.begin(), curves.end());
+            for (const Chain& curve : curves)
+                reach_.addExt(curve.extents());
+            isGrown = isGrown || !curves.empty();
+        }
+        return {all_, isGrown};
+    }
+
+    // The box round the curves gathered so far.
+    const AcDbExtents& reach() const { return reach_; }
+
+private:
+    AcDbObjectId space_;
+    std::unordered_map<AcDbObjectId, std::vector<Chain>> curvesOf_;
+    std::unordered_set<AcDbObjectId> gathered_;
+    std::vector<Chain> all_;
+    AcDbExtents reach_;
+};
+
+bool meetsShownCurve(const std::vector<Chain>& curves, const Segment& way)
 {
-    std::vector<Chain> curves;
-    std::vector<AcDbObjectId> openBlocks;
-    for (const AcDbObjectId id : ids)
-        if (const auto* entity = peek<AcDbEntity>(id))
-            addShownCurves(*entity, openBlocks, curves);
-    return curves;
+    return std::ranges::any_of(curves, [&](const Chain& curve) {
+        return std::ranges::any_of(curve.segments, [&](const Segment& segment) {
+            return segment.isBounded() && !intersections(segment, way).empty();
+        });
+    });
+}
+
+// Whether a way runs straight from the point, in one of a few directions, to beyond every entity without meeting a
+// shown curve. No closed outline can then surround the point, for it would cross every such way. Each way is followed
+// in stretches that double, so that one stopped near the point costs only what lies near it.
+bool escapes(const AcGePoint3d& point, const AcDbExtents& everything, CurvesNear& near)
+{
+    constexpr int kWays = 16;
+    const double beyond = (everything.maxPoint() - everything.minPoint()).length() +
+                          (everything.minPoint() - point).length() + (everything.maxPoint() - point).length();
+    for (int k = 0; k < kWays; ++k) {
+        const double angle = 2 * std::numbers::pi * k / kWays;
+        const AcGeVector3d way(std::cos(angle), std::sin(angle), 0);
+        bool isStopped = false;
+        for (double from = 0, to = 1; !isStopped && from < beyond; from = to, to *= 2) {
+            const Segment stretch = Segment::line(point + way * from, point + way * to);
+            isStopped = std::ranges::any_of(near.idsWithin(stretch.extents()),
+                                            [&](AcDbObjectId id) { return meetsShownCurve(near.of(id), stretch); });
+        }
+        if (!isStopped)
+            return true;
+    }
+    return false;
 }
 
 bool encloses(const AcDbExtents& outer, const AcDbExtents& inner)
@@ -102,23 +177,38 @@ bool encloses(const AcDbExtents& outer, const AcDbExtents& inner)
            inner.maxPoint().x < outer.maxPoint().x && inner.maxPoint().y < outer.maxPoint().y;
 }
 
-// Looks ever further round the point. An outline that lies wholly within the stretch looked at cannot be cut by any
-// curve beyond it.
+// Looks ever further round the point, from the first entities near it, and traces only what lies within the stretch
+// looked at: an outline that lies wholly inside it cannot be cut by any curve beyond it, nor can its islands.
 std::optional<Boundary> boundaryAround(const AcGePoint3d& point)
 {
+    // Small beside any room: the look doubles from there.
+    constexpr double kFirstReach = 1;
+    constexpr double kWidening = 2;
+
     const AcDbObjectId space = drawing().currentSpaceId();
-    const AcDbExtents everything = shownExtents(space);
+    const AcDbExtents everything = drawing().parts().index.bounds(space);
     if (everything.minPoint().x > everything.maxPoint().x)
         return std::nullopt;
-    const AcGeVector3d diagonal = everything.maxPoint() - everything.minPoint();
-    for (double reach = std::max(diagonal.length() / 64, 1.0);; reach *= 4) {
-        AcDbExtents box(point - AcGeVector3d(reach, reach, 0), point + AcGeVector3d(reach, reach, 0));
+    CurvesNear near(space);
+    if (escapes(point, everything, near))
+        return std::nullopt;
+    AcDbExtents lastBox;
+    for (double reach = kFirstReach;; reach *= kWidening) {
+        const AcDbExtents box(point - AcGeVector3d(reach, reach, 0), point + AcGeVector3d(reach, reach, 0));
+        const auto [curves, isGrown] = near.within(box);
         const bool seesAll = encloses(box, everything);
-        std::optional<Boundary> found = traceBoundary(shownCurvesIn(drawing().parts().index.query(space, box)), point);
-        if (found && (seesAll || encloses(box, found->outer.extents())))
-            return found;
+        // The same curves, none of them cut by the last box, give what they gave there: no outline.
+        if (!isGrown && encloses(lastBox, near.reach())) {
+            if (seesAll)
+                return std::nullopt;
+            continue;
+        }
         if (seesAll)
-            return std::nullopt;
+            return traceBoundary(curves, point);
+        std::optional<Boundary> found = traceBoundary(curves, point, box);
+        if (found && encloses(box, found->outer.extents()))
+            return found;
+        lastBox = box;
     }
 }
 
