@@ -89,19 +89,32 @@ void addShownCurves(const AcDbEntity& entity, std::vector<AcDbObjectId>& openBlo
     openBlocks.pop_back();
 }
 
+bool encloses(const AcDbExtents& outer, const AcDbExtents& inner)
+{
+    return outer.minPoint().x < inner.minPoint().x && outer.minPoint().y < inner.minPoint().y &&
+           inner.maxPoint().x < outer.maxPoint().x && inner.maxPoint().y < outer.maxPoint().y;
+}
+
 // The shown curves of the entities that the search has come across, each entity looked into once, so that a wider
 // look costs only what it adds.
 class CurvesNear {
 public:
     explicit CurvesNear(AcDbObjectId space) : space_(space) {}
 
-    const std::vector<Chain>& of(AcDbObjectId id)
+    struct Shown {
+        std::vector<Chain> curves;
+        std::vector<AcDbExtents> boxes; // of each curve
+    };
+
+    const Shown& of(AcDbObjectId id)
     {
-        const auto [known, isNew] = curvesOf_.try_emplace(id);
+        const auto [known, isNew] = shownBy_.try_emplace(id);
         if (isNew) {
             std::vector<AcDbObjectId> openBlocks;
             if (const auto* entity = peek<AcDbEntity>(id))
-                addShownCurves(*entity, openBlocks, known->second);
+                addShownCurves(*entity, openBlocks, known->second.curves);
+            for (const Chain& curve : known->second.curves)
+                known->second.boxes.push_back(curve.extents());
         }
         return known->second;
     }
@@ -119,13 +132,22 @@ public:
         for (const AcDbObjectId id : idsWithin(box)) {
             if (!gathered_.insert(id).second)
                 continue;
-            const std::vector<Chain>& curves = of(id);
-            all_.insert(all_.end(), curves.begin(), curves.end());
-            for (const Chain& curve : curves)
-                reach_.addExt(curve.extents());
-            isGrown = isGrown || !curves.empty();
+            const Shown& shown = of(id);
+            all_.insert(all_.end(), shown.curves.begin(), shown.curves.end());
+            boxes_.insert(boxes_.end(), shown.boxes.begin(), shown.boxes.end());
+            for (const AcDbExtents& box : shown.boxes)
+                reach_.addExt(box);
+            isGrown = isGrown || !shown.curves.empty();
         }
         return {all_, isGrown};
+    }
+
+    std::size_t count() const { return all_.size(); }
+    // How many of them lie wholly within the box.
+    std::size_t countInside(const AcDbExtents& box) const
+    {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(boxes_, [&](const AcDbExtents& each) { return encloses(box, each); }));
     }
 
     // The box round the curves gathered so far.
@@ -133,19 +155,31 @@ public:
 
 private:
     AcDbObjectId space_;
-    std::unordered_map<AcDbObjectId, std::vector<Chain>> curvesOf_;
+    std::unordered_map<AcDbObjectId, Shown> shownBy_;
     std::unordered_set<AcDbObjectId> gathered_;
     std::vector<Chain> all_;
+    std::vector<AcDbExtents> boxes_; // of each of them
     AcDbExtents reach_;
 };
 
-bool meetsShownCurve(const std::vector<Chain>& curves, const Segment& way)
+bool touches(const AcDbExtents& a, const AcDbExtents& b)
 {
-    return std::ranges::any_of(curves, [&](const Chain& curve) {
-        return std::ranges::any_of(curve.segments, [&](const Segment& segment) {
-            return segment.isBounded() && !intersections(segment, way).empty();
-        });
-    });
+    return a.minPoint().x <= b.maxPoint().x && b.minPoint().x <= a.maxPoint().x && a.minPoint().y <= b.maxPoint().y &&
+           b.minPoint().y <= a.maxPoint().y;
+}
+
+bool meetsShownCurve(const CurvesNear::Shown& shown, const Segment& way)
+{
+    const AcDbExtents wayBox = way.extents();
+    for (std::size_t i = 0; i < shown.curves.size(); ++i) {
+        if (!touches(shown.boxes[i], wayBox))
+            continue;
+        for (const Segment& segment : shown.curves[i].segments) {
+            if (segment.isBounded() && !intersections(segment, way).empty())
+                return true;
+        }
+    }
+    return false;
 }
 
 // Whether a way runs straight from the point, in one of a few directions, to beyond every entity without meeting a
@@ -171,10 +205,12 @@ bool escapes(const AcGePoint3d& point, const AcDbExtents& everything, CurvesNear
     return false;
 }
 
-bool encloses(const AcDbExtents& outer, const AcDbExtents& inner)
+// Half the side of the least square round the point that encloses the box, and a little more.
+double reachAround(const AcGePoint3d& point, const AcDbExtents& box)
 {
-    return outer.minPoint().x < inner.minPoint().x && outer.minPoint().y < inner.minPoint().y &&
-           inner.maxPoint().x < outer.maxPoint().x && inner.maxPoint().y < outer.maxPoint().y;
+    constexpr double kMargin = 1.01;
+    return kMargin * std::max({point.x - box.minPoint().x, box.maxPoint().x - point.x, point.y - box.minPoint().y,
+                               box.maxPoint().y - point.y});
 }
 
 // Looks ever further round the point, from the first entities near it, and traces only what lies within the stretch
@@ -184,6 +220,8 @@ std::optional<Boundary> boundaryAround(const AcGePoint3d& point)
     // Small beside any room: the look doubles from there.
     constexpr double kFirstReach = 1;
     constexpr double kWidening = 2;
+    constexpr double kManyMore = 1.25;
+    constexpr double kMostOf = 0.75;
 
     const AcDbObjectId space = drawing().currentSpaceId();
     const AcDbExtents everything = drawing().parts().index.bounds(space);
@@ -193,9 +231,14 @@ std::optional<Boundary> boundaryAround(const AcGePoint3d& point)
     if (escapes(point, everything, near))
         return std::nullopt;
     AcDbExtents lastBox;
-    for (double reach = kFirstReach;; reach *= kWidening) {
+    double widening = kWidening;
+    for (double reach = kFirstReach;; reach *= widening) {
         const AcDbExtents box(point - AcGeVector3d(reach, reach, 0), point + AcGeVector3d(reach, reach, 0));
+        const std::size_t before = near.count();
         const auto [curves, isGrown] = near.within(box);
+        // While little comes into sight, much the same curves are traced again, only cut further out: look ever
+        // further at each such step, so that they are traced a few times, not once for each doubling.
+        widening = curves.size() < kManyMore * before ? widening * widening : kWidening;
         const bool seesAll = encloses(box, everything);
         // The same curves, none of them cut by the last box, give what they gave there: no outline.
         if (!isGrown && encloses(lastBox, near.reach())) {
@@ -209,6 +252,10 @@ std::optional<Boundary> boundaryAround(const AcGePoint3d& point)
         if (found && encloses(box, found->outer.extents()))
             return found;
         lastBox = box;
+        // When the box holds most of what has come into sight, the next trace costs about as much wherever it stops:
+        // let it take in all of that at once.
+        if (near.countInside(box) >= kMostOf * static_cast<double>(near.count()))
+            widening = std::max(widening, reachAround(point, near.reach()) / reach);
     }
 }
 

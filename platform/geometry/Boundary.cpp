@@ -32,6 +32,13 @@ bool touches(const AcDbExtents& a, const AcDbExtents& b)
            b.minPoint().y <= a.maxPoint().y;
 }
 
+AcDbExtents grown(const AcDbExtents& box, double slack)
+{
+    const double reach = slack + roundingAt(box.minPoint()) + roundingAt(box.maxPoint());
+    const AcGeVector3d by(reach, reach, reach);
+    return {box.minPoint() - by, box.maxPoint() + by};
+}
+
 // The parts of the segment that lie within the box, in plan.
 void appendPartsWithin(const Segment& segment, const AcDbExtents& box, std::vector<Segment>& parts)
 {
@@ -74,10 +81,11 @@ std::vector<Segment> boundedSegmentsOf(const std::vector<Chain>& curves, const A
     return segments;
 }
 
-void cutAtEndsOn(const Segment& segment, const Segment& other, std::vector<double>& cuts)
+// The box is the segment's own, grown by the slack.
+void cutAtEndsOn(const Segment& segment, const AcDbExtents& box, const Segment& other, std::vector<double>& cuts)
 {
     for (const AcGePoint3d& end : {other.start(), other.end()})
-        if (segment.mayReach(end, kPointTolerance) && segment.distanceTo(end) <= kPointTolerance)
+        if (isWithin(end, box) && segment.distanceTo(end) <= kPointTolerance)
             cuts.push_back(segment.closestFraction(end));
 }
 
@@ -136,8 +144,8 @@ std::vector<std::vector<double>> cutsOf(const std::vector<Segment>& segments)
                 cuts[b].push_back(segments[b].closestFraction(hit));
             }
             // Curves that run along each other meet nowhere, but each is cut where the other ends.
-            cutAtEndsOn(segments[a], segments[b], cuts[a]);
-            cutAtEndsOn(segments[b], segments[a], cuts[b]);
+            cutAtEndsOn(segments[a], grown(boxes[a], slack), segments[b], cuts[a]);
+            cutAtEndsOn(segments[b], grown(boxes[b], slack), segments[a], cuts[b]);
         }
     }
     return cuts;
