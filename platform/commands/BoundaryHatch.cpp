@@ -175,7 +175,11 @@ bool meetsShownCurve(const CurvesNear::Shown& shown, const Segment& way)
         if (!touches(shown.boxes[i], wayBox))
             continue;
         for (const Segment& segment : shown.curves[i].segments) {
-            if (segment.isBounded() && !intersections(segment, way).empty())
+            if (!segment.isBounded())
+                continue;
+            // Seen in plan: a curve drawn at a height of its own bounds as one drawn on the ground would.
+            const AcGeVector3d lift(0, 0, segment.start().z - way.start().z);
+            if (!intersections(segment, Segment::line(way.start() + lift, way.end() + lift)).empty())
                 return true;
         }
     }

@@ -186,6 +186,15 @@ TEST_F(Hatches, APointGivesTheRoomAroundItAmongRoomsAndClutter)
     }
 }
 
+TEST_F(Hatches, ARoomDrawnAtAHeightBoundsAsInPlan)
+{
+    const AcGePoint3d corners[] = {{3000, 0, 500}, {4000, 0, 500}, {4000, 800, 500}, {3000, 800, 500}};
+    for (int i = 0; i < 4; ++i)
+        add(std::make_unique<AcDbLine>(corners[i], corners[(i + 1) % 4]));
+    play("-BHATCH", "P", "TESTPAT", 1, 0, Point{3500, 400}, enter);
+    EXPECT_THAT(loopAreas(onlyHatch()), ElementsAre(800000));
+}
+
 TEST_F(Hatches, SelectedCurvesAreTheLoops)
 {
     play("-BHATCH", "P", "S", "S", window({-10, -10}, {1010, 810}), enter, enter);
