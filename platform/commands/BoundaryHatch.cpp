@@ -178,8 +178,9 @@ bool meetsShownCurve(const CurvesNear::Shown& shown, const Segment& way)
             if (!segment.isBounded())
                 continue;
             // Seen in plan: a curve drawn at a height of its own bounds as one drawn on the ground would.
-            const AcGeVector3d lift(0, 0, segment.start().z - way.start().z);
-            if (!intersections(segment, Segment::line(way.start() + lift, way.end() + lift)).empty())
+            const double lift = segment.start().z - way.start().z;
+            const AcGeVector3d up(0, 0, lift);
+            if (!intersections(segment, lift == 0 ? way : Segment::line(way.start() + up, way.end() + up)).empty())
                 return true;
         }
     }
