@@ -1,8 +1,11 @@
 // Among 50,000 other entities, a jagged plot of 1,000 corners should be divided into triangles and tabled in under
-// 2 s, and so should 200 floor rectangles be defined and tabled.
+// 2 s, and so should 200 floor rectangles be defined and tabled. A rectangle should cost the same however many floor
+// areas the drawing holds: of twenty runs of 200 rectangles each, the last within 1.5x of the first.
 #include "support/ModuleTest.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -27,6 +30,13 @@ struct Session : ModuleTest {
         }
     }
     void TestBody() override {}
+
+    double seconds(const Steps& steps)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        play(steps);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
 
     void time(benchmark::State& state, const Steps& steps, std::size_t expectedRows)
     {
@@ -76,7 +86,34 @@ void floorRectangles(benchmark::State& state)
     });
 }
 
+// The time of each run, its first and last as counters, and their ratio.
+void floorRectangleRuns(benchmark::State& state)
+{
+    constexpr int kRuns = 20;
+    constexpr int kRectangles = 200;
+    for ([[maybe_unused]] const auto round : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        std::vector<double> runs;
+        for (int run = 0; run < kRuns; ++run) {
+            Steps rectangles{"VORNDEFYUKAREC"};
+            for (int i = 0; i < kRectangles; ++i) {
+                const double x = (i % 20) * 5000.0, y = (run * 10 + i / 20) * 5000.0;
+                rectangles = {rectangles, Point{x, y}, Point{x + 3640, y}, Point{x + 3640, y + 2730}, enter};
+            }
+            runs.push_back(session->seconds({rectangles, enter}));
+        }
+        state.counters["first_ms"] = runs.front() * 1e3;
+        state.counters["last_ms"] = runs.back() * 1e3;
+        state.counters["ratio"] = runs.back() / runs.front();
+        state.SetIterationTime(runs.back());
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(jaggedPlot)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(floorRectangles)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(floorRectangleRuns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

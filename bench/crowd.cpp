@@ -4,6 +4,7 @@
 // under 0.2 s among 2,000,000 lines). A run of walls with its clean-up should cost as much a point at 20,000 points as
 // at 200, and COPY of every line within ten times a bare clone of them.
 #include "ModuleBench.h"
+#include "resources/hatch/resource.h"
 #include "resources/wall/resource.h"
 
 #include "database/Access.h"
@@ -11,6 +12,7 @@
 #include <host/Blocks.h>
 #include <host/Curves.h>
 #include <host/Database.h>
+#include <host/Hatch.h>
 #include <host/Selection.h>
 
 #include <algorithm>
@@ -195,6 +197,38 @@ void cutCopy(benchmark::State& state)
     });
 }
 
+// 20 rooms in a row, each of four lines, and a hatch at a point in each, one command a hatch: the module's double
+// lines, or the host's own solid fill.
+void hatchRooms(benchmark::State& state, const std::function<Steps(Point)>& hatchAt)
+{
+    static constexpr std::size_t kRooms = 20;
+    Steps steps;
+    for (std::size_t i = 0; i < kRooms; ++i)
+        steps = {steps, hatchAt(Point{static_cast<double>(i) * 5000 + 1500, 1500})};
+    acrossCrowds(state, [&](Stage& stage, std::size_t crowd) {
+        for (std::size_t i = 0; i < kRooms; ++i) {
+            const double left = static_cast<double>(i) * 5000;
+            for (const Line& side : sidesOf(Box{left, 0, left + 3640, 2730}.corners()))
+                add(side);
+        }
+        addOtherLines(crowd);
+        return stage.seconds(steps, [] { return entitiesOf(AcDbHatch::desc()).size() == kRooms; });
+    });
+}
+
+void moduleHatches(benchmark::State& state)
+{
+    hatchRooms(state, [](Point inside) -> Steps {
+        return {"VORNADDHATDBL", set(IDC_LINE_SIZE1, 50), set(IDC_LINE_SIZE2, 300), click(IDC_LINE_AT_POINT), ok,
+                inside};
+    });
+}
+
+void hostHatches(benchmark::State& state)
+{
+    hatchRooms(state, [](Point inside) -> Steps { return {"-BHATCH", "P", "S", inside, enter}; });
+}
+
 // The argument is the number of points of one run of walls with its junction clean-up, zigzagging to the right: a
 // wall between each two points when continuous, one wall for each two points when straight. The row gives the time a
 // point.
@@ -290,6 +324,8 @@ constexpr benchmark::TimeUnit kMs = benchmark::kMillisecond;
 
 BENCHMARK(floorRectangles)->Iterations(1)->UseManualTime()->Unit(kMs);
 BENCHMARK(triangulatedPlot)->Iterations(1)->UseManualTime()->Unit(kMs);
+BENCHMARK(moduleHatches)->Iterations(1)->UseManualTime()->Unit(kMs);
+BENCHMARK(hostHatches)->Iterations(1)->UseManualTime()->Unit(kMs);
 BENCHMARK(envelopeWindow)->Iterations(1)->UseManualTime()->Unit(kMs);
 BENCHMARK(deleteInside)->Iterations(1)->UseManualTime()->Unit(kMs);
 BENCHMARK(cutCopy)->Iterations(1)->UseManualTime()->Unit(kMs);

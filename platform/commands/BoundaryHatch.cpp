@@ -9,6 +9,7 @@
 #include "editor/Selecting.h"
 #include "editor/SystemVariables.h"
 #include "geometry/Boundary.h"
+#include "geometry/Intersection.h"
 #include "system/Encoding.h"
 #include "system/FileIo.h"
 #include "system/Paths.h"
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <numbers>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace host::commands {
 namespace {
@@ -86,39 +89,178 @@ void addShownCurves(const AcDbEntity& entity, std::vector<AcDbObjectId>& openBlo
     openBlocks.pop_back();
 }
 
-std::vector<Chain> shownCurvesIn(const std::vector<AcDbObjectId>& ids)
-{
-    std::vector<Chain> curves;
-    std::vector<AcDbObjectId> openBlocks;
-    for (const AcDbObjectId id : ids)
-        if (const auto* entity = peek<AcDbEntity>(id))
-            addShownCurves(*entity, openBlocks, curves);
-    return curves;
-}
-
 bool encloses(const AcDbExtents& outer, const AcDbExtents& inner)
 {
     return outer.minPoint().x < inner.minPoint().x && outer.minPoint().y < inner.minPoint().y &&
            inner.maxPoint().x < outer.maxPoint().x && inner.maxPoint().y < outer.maxPoint().y;
 }
 
-// Looks ever further round the point. An outline that lies wholly within the stretch looked at cannot be cut by any
-// curve beyond it.
+// The shown curves of the entities that the search has come across, each entity looked into once, so that a wider
+// look costs only what it adds.
+class CurvesNear {
+public:
+    explicit CurvesNear(AcDbObjectId space) : space_(space) {}
+
+    struct Shown {
+        std::vector<Chain> curves;
+        std::vector<AcDbExtents> boxes; // of each curve
+    };
+
+    const Shown& of(AcDbObjectId id)
+    {
+        const auto [known, isNew] = shownBy_.try_emplace(id);
+        if (isNew) {
+            std::vector<AcDbObjectId> openBlocks;
+            if (const auto* entity = peek<AcDbEntity>(id))
+                addShownCurves(*entity, openBlocks, known->second.curves);
+            for (const Chain& curve : known->second.curves)
+                known->second.boxes.push_back(curve.extents());
+        }
+        return known->second;
+    }
+
+    std::vector<AcDbObjectId> idsWithin(const AcDbExtents& box) const
+    {
+        return drawing().parts().index.query(space_, box);
+    }
+
+    // Those of every entity whose box touches this one, and of those of earlier, smaller boxes; and whether any were
+    // added since the last look.
+    std::pair<const std::vector<Chain>&, bool> within(const AcDbExtents& box)
+    {
+        bool isGrown = false;
+        for (const AcDbObjectId id : idsWithin(box)) {
+            if (!gathered_.insert(id).second)
+                continue;
+            const Shown& shown = of(id);
+            all_.insert(all_.end(), shown.curves.begin(), shown.curves.end());
+            boxes_.insert(boxes_.end(), shown.boxes.begin(), shown.boxes.end());
+            for (const AcDbExtents& box : shown.boxes)
+                reach_.addExt(box);
+            isGrown = isGrown || !shown.curves.empty();
+        }
+        return {all_, isGrown};
+    }
+
+    std::size_t count() const { return all_.size(); }
+    // How many of them lie wholly within the box.
+    std::size_t countInside(const AcDbExtents& box) const
+    {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(boxes_, [&](const AcDbExtents& each) { return encloses(box, each); }));
+    }
+
+    // The box round the curves gathered so far.
+    const AcDbExtents& reach() const { return reach_; }
+
+private:
+    AcDbObjectId space_;
+    std::unordered_map<AcDbObjectId, Shown> shownBy_;
+    std::unordered_set<AcDbObjectId> gathered_;
+    std::vector<Chain> all_;
+    std::vector<AcDbExtents> boxes_; // of each of them
+    AcDbExtents reach_;
+};
+
+bool touches(const AcDbExtents& a, const AcDbExtents& b)
+{
+    return a.minPoint().x <= b.maxPoint().x && b.minPoint().x <= a.maxPoint().x && a.minPoint().y <= b.maxPoint().y &&
+           b.minPoint().y <= a.maxPoint().y;
+}
+
+bool meetsShownCurve(const CurvesNear::Shown& shown, const Segment& way)
+{
+    const AcDbExtents wayBox = way.extents();
+    for (std::size_t i = 0; i < shown.curves.size(); ++i) {
+        if (!touches(shown.boxes[i], wayBox))
+            continue;
+        for (const Segment& segment : shown.curves[i].segments) {
+            if (!segment.isBounded())
+                continue;
+            // Seen in plan: a curve drawn at a height of its own bounds as one drawn on the ground would.
+            const double lift = segment.start().z - way.start().z;
+            const AcGeVector3d up(0, 0, lift);
+            if (!intersections(segment, lift == 0 ? way : Segment::line(way.start() + up, way.end() + up)).empty())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether a way runs straight from the point, in one of a few directions, to beyond every entity without meeting a
+// shown curve. No closed outline can then surround the point, for it would cross every such way. Each way is followed
+// in stretches that double, so that one stopped near the point costs only what lies near it.
+bool escapes(const AcGePoint3d& point, const AcDbExtents& everything, CurvesNear& near)
+{
+    constexpr int kWays = 16;
+    const double beyond = (everything.maxPoint() - everything.minPoint()).length() +
+                          (everything.minPoint() - point).length() + (everything.maxPoint() - point).length();
+    for (int k = 0; k < kWays; ++k) {
+        const double angle = 2 * std::numbers::pi * k / kWays;
+        const AcGeVector3d way(std::cos(angle), std::sin(angle), 0);
+        bool isStopped = false;
+        for (double from = 0, to = 1; !isStopped && from < beyond; from = to, to *= 2) {
+            const Segment stretch = Segment::line(point + way * from, point + way * to);
+            isStopped = std::ranges::any_of(near.idsWithin(stretch.extents()),
+                                            [&](AcDbObjectId id) { return meetsShownCurve(near.of(id), stretch); });
+        }
+        if (!isStopped)
+            return true;
+    }
+    return false;
+}
+
+// Half the side of the least square round the point that encloses the box, and a little more.
+double reachAround(const AcGePoint3d& point, const AcDbExtents& box)
+{
+    constexpr double kMargin = 1.01;
+    return kMargin * std::max({point.x - box.minPoint().x, box.maxPoint().x - point.x, point.y - box.minPoint().y,
+                               box.maxPoint().y - point.y});
+}
+
+// Looks ever further round the point, from the first entities near it, and traces only what lies within the stretch
+// looked at: an outline that lies wholly inside it cannot be cut by any curve beyond it, nor can its islands.
 std::optional<Boundary> boundaryAround(const AcGePoint3d& point)
 {
+    // Small beside any room: the look doubles from there.
+    constexpr double kFirstReach = 1;
+    constexpr double kWidening = 2;
+    constexpr double kManyMore = 1.25;
+    constexpr double kMostOf = 0.75;
+
     const AcDbObjectId space = drawing().currentSpaceId();
-    const AcDbExtents everything = shownExtents(space);
+    const AcDbExtents everything = drawing().parts().index.bounds(space);
     if (everything.minPoint().x > everything.maxPoint().x)
         return std::nullopt;
-    const AcGeVector3d diagonal = everything.maxPoint() - everything.minPoint();
-    for (double reach = std::max(diagonal.length() / 64, 1.0);; reach *= 4) {
-        AcDbExtents box(point - AcGeVector3d(reach, reach, 0), point + AcGeVector3d(reach, reach, 0));
+    CurvesNear near(space);
+    if (escapes(point, everything, near))
+        return std::nullopt;
+    AcDbExtents lastBox;
+    double widening = kWidening;
+    for (double reach = kFirstReach;; reach *= widening) {
+        const AcDbExtents box(point - AcGeVector3d(reach, reach, 0), point + AcGeVector3d(reach, reach, 0));
+        const std::size_t before = near.count();
+        const auto [curves, isGrown] = near.within(box);
+        // While little comes into sight, much the same curves are traced again, only cut further out: look ever
+        // further at each such step, so that they are traced a few times, not once for each doubling.
+        widening = curves.size() < kManyMore * before ? widening * widening : kWidening;
         const bool seesAll = encloses(box, everything);
-        std::optional<Boundary> found = traceBoundary(shownCurvesIn(drawing().parts().index.query(space, box)), point);
-        if (found && (seesAll || encloses(box, found->outer.extents())))
-            return found;
+        // The same curves, none of them cut by the last box, give what they gave there: no outline.
+        if (!isGrown && encloses(lastBox, near.reach())) {
+            if (seesAll)
+                return std::nullopt;
+            continue;
+        }
         if (seesAll)
-            return std::nullopt;
+            return traceBoundary(curves, point);
+        std::optional<Boundary> found = traceBoundary(curves, point, box);
+        if (found && encloses(box, found->outer.extents()))
+            return found;
+        lastBox = box;
+        // When the box holds most of what has come into sight, the next trace costs about as much wherever it stops:
+        // let it take in all of that at once.
+        if (near.countInside(box) >= kMostOf * static_cast<double>(near.count()))
+            widening = std::max(widening, reachAround(point, near.reach()) / reach);
     }
 }
 

@@ -21,6 +21,8 @@ public:
     // The box in which the last query found the entity, which holds its extents; empty for an endless one, and for
     // one that no query has seen.
     AcDbExtents boxOf(AcDbObjectId entity) const;
+    // The box round the live entities of the space that have extents, shown or not; empty when there are none.
+    AcDbExtents bounds(AcDbObjectId space);
     // The shown entity that is nearest to the point and within `aperture` of it, the topmost among equals; or null.
     AcDbObjectId pick(AcDbObjectId space, const AcGePoint2d& point, double aperture);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 
@@ -19,21 +20,95 @@ constexpr double kOutermostCell = 1e18;
 constexpr double kLeastSpread = 1e-12;
 constexpr double kMostSpread = 1e-6;
 
-std::vector<Segment> boundedSegmentsOf(const std::vector<Chain>& curves)
+bool isWithin(const AcGePoint3d& point, const AcDbExtents& box)
+{
+    return box.minPoint().x <= point.x && point.x <= box.maxPoint().x && box.minPoint().y <= point.y &&
+           point.y <= box.maxPoint().y;
+}
+
+bool touches(const AcDbExtents& a, const AcDbExtents& b)
+{
+    return a.minPoint().x <= b.maxPoint().x && b.minPoint().x <= a.maxPoint().x && a.minPoint().y <= b.maxPoint().y &&
+           b.minPoint().y <= a.maxPoint().y;
+}
+
+AcDbExtents grown(const AcDbExtents& box, double slack)
+{
+    const double reach = slack + roundingAt(box.minPoint()) + roundingAt(box.maxPoint());
+    const AcGeVector3d by(reach, reach, reach);
+    return {box.minPoint() - by, box.maxPoint() + by};
+}
+
+// The parts of the segment that lie within the box, in plan.
+void appendPartsWithin(const Segment& segment, const AcDbExtents& box, std::vector<Segment>& parts)
+{
+    const AcDbExtents extents = segment.extents();
+    if (!touches(extents, box))
+        return;
+    if (isWithin(extents.minPoint(), box) && isWithin(extents.maxPoint(), box))
+        return parts.push_back(segment);
+    const double z = segment.start().z;
+    const AcGePoint3d corners[] = {{box.minPoint().x, box.minPoint().y, z},
+                                   {box.maxPoint().x, box.minPoint().y, z},
+                                   {box.maxPoint().x, box.maxPoint().y, z},
+                                   {box.minPoint().x, box.maxPoint().y, z}};
+    std::vector<double> cuts{0.0, 1.0};
+    if (segment.isWhole())
+        cuts.push_back(0.5);
+    for (int side = 0; side < 4; ++side) {
+        for (const AcGePoint3d& hit : intersections(segment, Segment::line(corners[side], corners[(side + 1) % 4])))
+            cuts.push_back(segment.closestFraction(hit));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const Segment part = segment.between(cuts[k], cuts[k + 1]);
+        if (part.length() > kPointTolerance && isWithin(part.midPoint(), box))
+            parts.push_back(part);
+    }
+}
+
+std::vector<Segment> boundedSegmentsOf(const std::vector<Chain>& curves, const AcDbExtents* within)
 {
     std::vector<Segment> segments;
     for (const Chain& curve : curves)
         for (const Segment& segment : curve.segments)
-            if (segment.isBounded() && !segment.isDegenerate())
-                segments.push_back(segment);
+            if (segment.isBounded() && !segment.isDegenerate()) {
+                if (within)
+                    appendPartsWithin(segment, *within, segments);
+                else
+                    segments.push_back(segment);
+            }
     return segments;
 }
 
-void cutAtEndsOn(const Segment& segment, const Segment& other, std::vector<double>& cuts)
+// The box is the segment's own, grown by the slack.
+void cutAtEndsOn(const Segment& segment, const AcDbExtents& box, const Segment& other, std::vector<double>& cuts)
 {
     for (const AcGePoint3d& end : {other.start(), other.end()})
-        if (segment.distanceTo(end) <= kPointTolerance)
+        if (isWithin(end, box) && segment.distanceTo(end) <= kPointTolerance)
             cuts.push_back(segment.closestFraction(end));
+}
+
+// Whether a line passes the box by more than the slack, in plan: a long slanting line crosses the boxes of many curves
+// that it never comes near.
+bool missesBox(const Segment& segment, const AcDbExtents& box, double slack)
+{
+    if (!segment.isLine())
+        return false;
+    const AcGeVector3d along = segment.end() - segment.start();
+    const double length = std::hypot(along.x, along.y);
+    if (length == 0)
+        return false;
+    const double reach = slack + roundingAt(segment.start()) + roundingAt(segment.end()) + roundingAt(box.minPoint()) +
+                         roundingAt(box.maxPoint());
+    double least = std::numeric_limits<double>::infinity(), most = -least;
+    for (const double x : {box.minPoint().x, box.maxPoint().x})
+        for (const double y : {box.minPoint().y, box.maxPoint().y}) {
+            const double side = (along.x * (y - segment.start().y) - along.y * (x - segment.start().x)) / length;
+            least = std::min(least, side);
+            most = std::max(most, side);
+        }
+    return least > reach || most < -reach;
 }
 
 // The fractions at which each segment meets another, with its ends; a whole circle is cut in two so that each piece
@@ -62,13 +137,15 @@ std::vector<std::vector<double>> cutsOf(const std::vector<Segment>& segments)
             if (boxes[b].minPoint().y > boxes[a].maxPoint().y + slack ||
                 boxes[a].minPoint().y > boxes[b].maxPoint().y + slack)
                 continue;
+            if (missesBox(segments[a], boxes[b], slack) || missesBox(segments[b], boxes[a], slack))
+                continue;
             for (const AcGePoint3d& hit : intersections(segments[a], segments[b])) {
                 cuts[a].push_back(segments[a].closestFraction(hit));
                 cuts[b].push_back(segments[b].closestFraction(hit));
             }
             // Curves that run along each other meet nowhere, but each is cut where the other ends.
-            cutAtEndsOn(segments[a], segments[b], cuts[a]);
-            cutAtEndsOn(segments[b], segments[a], cuts[b]);
+            cutAtEndsOn(segments[a], grown(boxes[a], slack), segments[b], cuts[a]);
+            cutAtEndsOn(segments[b], grown(boxes[b], slack), segments[a], cuts[b]);
         }
     }
     return cuts;
@@ -245,12 +322,9 @@ bool liesWithin(const Chain& inner, const Chain& outer)
     return outer.distanceTo(probe) > kPointTolerance && outer.windingNumber(probe) != 0;
 }
 
-} // namespace
-
-std::optional<Boundary> traceBoundary(const std::vector<Chain>& curves, const AcGePoint3d& point)
+std::optional<Boundary> traceBoundaryOf(const std::vector<Segment>& segments, const AcGePoint3d& place)
 {
-    const AcGePoint3d& place = point;
-    const std::vector<Chain> faces = Graph(boundedSegmentsOf(curves)).faces();
+    const std::vector<Chain> faces = Graph(segments).faces();
 
     const Chain* outer = nullptr;
     double smallest = 0;
@@ -271,6 +345,19 @@ std::optional<Boundary> traceBoundary(const std::vector<Chain>& curves, const Ac
         if (face.areaVector().z < 0 && face.windingNumber(place) == 0 && liesWithin(face, *outer))
             boundary.islands.push_back(face);
     return boundary;
+}
+
+} // namespace
+
+std::optional<Boundary> traceBoundary(const std::vector<Chain>& curves, const AcGePoint3d& point)
+{
+    return traceBoundaryOf(boundedSegmentsOf(curves, nullptr), point);
+}
+
+std::optional<Boundary> traceBoundary(const std::vector<Chain>& curves, const AcGePoint3d& point,
+                                      const AcDbExtents& within)
+{
+    return traceBoundaryOf(boundedSegmentsOf(curves, &within), point);
 }
 
 } // namespace host

@@ -2,6 +2,8 @@
 
 #include "geometry/Angles.h"
 
+#include <cmath>
+
 namespace host {
 namespace {
 
@@ -32,10 +34,36 @@ AcGeVector3d vectorAt(const SquaredDistance& function, double angle)
     return function.offset + function.a * turn.x + function.b * turn.y;
 }
 
+// Of a circle, whose two axes are as long as each other and square to each other, up to rounding.
+bool isRound(const SquaredDistance& function)
+{
+    constexpr double kRoundness = 1e-12;
+    const double size = function.a.lengthSqrd();
+    return std::abs(size - function.b.lengthSqrd()) <= kRoundness * size &&
+           std::abs(function.a.dotProduct(function.b)) <= kRoundness * size;
+}
+
+// Nearest and furthest where the way from the centre points along the offset, or straight against it; none when the
+// distance does not change.
+std::vector<double> turningAnglesOfCircle(const SquaredDistance& function)
+{
+    const double along = function.offset.dotProduct(function.a);
+    const double across = function.offset.dotProduct(function.b);
+    constexpr double kLevel = 1e-12; // of the change against the size of the function
+    if (std::hypot(along, across) <= kLevel * (function.offset.lengthSqrd() + function.a.lengthSqrd()))
+        return {};
+    double first = std::atan2(across, along);
+    if (first < 0)
+        first += kPi;
+    return {first, first + kPi};
+}
+
 } // namespace
 
 std::vector<double> SquaredDistance::turningAngles() const
 {
+    if (isRound(*this))
+        return turningAnglesOfCircle(*this);
     const auto velocity = [this](double angle) {
         const AcGeVector2d turn = directionAt(angle);
         return b * turn.x - a * turn.y;

@@ -90,6 +90,9 @@ public:
     double closestFraction(const AcGePoint3d& point, const AcGeVector3d& sight) const;
     AcGePoint3d closestPoint(const AcGePoint3d& point) const { return pointAt(closestFraction(point)); }
     double distanceTo(const AcGePoint3d& point) const { return closestPoint(point).distanceTo(point); }
+    // False only when the point lies surely further than `reach` from a bounded segment: outside its box grown by that
+    // much and by the rounding of both. Cheaper than the distance, which it may spare.
+    bool mayReach(const AcGePoint3d& point, double reach) const;
     bool contains(const AcGePoint3d& point) const;
 
     // The part from one fraction to a greater one. They may lie outside 0..1, and on a line be infinite;

@@ -109,7 +109,28 @@ double Segment::closestFraction(const AcGePoint3d& point, const AcGeVector3d& si
 
 bool Segment::contains(const AcGePoint3d& point) const
 {
-    return coincide(point, closestPoint(point));
+    return mayReach(point, kPointTolerance) && coincide(point, closestPoint(point));
+}
+
+bool Segment::mayReach(const AcGePoint3d& point, double reach) const
+{
+    if (!isBounded())
+        return true;
+    const double margin =
+        reach + 4 * (roundingAt(point) + roundingAt(start_) + roundingAt(end_) + roundingAt(conic_.centre));
+    for (int axis = 0; axis < 3; ++axis) {
+        // Round the ends of a line, or round the whole conic of an arc, which needs no angles.
+        double low = std::min(start_[axis], end_[axis]), high = std::max(start_[axis], end_[axis]);
+        if (!isLine()) {
+            const double half =
+                std::sqrt(conic_.major[axis] * conic_.major[axis] + conic_.minor[axis] * conic_.minor[axis]);
+            low = std::min(low, conic_.centre[axis] - half);
+            high = std::max(high, conic_.centre[axis] + half);
+        }
+        if (point[axis] < low - margin || point[axis] > high + margin)
+            return false;
+    }
+    return true;
 }
 
 double Segment::clamped(double fraction) const

@@ -4,6 +4,7 @@
 
 #include "areas/floor/AreaShapeRecord.h"
 #include "areas/floor/FloorSettings.h"
+#include "areas/shared/AreaTag.h"
 #include "base/CZELCmd.h"
 
 #include <optional>
@@ -76,4 +77,5 @@ private:
     bool combineFigures(int mode);
 
     FloorAreaSettings m_settings;
+    std::optional<TagNumbering> m_numbering; // of the figures of one run
 };

@@ -10,9 +10,16 @@
 #include <host/DxfCodes.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// The number after the highest; 1 when there is none.
+CString numberAfter(std::optional<int> highest)
+{
+    return std::to_wstring(highest.value_or(0) + 1LL).c_str();
+}
 
 bool isOnVisibleLayer(AcDbObjectId id, const CVykLayer& layers)
 {
@@ -73,7 +80,7 @@ int symbolNumber(const CString& symbol)
 
 CString symbolAfter(const CString& symbol)
 {
-    return std::to_wstring(symbolNumber(symbol) + 1LL).c_str();
+    return numberAfter(symbolNumber(symbol));
 }
 
 bool compareTagsByNumber(const AreaTagRecord& a, const AreaTagRecord& b)
@@ -81,12 +88,34 @@ bool compareTagsByNumber(const AreaTagRecord& a, const AreaTagRecord& b)
     return symbolNumber(a.value) < symbolNumber(b.value);
 }
 
-CString nextFreeTagNumber(const CString& appName, AcDbDatabase* pDb)
+namespace {
+
+std::optional<int> highestTagNumber(const CString& appName, AcDbDatabase* pDb)
 {
-    std::vector<AreaTagRecord> tags;
+    std::optional<int> highest;
     for (const AcDbObjectId id : selectTaggedEntities(appName, pDb)) {
         if (AreaTagRecord tag{appName}; tryReadAreaTag(tag, id))
-            tags.push_back(tag);
+            highest = std::max(highest.value_or(symbolNumber(tag.value)), symbolNumber(tag.value));
     }
-    return symbolAfter(tags.empty() ? L"0" : std::max_element(tags.begin(), tags.end(), compareTagsByNumber)->value);
+    return highest;
+}
+
+} // namespace
+
+CString nextFreeTagNumber(const CString& appName, AcDbDatabase* pDb)
+{
+    return numberAfter(highestTagNumber(appName, pDb));
+}
+
+CString TagNumbering::next()
+{
+    if (!std::exchange(m_isRead, true))
+        m_highest = highestTagNumber(m_appName, nullptr);
+    return numberAfter(m_highest);
+}
+
+void TagNumbering::noteTagged(AcDbObjectId id, const CString& symbol)
+{
+    if (m_isRead && isOnVisibleLayer(id, CVykLayer()))
+        m_highest = std::max(m_highest.value_or(symbolNumber(symbol)), symbolNumber(symbol));
 }

@@ -4,6 +4,8 @@
 #include <host/ObjectId.h>
 #include <host/Strings.h>
 
+#include <optional>
+
 class AcDbDatabase;
 
 inline constexpr const wchar_t* kFloorAreaApp = L"VORN_AREA";
@@ -31,3 +33,20 @@ bool compareTagsByNumber(const AreaTagRecord& a, const AreaTagRecord& b);
 
 // One more than the highest number among selectTaggedEntities.
 CString nextFreeTagNumber(const CString& appName, AcDbDatabase* pDb = nullptr);
+
+// The numbers of nextFreeTagNumber in the working database, looked up there once and then kept up with the figures
+// that its owner tags: for one run of a command, in which nothing else changes the tags.
+class TagNumbering {
+public:
+    explicit TagNumbering(const CString& appName) : m_appName(appName) {}
+
+    CString next();
+    // The figure has just been given the symbol. It counts as nextFreeTagNumber would count it: while its layer is
+    // on and thawed.
+    void noteTagged(AcDbObjectId id, const CString& symbol);
+
+private:
+    CString m_appName;
+    bool m_isRead = false;
+    std::optional<int> m_highest;
+};

@@ -78,4 +78,13 @@ std::vector<std::uint32_t> BoxTree::touching(const PlanBox& box) const
     return numbers;
 }
 
+std::optional<PlanBox> BoxTree::bounds() const
+{
+    if (tree_->empty())
+        return std::nullopt;
+    const Box box = tree_->bounds();
+    return PlanBox{box.min_corner().get<0>(), box.min_corner().get<1>(), box.max_corner().get<0>(),
+                   box.max_corner().get<1>()};
+}
+
 } // namespace host

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -32,6 +33,8 @@ public:
     void insert(const Entry& entry);
     void remove(const Entry& entry);
     std::vector<std::uint32_t> touching(const PlanBox& box) const;
+    // The box round all of them; none when the tree is empty.
+    std::optional<PlanBox> bounds() const;
 
 private:
     struct Tree;

@@ -141,6 +141,17 @@ AcDbExtents SpatialIndex::boxOf(AcDbObjectId entity) const
     return {AcGePoint3d(box.left, box.bottom, 0), AcGePoint3d(box.right, box.top, 0)};
 }
 
+AcDbExtents SpatialIndex::bounds(AcDbObjectId space)
+{
+    const auto* block = peek<AcDbBlockTableRecord>(space);
+    if (!block)
+        return {};
+    const std::optional<PlanBox> box = state_->upToDate(*block).tree->bounds();
+    if (!box)
+        return {};
+    return {AcGePoint3d(box->left, box->bottom, 0), AcGePoint3d(box->right, box->top, 0)};
+}
+
 AcDbObjectId SpatialIndex::pick(AcDbObjectId space, const AcGePoint2d& point, double aperture)
 {
     // Distances that differ by less are equal, so that rounding never prefers the lower of two coincident entities.

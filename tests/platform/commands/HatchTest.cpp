@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <random>
 
 using namespace support;
 using testing::ElementsAre;
@@ -46,6 +47,25 @@ struct Hatches : HostTest {
         const auto hatches = entitiesOf(AcDbHatch::desc());
         EXPECT_THAT(hatches, SizeIs(1));
         return *host::peek<AcDbHatch>(hatches.back());
+    }
+
+    // A block that holds a square of 100 through a reference that doubles it: 200 x 200 from its insertion point.
+    static AcDbObjectId defineDoubledSquare()
+    {
+        const auto define = [](const wchar_t* name, std::unique_ptr<AcDbEntity> part) {
+            host::Parts parts;
+            parts.push_back(std::move(part));
+            AcDbObjectId block;
+            host::storeParts(*acdbHostApplicationServices()->workingDatabase(), block, name, std::move(parts));
+            return block;
+        };
+        auto square = std::make_unique<AcDbPolyline>();
+        for (const auto& corner : {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 100), AcGePoint2d(0, 100)})
+            square->addVertexAt(square->numVerts(), corner);
+        square->setClosed(true);
+        auto inner = std::make_unique<AcDbBlockReference>(AcGePoint3d(), define(L"SQUARE", std::move(square)));
+        inner->setScaleFactors({2, 2, 1});
+        return define(L"NEST", std::move(inner));
     }
 
     static std::vector<double> loopAreas(const AcDbHatch& hatch)
@@ -91,21 +111,7 @@ TEST_F(Hatches, ACircleThatTouchesTheOutlineSplitsItAsACrossingWould)
 
 TEST_F(Hatches, ClosedShapesInsideReferencesAreIslands)
 {
-    auto square = std::make_unique<AcDbPolyline>();
-    for (const auto& corner : {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 100), AcGePoint2d(0, 100)})
-        square->addVertexAt(square->numVerts(), corner);
-    square->setClosed(true);
-    const auto define = [](const wchar_t* name, std::unique_ptr<AcDbEntity> part) {
-        host::Parts parts;
-        parts.push_back(std::move(part));
-        AcDbObjectId block;
-        host::storeParts(*acdbHostApplicationServices()->workingDatabase(), block, name, std::move(parts));
-        return block;
-    };
-    // Twice as large through the inner reference: 200 x 200 from (100, 100).
-    auto inner = std::make_unique<AcDbBlockReference>(AcGePoint3d(), define(L"SQUARE", std::move(square)));
-    inner->setScaleFactors({2, 2, 1});
-    add(std::make_unique<AcDbBlockReference>(AcGePoint3d(100, 100, 0), define(L"NEST", std::move(inner))));
+    add(std::make_unique<AcDbBlockReference>(AcGePoint3d(100, 100, 0), defineDoubledSquare()));
 
     play("-BHATCH", "P", "TESTPAT", 1, 0, Point{800, 100}, enter);
     EXPECT_THAT(loopAreas(onlyHatch()),
@@ -113,6 +119,80 @@ TEST_F(Hatches, ClosedShapesInsideReferencesAreIslands)
     host::Opened<AcDbHatch>(entitiesOf(AcDbHatch::desc()).back(), AcDb::kForWrite)->erase();
     play("-BHATCH", "P", "TESTPAT", 1, 0, Point{200, 200}, enter);
     EXPECT_THAT(loopAreas(onlyHatch()), ElementsAre(40000));
+}
+
+// Rooms, turned and far out, each with a round island and a square one drawn through nested references, inside one
+// hall, among lines far away: a point in a room gives the room and its islands, one in the hall gives the hall with
+// every room and island inside it, one beyond everything gives nothing. The areas come from the figures.
+TEST_F(Hatches, APointGivesTheRoomAroundItAmongRoomsAndClutter)
+{
+    for (const unsigned seed : {1U, 2U, 3U}) {
+        newDrawing();
+        const AcDbObjectId nested = defineDoubledSquare();
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> side(1500, 4000), turn(0, 2 * std::numbers::pi);
+        const Point base = seed == 2 ? Point{3e6, -2e6} : Point{0, 0};
+        constexpr int kRooms = 6;
+        constexpr double kPitch = 6000;
+        struct Room {
+            Point inside;
+            double area;
+            double islands;
+        };
+        std::vector<Room> rooms;
+        std::vector<double> hall{std::round(kRooms * kPitch * kPitch)};
+        for (int i = 0; i < kRooms; ++i) {
+            const double w = side(random), h = side(random), angle = turn(random);
+            const Point centre{base.x + (i + 0.5) * kPitch, base.y};
+            const auto at = [&](double u, double v) {
+                return Point{centre.x + u * std::cos(angle) - v * std::sin(angle),
+                             centre.y + u * std::sin(angle) + v * std::cos(angle)};
+            };
+            const std::vector<Point> corners{at(-w / 2, -h / 2), at(w / 2, -h / 2), at(w / 2, h / 2),
+                                             at(-w / 2, h / 2)};
+            if (i % 2)
+                add(Polyline{corners, true});
+            else
+                for (const Line& wall : sidesOf(corners))
+                    add(wall);
+            add(Circle{at(-w / 4, 0), 300});
+            auto reference = std::make_unique<AcDbBlockReference>(AcGePoint3d(at(w / 4 - 100, -100)), nested);
+            reference->setRotation(angle);
+            add(std::move(reference));
+            const double island = std::round(300 * 300 * std::numbers::pi), squareIsland = 40000;
+            rooms.push_back({at(0, h / 2 - 100), w * h, island + squareIsland});
+            for (const double area : {std::round(w * h), island, squareIsland})
+                hall.push_back(area);
+        }
+        add(Polyline{Box{base.x, base.y - kPitch / 2, base.x + kRooms * kPitch, base.y + kPitch / 2}.corners(), true});
+        for (int i = 0; i < 2000; ++i) {
+            const double x = base.x - 1e6 - (i % 50) * 400.0, y = base.y - (i / 50) * 400.0;
+            add(Line{{x, y}, {x + 300, y + 50}});
+        }
+
+        for (const Room& room : rooms) {
+            play("-BHATCH", "P", "TESTPAT", 1, 0, room.inside, enter);
+            const std::vector<double> areas = loopAreas(onlyHatch());
+            ASSERT_THAT(areas, SizeIs(3)) << "seed " << seed;
+            EXPECT_NEAR(areas[0], room.area, 1) << "seed " << seed;
+            EXPECT_NEAR(areas[1] + areas[2], room.islands, 2) << "seed " << seed;
+            host::Opened<AcDbHatch>(entitiesOf(AcDbHatch::desc()).back(), AcDb::kForWrite)->erase();
+        }
+        play("-BHATCH", "P", "TESTPAT", 1, 0, Point{base.x + 10, base.y + 10}, enter);
+        EXPECT_THAT(loopAreas(onlyHatch()), testing::UnorderedElementsAreArray(hall)) << "seed " << seed;
+        host::Opened<AcDbHatch>(entitiesOf(AcDbHatch::desc()).back(), AcDb::kForWrite)->erase();
+        play("-BHATCH", "P", "TESTPAT", 1, 0, Point{base.x - 5e5, base.y + 3e5}, enter);
+        EXPECT_THAT(entitiesOf(AcDbHatch::desc()), IsEmpty()) << "seed " << seed;
+    }
+}
+
+TEST_F(Hatches, ARoomDrawnAtAHeightBoundsAsInPlan)
+{
+    const AcGePoint3d corners[] = {{3000, 0, 500}, {4000, 0, 500}, {4000, 800, 500}, {3000, 800, 500}};
+    for (int i = 0; i < 4; ++i)
+        add(std::make_unique<AcDbLine>(corners[i], corners[(i + 1) % 4]));
+    play("-BHATCH", "P", "TESTPAT", 1, 0, Point{3500, 400}, enter);
+    EXPECT_THAT(loopAreas(onlyHatch()), ElementsAre(800000));
 }
 
 TEST_F(Hatches, SelectedCurvesAreTheLoops)

@@ -140,6 +140,47 @@ TEST(Boundary, AColumnTouchingAnySideOfARoomSplitsItWherever)
     }
 }
 
+// Walls that run on past the corners, a round island, and a large circle that passes the room: traced within a box
+// round the room, however tight, it is the room less the island; within a box that cuts the room, nothing.
+TEST(Boundary, WithinABoxIsWhatTheWholeCurvesGiveWhereTheOutlineLiesInside)
+{
+    std::mt19937 random(20261230);
+    std::uniform_real_distribution<double> size(500, 20000), share(0.1, 0.9), overshoot(0, 3000), margin(1, 500);
+    for (int round = 0; round < 12; ++round) {
+        const double width = size(random), depth = size(random);
+        const double radius = std::min(width, depth) * share(random) / 4;
+        const Point centre{width * 0.75, depth / 2};
+        const Point inside{width * 0.2, depth * share(random)};
+        const double past = overshoot(random), room = margin(random);
+        const std::vector<Chain> local{line({-past, 0}, {width + past, 0}),
+                                       line({width, -past}, {width, depth + past}),
+                                       line({width + past, depth}, {-past, depth}),
+                                       line({0, depth + past}, {0, -past}),
+                                       circle(centre, radius),
+                                       circle({-room - 2 * width, depth / 2}, 2 * width + room / 2)};
+        SCOPED_TRACE(testing::PrintToString(std::vector{Point{width, depth}, inside, Point{past, room}}));
+        inEveryFrame([&](const Frame& frame) {
+            std::vector<Chain> curves;
+            for (const Chain& curve : local)
+                curves.push_back(placed(frame, curve));
+            const AcGePoint3d point = placed(frame, line(inside, inside)).start();
+            // A box in the drawing's axes round the room turned into them.
+            AcDbExtents around;
+            for (const Point corner : {Point{0, 0}, Point{width, 0}, Point{width, depth}, Point{0, depth}})
+                around.addPoint(placed(frame, line(corner, corner)).start());
+            const AcGeVector3d grown(room, room, 0);
+            const auto boundary =
+                host::traceBoundary(curves, point, {around.minPoint() - grown, around.maxPoint() + grown});
+            ASSERT_TRUE(boundary);
+            EXPECT_NEAR(boundary->outer.areaVector().z, width * depth, 1e-6 * width * depth);
+            EXPECT_THAT(islandAreas(*boundary),
+                        testing::Pointwise(testing::DoubleNear(1e-6 * width * depth), {kPi * radius * radius}));
+            const AcGeVector3d cut(width / 10, depth / 10, 0);
+            EXPECT_FALSE(host::traceBoundary(curves, point, {around.minPoint() + cut, around.maxPoint() - cut}));
+        });
+    }
+}
+
 TEST(Boundary, IsFoundAmongCurvesFarBeyondAnyPlan)
 {
     // Points further out than about 1e14 share the outermost cells of the index.

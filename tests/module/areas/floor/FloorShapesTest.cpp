@@ -149,4 +149,56 @@ TEST_F(FloorShapes, WithoutSymbolsNothingIsAskedAndTheNextNumberIsTheTag)
     EXPECT_THAT(textContents(kFigureLayer), ElementsAre("1.00", "1.00"));
 }
 
+// Each figure of a run is offered the number after the highest among the tags that stand on layers that are on and
+// thawed, those of the figures just drawn included: a typed number counts, a typed name does not, and figures on a
+// layer that is off count for nothing.
+TEST_F(FloorShapes, EachFigureOfARunIsOfferedTheNumberAfterTheHighestShown)
+{
+    struct Row {
+        const char* name;
+        std::vector<const char*> earlier; // tags of a run before, on the figure layer
+        std::vector<const char*> typed;   // an empty answer takes the number offered
+        LayerState figures;
+        std::vector<std::wstring> tags; // of the run's figures
+    };
+    const Row rows[] = {
+        {"a fresh drawing", {}, {"", "", ""}, LayerState::Normal, {L"1", L"2", L"3"}},
+        {"after an earlier run", {"7", "A"}, {"", ""}, LayerState::Normal, {L"8", L"9"}},
+        {"a typed number and a typed name",
+         {},
+         {"", "20", "", "B-2", ""},
+         LayerState::Normal,
+         {L"1", L"20", L"21", L"B-2", L"22"}},
+        {"below zero", {}, {"-5", ""}, LayerState::Normal, {L"-5", L"-4"}},
+        {"on a layer that is off", {"7"}, {"", ""}, LayerState::Off, {L"1", L"1"}},
+    };
+    const auto rectangles = [](std::size_t count, const std::vector<const char*>& typed, double y) {
+        Steps steps{"VORNDEFYUKAREC"};
+        for (std::size_t i = 0; i < count; ++i) {
+            const double x = static_cast<double>(i) * 5000;
+            steps = {steps, Point{x, y}, Point{x + 3640, y}, Point{x + 3640, y + 2730}};
+            steps = {steps, typed[i][0] ? Steps{typed[i]} : Steps{enter}};
+        }
+        return Steps{steps, enter};
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        newDrawing();
+        setUpDrawing(100);
+        addLayer(kFigureLayer);
+        addLayer(kSymbolLayer);
+        play(rectangles(row.earlier.size(), row.earlier, -10000));
+        const std::size_t before = entities().size();
+        addLayer(kFigureLayer, row.figures);
+        play(rectangles(row.typed.size(), row.typed, 0));
+        std::vector<std::wstring> tags;
+        const std::vector<AcDbObjectId> all = entities();
+        for (std::size_t i = before; i < all.size(); ++i) {
+            if (AreaTagRecord tag{kFloorAreaApp}; tryReadAreaTag(tag, all[i]))
+                tags.push_back(tag.value.str());
+        }
+        EXPECT_EQ(tags, row.tags);
+    }
+}
+
 } // namespace
