@@ -20,6 +20,7 @@
 #include "window/Grid.h"
 #include "window/Painter.h"
 
+#include "resources/setup/resource.h"
 #include "resources/tategu/resource.h"
 
 #include <host/Dialogs.h>
@@ -892,6 +893,30 @@ TEST_F(Window, SaveAsStartsWithTheDrawingsNameInItsFolder)
         person.play(host);
     }
     qputenv("HOME", home);
+}
+
+// The set-up's lists show the A sizes and the common scales whole, so that A3 at 1/100 is chosen without a scroll.
+TEST_F(Window, TheSetUpListsShowTheCommonChoicesAtOnce)
+{
+    person.then(prompt(Kind::Command), [this] { type(QStringLiteral("VORNNEWDWG")); })
+        .then(dialog(),
+              [this] {
+                  for (const auto& [id, wanted] :
+                       {std::pair{IDC_DRAWSET_PAPERS, std::vector<QString>{"A0", "A1", "A2", "A3", "A4"}},
+                        {IDC_DRAWSET_SCALES, {"1/100", "1/200"}}}) {
+                      const auto* const list = qobject_cast<const QListWidget*>(window.topmostDialog()->widgetOf(id));
+                      ASSERT_NE(list, nullptr);
+                      for (const QString& text : wanted) {
+                          const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+                          ASSERT_THAT(items, SizeIs(1)) << text.toStdString();
+                          EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(items.first())))
+                              << text.toStdString();
+                      }
+                  }
+                  window.topmostDialog()->reject();
+              })
+        .then(atTheCommandPrompt(), [this] { window.close(); });
+    person.play(host);
 }
 
 // Whether a label's text fits it, wrapped as the label wraps it.
