@@ -47,9 +47,23 @@ void dlgChildTategu::loadSettings()
 
 void dlgChildTategu::onKindClicked(UINT id)
 {
+    m_namesOfKinds[static_cast<std::size_t>(m_settings.kind)] = m_settings.name;
     m_settings.kind = kindOfButton(id, kKindButtons);
     showKind();
-    fillRegistered();
+    showRegisteredOfKind();
+}
+
+// A name and width left from another kind would be placed under the wrong name, so a new kind shows the fitting it
+// showed last, or its first registered one; a kind with none registered keeps the values as they are.
+void dlgChildTategu::showRegisteredOfKind()
+{
+    fillRegistered(m_namesOfKinds[static_cast<std::size_t>(m_settings.kind)]);
+    CListBox& list = listBox(IDC_CHILDTATEGU_REGISTERED);
+    if (list.GetCount() == 0)
+        return;
+    if (list.GetCurSel() < 0)
+        list.SetCurSel(0);
+    onRegisteredSelected();
 }
 
 // The kind's button stays held down; only an unequal double door has a parent leaf.

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "common/dialogs/SettingsDialog.h"
+#include "fittings/tategu/FittingList.h"
 #include "fittings/tategu/FittingSettings.h"
+
+#include <array>
 
 class dlgChildTategu : public SettingsPage {
 public:
@@ -24,10 +27,13 @@ private:
     void showValues();
     void showPictures();
     void fillRegistered(const CString& selected = {});
+    void showRegisteredOfKind();
 
     bool readWidths();
 
     FittingPageSettings m_settings;
+    // The name that each kind last showed while the dialog is open, so that coming back to a kind shows it again.
+    std::array<CString, kFittingKindCount> m_namesOfKinds;
 };
 
 class dlgChildTateguSet : public SettingsPage {

@@ -77,6 +77,36 @@ TEST_F(FittingDialog, AnEntryOfTheListFillsThePageInEitherForm)
     EXPECT_FALSE(control(IDC_CHILDTATEGU_SINGLE).pressed);
 }
 
+// A kind shows a fitting of its own at once: the one it showed last while the dialog is open, else its first; a kind
+// with none registered keeps what the page shows.
+TEST_F(FittingDialog, AKindShowsOneOfItsOwnFittingsAtOnce)
+{
+    writeList("[KATABIRAKI]\n"
+              "Door800=800,0,0,0,0,1\n"
+              "Door900=900,0,0,0,0,1\n"
+              "[HIKICHIGAI]\n"
+              "Slide1650=1650,0,0,0,0,1\n"
+              "Slide1800=1800,0,0,0,0,1\n");
+    play("VORNADDTATEGU", tab(0), click(IDC_CHILDTATEGU_SINGLE), select(IDC_CHILDTATEGU_REGISTERED, "Door900"),
+         click(IDC_CHILDTATEGU_SLIDING));
+    EXPECT_THAT(shown(), ElementsAre("Slide1650", "1650", "0", "0"));
+    EXPECT_THAT(control(IDC_CHILDTATEGU_REGISTERED).selectedItems, ElementsAre("Slide1650"));
+
+    play("VORNADDTATEGU", tab(0), click(IDC_CHILDTATEGU_SINGLE), select(IDC_CHILDTATEGU_REGISTERED, "Door900"),
+         click(IDC_CHILDTATEGU_SLIDING), select(IDC_CHILDTATEGU_REGISTERED, "Slide1800"),
+         click(IDC_CHILDTATEGU_SINGLE));
+    EXPECT_THAT(shown(), ElementsAre("Door900", "900", "0", "0"));
+    play("VORNADDTATEGU", tab(0), click(IDC_CHILDTATEGU_SINGLE), select(IDC_CHILDTATEGU_REGISTERED, "Door900"),
+         click(IDC_CHILDTATEGU_SLIDING), select(IDC_CHILDTATEGU_REGISTERED, "Slide1800"), click(IDC_CHILDTATEGU_SINGLE),
+         click(IDC_CHILDTATEGU_SLIDING));
+    EXPECT_THAT(shown(), ElementsAre("Slide1800", "1800", "0", "0"));
+
+    play("VORNADDTATEGU", tab(0), click(IDC_CHILDTATEGU_SINGLE), select(IDC_CHILDTATEGU_REGISTERED, "Door900"),
+         click(IDC_CHILDTATEGU_FIXED));
+    EXPECT_THAT(control(IDC_CHILDTATEGU_REGISTERED).items, IsEmpty());
+    EXPECT_THAT(shown(), ElementsAre("Door900", "900", "0", "0"));
+}
+
 TEST_F(FittingDialog, RegisteringWritesTheEntryAndAsksBeforeReplacingOneOfTheSameName)
 {
     writeList("[KATABIRAKI]\nDoor=800.000000,0.000000,0,0,0.000000,1\n");
@@ -144,10 +174,14 @@ TEST_F(FittingDialog, OkChecksTheWidthsAndTheOffsetAndSavesThePage)
         const char* savedParent;
         const char* savedOffset;
     };
+    // A kind shows its own first fitting, so the width comes after the kind.
+    const Steps width900{set(IDC_CHILDTATEGU_WIDTH, 900)};
     const Case cases[] = {
-        {{click(IDC_CHILDTATEGU_UNEQUAL), set(IDC_CHILDTATEGU_PARENT_WIDTH, 899.9995)}, "親扉幅の入力値が不正です。"},
-        {{click(IDC_CHILDTATEGU_UNEQUAL), set(IDC_CHILDTATEGU_PARENT_WIDTH, 899.998)}, nullptr, "899.998000"},
-        {{click(IDC_CHILDTATEGU_UNEQUAL), set(IDC_CHILDTATEGU_PARENT_WIDTH, 500), click(IDC_CHILDTATEGU_SINGLE)},
+        {{click(IDC_CHILDTATEGU_UNEQUAL), width900, set(IDC_CHILDTATEGU_PARENT_WIDTH, 899.9995)},
+         "親扉幅の入力値が不正です。"},
+        {{click(IDC_CHILDTATEGU_UNEQUAL), width900, set(IDC_CHILDTATEGU_PARENT_WIDTH, 899.998)}, nullptr, "899.998000"},
+        {{click(IDC_CHILDTATEGU_UNEQUAL), set(IDC_CHILDTATEGU_PARENT_WIDTH, 500), click(IDC_CHILDTATEGU_SINGLE),
+          width900},
          nullptr,
          "0.000000"},
         {{withOffset(0), set(IDC_CHILDTATEGU_OFFSET, "abc"), check(IDC_CHILDTATEGU_USE_OFFSET, false)},
