@@ -14,6 +14,7 @@ namespace {
 enum EdgeType { kLineEdge = 1, kArcEdge = 2, kEllipseEdge = 3, kSplineEdge = 4 };
 
 constexpr int kEdgeTypeCode = 72;
+constexpr int kEdgeCountCode = 93;
 constexpr int kSourceCountCode = 97;
 
 AcGePoint3d pointIn(GroupList edge, int code)
@@ -148,18 +149,31 @@ void writeArc(Filer& filer, const Segment& arc)
 }
 
 template <class Filer>
+void writeLineEdge(Filer& filer, const AcGePoint2d& start, const AcGePoint2d& end)
+{
+    filer.put(kEdgeTypeCode, kLineEdge);
+    filer.put(10, start);
+    filer.put(11, end);
+}
+
+template <class Filer>
 void writeEdges(Filer& filer, const Chain& outline)
 {
-    filer.put(93, outline.count());
+    filer.put(kEdgeCountCode, outline.count());
     for (const Segment& segment : outline.segments) {
-        if (segment.isLine()) {
-            filer.put(kEdgeTypeCode, kLineEdge);
-            filer.put(10, segment.start().convert2d());
-            filer.put(11, segment.end().convert2d());
-        } else {
+        if (segment.isLine())
+            writeLineEdge(filer, segment.start().convert2d(), segment.end().convert2d());
+        else
             writeArc(filer, segment);
-        }
     }
+}
+
+// What writeEdges() writes for the chain that the lines make, without making it.
+void writeEdges(GroupFiler& filer, const std::vector<HatchLoop::Line>& lines)
+{
+    filer.put(kEdgeCountCode, lines.size());
+    for (const auto& [start, end] : lines)
+        writeLineEdge(filer, start, end);
 }
 
 /// Takes what writeEdges() puts, and tells whether it is, group by group and bit by bit, what a file held.
@@ -274,8 +288,10 @@ HatchLoop HatchLoop::read(int flags, GroupList groups)
 void HatchLoop::write(GroupFiler& filer) const
 {
     filer.put(kFlagsCode, edgesAsRead.empty() ? flags & ~kPolyline : flags);
-    if (edgesAsRead.empty())
-        writeEdges(filer, outline());
+    if (edgesAsRead.empty() && lines.empty())
+        writeEdges(filer, chain);
+    else if (edgesAsRead.empty())
+        writeEdges(filer, lines);
     for (const Group& group : edgesAsRead)
         std::visit([&](const auto& value) { filer.put(group.code, value); }, group.value);
 
