@@ -254,6 +254,32 @@ std::optional<std::vector<HatchLoop::Line>> linesOf(const Chain& chain)
     return lines;
 }
 
+/// The lines of a loop whose edges are all straight, each starting where the one before ends and the last ending where
+/// the first starts, in just the groups that writeEdges() gives for them: what reading it through a chain would give,
+/// without the chain. Nothing for any other loop.
+std::optional<std::vector<HatchLoop::Line>> plainLines(GroupList groups)
+{
+    constexpr std::size_t kGroupsAnEdge = 3;
+    const std::size_t edges = groups.empty() ? 0 : (groups.size() - 1) / kGroupsAnEdge;
+    if (edges == 0 || groups.size() != 1 + edges * kGroupsAnEdge || groups.front().code != kEdgeCountCode ||
+        groups.front().value != Group::Value(static_cast<std::int64_t>(edges)))
+        return std::nullopt;
+    std::vector<HatchLoop::Line> lines;
+    lines.reserve(edges);
+    for (std::size_t at = 1; at < groups.size(); at += kGroupsAnEdge) {
+        const AcGePoint2d* start = std::get_if<AcGePoint2d>(&groups[at + 1].value);
+        const AcGePoint2d* end = std::get_if<AcGePoint2d>(&groups[at + 2].value);
+        if (groups[at].code != kEdgeTypeCode || groups[at].value != Group::Value(std::int64_t{kLineEdge}) ||
+            groups[at + 1].code != 10 || !start || groups[at + 2].code != 11 || !end ||
+            (!lines.empty() && !coincide(AcGePoint3d(lines.back()[1]), AcGePoint3d(*start))))
+            return std::nullopt;
+        lines.push_back({*start, *end});
+    }
+    if (!coincide(AcGePoint3d(lines.back()[1]), AcGePoint3d(lines.front()[0])))
+        return std::nullopt;
+    return lines;
+}
+
 } // namespace
 
 Chain HatchLoop::outline() const
@@ -275,6 +301,10 @@ HatchLoop HatchLoop::read(int flags, GroupList groups)
     std::ranges::reverse(loop.sources);
     if (!groups.empty() && groups.back().code == kSourceCountCode)
         groups = groups.first(groups.size() - 1);
+    if (std::optional<std::vector<Line>> lines = (flags & kPolyline) != 0 ? std::nullopt : plainLines(groups)) {
+        loop.lines = std::move(*lines);
+        return loop;
+    }
     loop.chain = {(flags & kPolyline) != 0 ? readPolyline(groups) : readEdges(groups), true};
     if (!writesBack(flags, loop.chain, groups))
         loop.edgesAsRead.assign(groups.begin(), groups.end());
