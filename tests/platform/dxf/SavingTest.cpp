@@ -139,6 +139,10 @@ TEST_F(Saving, HatchLoopsKeepTheirGroups)
     };
     for (const std::string& loop : loops)
         EXPECT_THAT(savedLoop("1", loop), HasSubstr("|92|1|" + loop + "|97|0|"));
+    // A group that the hatch reads before its loops may stand among the groups of a loop, which is read without it.
+    const std::string split = "93|3|72|1|10|0.0|20|0.0|11|4.0|21|0.0|71|0|72|1|10|4.0|20|0.0|11|4.0|21|3.0|"
+                              "72|1|10|4.0|20|3.0|11|0.0|21|0.0";
+    EXPECT_THAT(savedLoop("1", split), HasSubstr("|92|1|93|3|" + triangle + "|97|0|"));
     const std::string polyline = "72|0|73|1|93|3|10|0.0|20|0.0|10|4.0|20|0.0|10|4.0|20|3.0";
     EXPECT_THAT(savedLoop("3", polyline), HasSubstr("|92|3|" + polyline + "|97|0|"));
 
