@@ -4,6 +4,8 @@
 #include "database/curves/Segments.h"
 #include "geometry/Angles.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -63,8 +65,10 @@ void writePattern(GroupFiler& filer, const HatchPattern& pattern)
 
 HatchPattern readPattern(GroupFiler& filer)
 {
+    const std::vector<const Group*> groups = filer.takeAll({78, 53, 43, 44, 45, 46, 79, 49});
     HatchPattern pattern;
-    for (const Group* group : filer.takeAll({78, 53, 43, 44, 45, 46, 79, 49})) {
+    pattern.reserve(static_cast<std::size_t>(std::ranges::count(groups, 53, &Group::code)));
+    for (const Group* group : groups) {
         if (group->code == 53)
             pattern.push_back({.angle = toRadians(group->real())});
         if (pattern.empty())
