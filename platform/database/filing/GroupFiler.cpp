@@ -44,6 +44,7 @@ void GroupFiler::optionalAngle(int code, double& radians)
 std::vector<const Group*> GroupFiler::takeAll(std::initializer_list<int> codes)
 {
     std::vector<const Group*> groups;
+    groups.reserve(record().size()); // once, where growing would allocate again and again
     rewind();
     while (const Group* group = peek()) {
         if (isAmong(group->code, codes))

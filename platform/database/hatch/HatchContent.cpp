@@ -4,6 +4,8 @@
 #include "database/curves/Segments.h"
 #include "geometry/Angles.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -25,11 +27,23 @@ void describeLoops(GroupFiler& filer, std::vector<HatchLoop>& loops)
         return !group || group->code == HatchLoop::kFlagsCode || group->code == kIslandsCode ||
                group->code == kPatternSourceCode || group->code == kSeedCountCode;
     };
-    Groups groups; // one storage for the groups of every loop
+    // A loop's groups stand side by side in the record, unless another reading took some from among them: those of
+    // such a loop are gathered in one storage for every loop.
+    Groups gathered;
     while (const Group* flags = filer.next(HatchLoop::kFlagsCode)) {
-        groups.clear();
-        while (!endsLoop(filer.peek()))
-            groups.push_back(*filer.next());
+        const Group* first = nullptr;
+        std::size_t count = 0;
+        gathered.clear();
+        for (; !endsLoop(filer.peek()); ++count) {
+            const Group* group = filer.next();
+            if (count == 0)
+                first = group;
+            else if (gathered.empty() && group != first + count)
+                gathered.assign(first, first + count);
+            if (!gathered.empty())
+                gathered.push_back(*group);
+        }
+        const GroupList groups = gathered.empty() ? GroupList(first, count) : GroupList(gathered);
         loops.push_back(HatchLoop::read(static_cast<int>(flags->integer()), groups));
     }
 }
@@ -51,8 +65,10 @@ void writePattern(GroupFiler& filer, const HatchPattern& pattern)
 
 HatchPattern readPattern(GroupFiler& filer)
 {
+    const std::vector<const Group*> groups = filer.takeAll({78, 53, 43, 44, 45, 46, 79, 49});
     HatchPattern pattern;
-    for (const Group* group : filer.takeAll({78, 53, 43, 44, 45, 46, 79, 49})) {
+    pattern.reserve(static_cast<std::size_t>(std::ranges::count(groups, 53, &Group::code)));
+    for (const Group* group : groups) {
         if (group->code == 53)
             pattern.push_back({.angle = toRadians(group->real())});
         if (pattern.empty())

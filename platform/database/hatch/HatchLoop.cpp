@@ -14,6 +14,7 @@ namespace {
 enum EdgeType { kLineEdge = 1, kArcEdge = 2, kEllipseEdge = 3, kSplineEdge = 4 };
 
 constexpr int kEdgeTypeCode = 72;
+constexpr int kEdgeCountCode = 93;
 constexpr int kSourceCountCode = 97;
 
 AcGePoint3d pointIn(GroupList edge, int code)
@@ -148,18 +149,31 @@ void writeArc(Filer& filer, const Segment& arc)
 }
 
 template <class Filer>
+void writeLineEdge(Filer& filer, const AcGePoint2d& start, const AcGePoint2d& end)
+{
+    filer.put(kEdgeTypeCode, kLineEdge);
+    filer.put(10, start);
+    filer.put(11, end);
+}
+
+template <class Filer>
 void writeEdges(Filer& filer, const Chain& outline)
 {
-    filer.put(93, outline.count());
+    filer.put(kEdgeCountCode, outline.count());
     for (const Segment& segment : outline.segments) {
-        if (segment.isLine()) {
-            filer.put(kEdgeTypeCode, kLineEdge);
-            filer.put(10, segment.start().convert2d());
-            filer.put(11, segment.end().convert2d());
-        } else {
+        if (segment.isLine())
+            writeLineEdge(filer, segment.start().convert2d(), segment.end().convert2d());
+        else
             writeArc(filer, segment);
-        }
     }
+}
+
+// What writeEdges() writes for the chain that the lines make, without making it.
+void writeEdges(GroupFiler& filer, const std::vector<HatchLoop::Line>& lines)
+{
+    filer.put(kEdgeCountCode, lines.size());
+    for (const auto& [start, end] : lines)
+        writeLineEdge(filer, start, end);
 }
 
 /// Takes what writeEdges() puts, and tells whether it is, group by group and bit by bit, what a file held.
@@ -240,6 +254,32 @@ std::optional<std::vector<HatchLoop::Line>> linesOf(const Chain& chain)
     return lines;
 }
 
+/// The lines of a loop whose edges are all straight, each starting where the one before ends and the last ending where
+/// the first starts, in just the groups that writeEdges() gives for them: what reading it through a chain would give,
+/// without the chain. Nothing for any other loop.
+std::optional<std::vector<HatchLoop::Line>> plainLines(GroupList groups)
+{
+    constexpr std::size_t kGroupsAnEdge = 3;
+    const std::size_t edges = groups.empty() ? 0 : (groups.size() - 1) / kGroupsAnEdge;
+    if (edges == 0 || groups.size() != 1 + edges * kGroupsAnEdge || groups.front().code != kEdgeCountCode ||
+        groups.front().value != Group::Value(static_cast<std::int64_t>(edges)))
+        return std::nullopt;
+    std::vector<HatchLoop::Line> lines;
+    lines.reserve(edges);
+    for (std::size_t at = 1; at < groups.size(); at += kGroupsAnEdge) {
+        const AcGePoint2d* start = std::get_if<AcGePoint2d>(&groups[at + 1].value);
+        const AcGePoint2d* end = std::get_if<AcGePoint2d>(&groups[at + 2].value);
+        if (groups[at].code != kEdgeTypeCode || groups[at].value != Group::Value(std::int64_t{kLineEdge}) ||
+            groups[at + 1].code != 10 || !start || groups[at + 2].code != 11 || !end ||
+            (!lines.empty() && !coincide(AcGePoint3d(lines.back()[1]), AcGePoint3d(*start))))
+            return std::nullopt;
+        lines.push_back({*start, *end});
+    }
+    if (!coincide(AcGePoint3d(lines.back()[1]), AcGePoint3d(lines.front()[0])))
+        return std::nullopt;
+    return lines;
+}
+
 } // namespace
 
 Chain HatchLoop::outline() const
@@ -261,6 +301,10 @@ HatchLoop HatchLoop::read(int flags, GroupList groups)
     std::ranges::reverse(loop.sources);
     if (!groups.empty() && groups.back().code == kSourceCountCode)
         groups = groups.first(groups.size() - 1);
+    if (std::optional<std::vector<Line>> lines = (flags & kPolyline) != 0 ? std::nullopt : plainLines(groups)) {
+        loop.lines = std::move(*lines);
+        return loop;
+    }
     loop.chain = {(flags & kPolyline) != 0 ? readPolyline(groups) : readEdges(groups), true};
     if (!writesBack(flags, loop.chain, groups))
         loop.edgesAsRead.assign(groups.begin(), groups.end());
@@ -274,8 +318,10 @@ HatchLoop HatchLoop::read(int flags, GroupList groups)
 void HatchLoop::write(GroupFiler& filer) const
 {
     filer.put(kFlagsCode, edgesAsRead.empty() ? flags & ~kPolyline : flags);
-    if (edgesAsRead.empty())
-        writeEdges(filer, outline());
+    if (edgesAsRead.empty() && lines.empty())
+        writeEdges(filer, chain);
+    else if (edgesAsRead.empty())
+        writeEdges(filer, lines);
     for (const Group& group : edgesAsRead)
         std::visit([&](const auto& value) { filer.put(group.code, value); }, group.value);
 

@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -137,6 +139,10 @@ TEST_F(Saving, HatchLoopsKeepTheirGroups)
     };
     for (const std::string& loop : loops)
         EXPECT_THAT(savedLoop("1", loop), HasSubstr("|92|1|" + loop + "|97|0|"));
+    // A group that the hatch reads before its loops may stand among the groups of a loop, which is read without it.
+    const std::string split = "93|3|72|1|10|0.0|20|0.0|11|4.0|21|0.0|71|0|72|1|10|4.0|20|0.0|11|4.0|21|3.0|"
+                              "72|1|10|4.0|20|3.0|11|0.0|21|0.0";
+    EXPECT_THAT(savedLoop("1", split), HasSubstr("|92|1|93|3|" + triangle + "|97|0|"));
     const std::string polyline = "72|0|73|1|93|3|10|0.0|20|0.0|10|4.0|20|0.0|10|4.0|20|3.0";
     EXPECT_THAT(savedLoop("3", polyline), HasSubstr("|92|3|" + polyline + "|97|0|"));
 
@@ -161,6 +167,64 @@ TEST_F(Saving, HatchLoopsKeepTheirGroups)
             loop += "|72|1|10|" + text(from.x) + "|20|" + text(from.y) + "|11|" + text(to.x) + "|21|" + text(to.y);
         }
         EXPECT_THAT(savedLoop("1", loop), HasSubstr("|92|1|" + loop + "|97|0|"));
+    }
+}
+
+// Whether its edges meet exactly, within rounding, or not at all, a loop of straight edges is the outline they make:
+// a gap, or an end that does not come back to the start, is closed by a straight line, and an edge that runs the
+// other way is turned round. Saved and read again, it is the same to the bit.
+TEST_F(Saving, LoopsOfStraightEdgesAreTheOutlineTheirEdgesMake)
+{
+    struct Case {
+        std::vector<std::array<AcGePoint2d, 2>> edges;
+        std::vector<AcGePoint2d> corners; // where each segment of the outline starts, in its order
+    };
+    constexpr double kRounding = 1e-12;
+    const Case cases[] = {
+        {{{{{0, 0}, {4, 0}}}, {{{4, 0}, {4, 3}}}, {{{4, 3}, {0, 0}}}}, {{0, 0}, {4, 0}, {4, 3}}},
+        {{{{{0, 0}, {4, 0}}}, {{{4 + kRounding, 0}, {4, 3}}}, {{{4, 3}, {0, -kRounding}}}},
+         {{0, 0}, {4 + kRounding, 0}, {4, 3}}},
+        {{{{{0, 0}, {4, 0}}}, {{{4, 1}, {4, 3}}}, {{{4, 3}, {0, 0}}}}, {{0, 0}, {4, 0}, {4, 1}, {4, 3}}},
+        {{{{{0, 0}, {4, 0}}}, {{{4, 3}, {4, 0}}}, {{{4, 3}, {0, 0}}}}, {{0, 0}, {4, 0}, {4, 3}}},
+        {{{{{0, 0}, {4, 0}}}, {{{4, 0}, {4, 3}}}}, {{0, 0}, {4, 0}, {4, 3}}},
+        {{{{{1e9, 1e9}, {1e9 + 4, 1e9}}}, {{{1e9 + 4, 1e9}, {1e9, 1e9}}}}, {{1e9, 1e9}, {1e9 + 4, 1e9}}},
+    };
+    const auto text = [](double value) {
+        char digits[32];
+        return std::string(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+    };
+    for (const Case& test : cases) {
+        std::string loop = "93|" + std::to_string(test.edges.size());
+        for (const auto& [from, to] : test.edges)
+            loop += "|72|1|10|" + text(from.x) + "|20|" + text(from.y) + "|11|" + text(to.x) + "|21|" + text(to.y);
+        const auto drawing = drawingOf(section("ENTITIES", "0|HATCH|5|30|10|0.0|20|0.0|30|0.0|2|SOLID|70|1|91|1|92|1|" +
+                                                               loop + "|97|0|75|0|76|1|98|0"));
+        const std::vector<host::Chain> loops = host::peek<AcDbHatch>(entitiesOf(*drawing).at(0))->loops();
+        ASSERT_EQ(loops.size(), 1u) << loop;
+        const host::Chain& outline = loops.front();
+        ASSERT_EQ(outline.segments.size(), test.corners.size()) << loop;
+        for (std::size_t corner = 0; corner < test.corners.size(); ++corner) {
+            const AcGePoint3d next(test.corners[(corner + 1) % test.corners.size()]);
+            const host::Segment& segment = outline.segments[corner];
+            const auto& [x, y] = test.corners[corner];
+            EXPECT_TRUE(segment.start().x == x && segment.start().y == y && segment.start().z == 0)
+                << loop << " at " << corner;
+            EXPECT_TRUE(segment.isLine() && segment.end() == next) << loop << " at " << corner;
+        }
+        const std::string saved = bytesOf(*drawing);
+        AcDbDatabase again(false);
+        ASSERT_EQ(faultIn(saved, again), "");
+        EXPECT_EQ(bytesOf(again), saved) << loop;
+        const std::vector<host::Chain> loopsAgain = host::peek<AcDbHatch>(entitiesOf(again).at(0))->loops();
+        ASSERT_EQ(loopsAgain.size(), 1u);
+        ASSERT_EQ(loopsAgain.front().segments.size(), outline.segments.size());
+        for (std::size_t corner = 0; corner < outline.segments.size(); ++corner) {
+            const AcGePoint3d& one = loopsAgain.front().segments[corner].start();
+            const AcGePoint3d& other = outline.segments[corner].start();
+            EXPECT_TRUE(std::bit_cast<std::uint64_t>(one.x) == std::bit_cast<std::uint64_t>(other.x) &&
+                        std::bit_cast<std::uint64_t>(one.y) == std::bit_cast<std::uint64_t>(other.y))
+                << loop << " at " << corner;
+        }
     }
 }
 
