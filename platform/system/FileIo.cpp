@@ -184,8 +184,10 @@ std::error_code FileReplacement::begin()
     }
     if (!S_ISREG(status.st_mode)) // a pipe or a device is written to, never renamed over
         return m_file.open(m_target, O_WRONLY);
-    if (!(status.st_mode & S_IWUSR) || access(m_target.c_str(), W_OK) != 0)
+    if (!(status.st_mode & S_IWUSR))
         return make_error_code(std::errc::permission_denied);
+    if (access(m_target.c_str(), W_OK) != 0) // a read-only file system, or no right to the file
+        return lastSystemError();
 
     std::error_code error;
     m_target = fs::canonical(m_target, error);

@@ -7,6 +7,7 @@
 #include "system/Text.h"
 
 #include <filesystem>
+#include <new>
 #include <utility>
 
 namespace script {
@@ -104,13 +105,23 @@ void Player::start(Input input)
     m_lineNumber = 0;
     m_unanswered = 0;
     m_failure.reset();
+    m_fault = Fault::Misfit;
 }
 
-void Player::fail(std::wstring_view reason)
+void Player::fail(std::wstring_view reason, Fault fault)
 {
-    if (!m_failure)
+    if (!m_failure) {
         m_failure = m_input.name + L":" + std::to_wstring(m_lineNumber) + L": " + std::wstring(reason);
+        m_fault = fault;
+    }
     m_inputEnded = true;
+}
+
+// A person has seen the message, and goes on as they choose.
+void Player::fileFailed(std::wstring_view reason)
+{
+    if (!m_input.isPerson)
+        fail(reason, Fault::File);
 }
 
 void Player::reject(std::wstring_view reason)
@@ -238,7 +249,13 @@ bool Player::playSteps(std::wstring_view cue, const std::function<bool(const Ste
 
 std::optional<Step> Player::nextStep()
 {
-    std::optional<std::wstring> line = m_inputEnded ? std::nullopt : m_input.nextLine();
+    std::optional<std::wstring> line;
+    try {
+        line = m_inputEnded ? std::nullopt : m_input.nextLine();
+    } catch (const std::bad_alloc&) { // a line without end, read from a pipe
+        ++m_lineNumber;
+        fail(std::wstring(L"読み込めません: ") + host::kOutOfMemory, Fault::File);
+    }
     if (!line) {
         m_inputEnded = true;
         return std::nullopt;
