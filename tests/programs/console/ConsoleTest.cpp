@@ -105,6 +105,27 @@ TEST_F(Console, AStepThatFitsNothingIsStatusTwoAndWritesNothing)
     }
 }
 
+// A bad line may be as long as the file: the message quotes its start. A null character is shown, not taken as its
+// end.
+TEST_F(Console, AMessageShowsALongLineInPartAndANullCharacter)
+{
+    const std::string longLine(10'000, 'x');
+    const struct {
+        std::string script;
+        std::string said;
+    } cases[] = {
+        {"POINTS\n0,0" + std::string(1, '\0') + "junk\n", "0,0\\0junk"},
+        {"POINTS\n" + longLine + "\n", "xxxxxxxx…"},
+        {longLine + "\n", "xxxxxxxx…"},
+        {":set 1 " + longLine + "\n", "xxxxxxxx…"},
+    };
+    for (const auto& [script, said] : cases) {
+        EXPECT_EQ(run("--script steps.txt", script), 2);
+        EXPECT_THAT(file("stderr"), HasSubstr(said));
+        EXPECT_LT(file("stderr").size(), 1'000u);
+    }
+}
+
 TEST_F(Console, AFileThatCannotBeReadOrWrittenIsStatusOne)
 {
     writeFile(folder.path("broken.dxf"), "no drawing");
