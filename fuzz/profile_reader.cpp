@@ -179,9 +179,11 @@ void checkWriting(Change change, const std::wstring& section, const std::wstring
     };
     if (!touchesItsOwnLines(changedLines(host::decodeText(before).text, host::decodeText(after).text)))
         fuzzing::fail("a change that touches other lines", key);
+    // A mark that both share belongs to no line: the first line's bytes start after it.
     const host::TextEncoding encoding = host::encodingOf(before);
+    const std::size_t mark = host::byteOrderMarkOf(encoding).size();
     if (encoding == host::encodingOf(after) && encoding != host::TextEncoding::Utf16WithMark &&
-        !touchesItsOwnLines(changedLines(before, after)))
+        !touchesItsOwnLines(changedLines(std::string_view(before).substr(mark), std::string_view(after).substr(mark))))
         fuzzing::fail("a change that touches the bytes of other lines", key);
     checkKeysOf(section);
     const bool plain = written.find_first_of(L" \t\v\f\"'") == written.npos;

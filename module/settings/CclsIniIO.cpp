@@ -5,6 +5,7 @@
 #include <host/Profile.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -92,8 +93,14 @@ bool CclsIniIO::writeSectionMap(const CString& section, const CMapStringToString
     return wroteAll;
 }
 
+// Asking for the start of a section costs that section alone. Only one without entries, or with none, needs the
+// names of all, and in a file of many sections or of long names that list is large.
 bool CclsIniIO::hasSection(const CString& section) const
 {
+    constexpr DWORD kFirstEntry = 4; // a cut-off list answers size - 2, more than 0
+    std::array<wchar_t, kFirstEntry> first{};
+    if (GetPrivateProfileSectionW(section, first.data(), kFirstEntry, m_path) > 0)
+        return true;
     const CStringArray names = textsOf(
         readWhole([&](wchar_t* pBuffer, DWORD size) { return GetPrivateProfileSectionNamesW(pBuffer, size, m_path); }));
     return std::any_of(names.begin(), names.end(),

@@ -6,6 +6,7 @@
 #include "settings/SupportFolders.h"
 
 #include <host/Errors.h>
+#include <host/Files.h>
 #include <host/MessageBox.h>
 
 #include <set>
@@ -28,7 +29,7 @@ void tellOnce(Problem problem, const CString& path)
     else if (problem == Problem::Unwritable)
         format = L"設定ファイル %s に書き込めません。\n設定は保存されません。";
     CString message;
-    message.Format(format, path.GetString());
+    message.Format(format, host::shownPath(path).GetString());
     AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 

@@ -35,6 +35,7 @@ void withFile(void (*action)(const std::wstring&), const std::wstring& path)
         const std::wstring reason = fromUtf8(error.what());
         if (usesDialogs())
             frontend().showMessage({reason, MessageBox::Buttons::Ok, MessageBox::Icon::Error});
+        frontend().fileFailed(reason);
         throw CommandFailure(reason);
     }
 }

@@ -6,10 +6,12 @@
 #include "system/FileIo.h"
 #include "system/HugePages.h"
 #include "system/Paths.h"
+#include "system/Text.h"
 
 #include <host/Format.h>
 
 #include <filesystem>
+#include <new>
 
 namespace host {
 namespace {
@@ -32,7 +34,7 @@ std::wstring reasonOf(std::error_code error)
     constexpr std::pair<std::errc, const wchar_t*> kReasons[] = {
         {std::errc::no_such_file_or_directory, L"ファイルまたはフォルダーがありません"},
         {std::errc::permission_denied, L"アクセス権がありません"},
-        {std::errc::read_only_file_system, L"読み取り専用です"},
+        {std::errc::read_only_file_system, L"読み取り専用のファイルシステムです"},
         {std::errc::is_a_directory, L"フォルダーです"},
         {std::errc::not_a_directory, L"途中がフォルダーではありません"},
         {std::errc::no_space_on_device, L"ディスクに空きがありません"},
@@ -50,6 +52,11 @@ std::wstring reasonOf(std::error_code error)
 
 enum class Action { Read, Write };
 
+const wchar_t* failedWord(Action action)
+{
+    return action == Action::Read ? L"読み込めません" : L"書き込めません";
+}
+
 FileResult failure(const std::string& file, Action action, std::error_code error)
 {
     Acad::ErrorStatus status = Acad::eFileAccessErr;
@@ -57,8 +64,19 @@ FileResult failure(const std::string& file, Action action, std::error_code error
         status = Acad::eFileNotFound;
     else if (error == std::errc::no_space_on_device || error == std::errc::file_too_large)
         status = Acad::eOutOfDisk;
-    const wchar_t* failed = action == Action::Read ? L"読み込めません" : L"書き込めません";
-    return {status, format(L"%s: %s: %s", fromUtf8(file), failed, reasonOf(error))};
+    return {status, format(L"%s: %s: %s", fromUtf8(file), failedWord(action), reasonOf(error))};
+}
+
+/// A drawing too large for the memory that is left is refused like any other that cannot be read or written: what
+/// was read is dropped by the caller, and a file being written is left as it was.
+template <class Work>
+FileResult unlessMemoryRunsOut(const std::string& file, Action action, Work work)
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        return {Acad::eOutOfMemory, format(L"%s: %s: %s", fromUtf8(file), failedWord(action), kOutOfMemory)};
+    }
 }
 
 // A pipe can be read only once, from its start to its end, so it is held whole.
@@ -76,27 +94,31 @@ FileResult readPipe(const std::string& file, AcDbDatabase& database)
 FileResult readDrawingFile(const std::wstring& path, AcDbDatabase& database)
 {
     const std::string file = nativePath(path);
-    std::error_code ignored;
-    if (fs::status(file, ignored).type() == fs::file_type::fifo)
-        return readPipe(file, database);
-    FileReader reader(file);
-    expectHeapGrowth(kMemoryPerFileByte * reader.size());
-    database.parts().objects.expectHandles(reader.size() / kFileBytesPerObject);
-    const std::optional<dxf::Fault> fault =
-        dxf::read([&](std::uint64_t offset, std::span<char> room) { return reader.read(offset, room); }, database);
-    if (reader.error())
-        return failure(file, Action::Read, reader.error());
-    return fault ? failure(file, *fault) : FileResult();
+    return unlessMemoryRunsOut(file, Action::Read, [&] {
+        std::error_code ignored;
+        if (fs::status(file, ignored).type() == fs::file_type::fifo)
+            return readPipe(file, database);
+        FileReader reader(file);
+        expectHeapGrowth(kMemoryPerFileByte * reader.size());
+        database.parts().objects.expectHandles(reader.size() / kFileBytesPerObject);
+        const std::optional<dxf::Fault> fault =
+            dxf::read([&](std::uint64_t offset, std::span<char> room) { return reader.read(offset, room); }, database);
+        if (reader.error())
+            return failure(file, Action::Read, reader.error());
+        return fault ? failure(file, *fault) : FileResult();
+    });
 }
 
 FileResult writeDrawingFile(const std::wstring& path, AcDbDatabase& database)
 {
     const std::string file = nativePath(path);
-    FileReplacement replacement(file);
-    if (const auto fault = dxf::write(database, [&](std::string_view bytes) { replacement.write(bytes); }))
-        return failure(file, *fault);
-    const std::error_code error = replacement.commit();
-    return error ? failure(file, Action::Write, error) : FileResult();
+    return unlessMemoryRunsOut(file, Action::Write, [&] {
+        FileReplacement replacement(file);
+        if (const auto fault = dxf::write(database, [&](std::string_view bytes) { replacement.write(bytes); }))
+            return failure(file, *fault);
+        const std::error_code error = replacement.commit();
+        return error ? failure(file, Action::Write, error) : FileResult();
+    });
 }
 
 } // namespace host

@@ -37,6 +37,9 @@ RecordReader::RecordReader(const Input& file, Loader& loader, const AcDbDatabase
       }),
       keptWriter_(database, keptOutput_)
 {
+    // There are never more batches than this, so that handing one over needs no memory, not even after it ran out.
+    parsed_.reserve(kBatches);
+    spare_.reserve(kBatches);
     parser_ = std::thread([this] { parse(); });
 }
 
@@ -79,7 +82,9 @@ void RecordReader::takeNextBatch()
     if (current_)
         spare_.push_back(std::move(current_));
     changed_.notify_all();
-    changed_.wait(lock, [this] { return !parsed_.empty(); });
+    changed_.wait(lock, [this] { return !parsed_.empty() || failure_; });
+    if (parsed_.empty())
+        std::rethrow_exception(failure_);
     current_ = std::move(parsed_.front());
     parsed_.erase(parsed_.begin());
     lock.unlock();
@@ -111,11 +116,17 @@ void RecordReader::parse()
                 hand(std::exchange(batch, nullptr));
         }
     } catch (...) {
-        if (batch || (batch = emptyBatch())) {
+        if (batch) {
             batch->failure = std::current_exception();
             batch->isLast = true;
             hand(std::move(batch));
+            return;
         }
+        {
+            const std::lock_guard lock(mutex_);
+            failure_ = std::current_exception();
+        }
+        changed_.notify_all();
     }
 }
 

@@ -105,6 +105,8 @@ private:
     std::vector<std::unique_ptr<Batch>> spare_;
     std::size_t batchCount_ = 0;
     bool isStopping_ = false;
+    /// Why the parser stopped when it had no batch to say so in, such as when memory ran out.
+    std::exception_ptr failure_;
 
     std::unique_ptr<Batch> current_;
     std::size_t index_ = 0;

@@ -39,8 +39,8 @@ public:
             if (kept.first != L"CLASSES" && kept.first != L"TABLES")
                 section(kept.first, [&] { out_.putAll(kept.second); });
         }
-        for (const auto& [name, lines] : parts_.keptLines)
-            section(name, [&] { out_.putLines(lines); });
+        for (const auto& kept : parts_.keptLines)
+            section(kept.first, [&] { out_.putLines(kept.second); });
         out_.text(code::kType, L"EOF");
         out_.flush();
     }

@@ -4,14 +4,17 @@
 #include "editor/CommandStack.h"
 #include "editor/Conversation.h"
 #include "editor/Drawing.h"
+#include "editor/Host.h"
 #include "editor/PerRun.h"
 #include "editor/Screen.h"
 #include "editor/Values.h"
 #include "system/Encoding.h"
+#include "system/Text.h"
 
 #include <host/Commands.h>
 
 #include <memory>
+#include <new>
 
 namespace host {
 namespace {
@@ -149,12 +152,16 @@ std::wstring unknownCommand(std::wstring_view name)
     return format(L"そのようなコマンドはありません: %s", name);
 }
 
-std::wstring runCommand(const Command& command)
+namespace {
+
+std::wstring runAsUndoStep(const Command& command)
 {
     UndoStep step(command.name);
     try {
         runToEnd(command);
     } catch (const CommandAbandoned&) {
+        throw;
+    } catch (const std::bad_alloc&) {
         throw;
     } catch (const CommandFailure& failure) {
         report(failure);
@@ -167,6 +174,20 @@ std::wstring runCommand(const Command& command)
         return reportThrow(command, fault);
     step.commit();
     return {};
+}
+
+} // namespace
+
+// By the time the report is printed the step has been undone, and what the command held is free again.
+std::wstring runCommand(const Command& command)
+{
+    try {
+        return runAsUndoStep(command);
+    } catch (const std::bad_alloc&) {
+        const std::wstring report = format(L"%s: コマンド %s を取り消しました", kOutOfMemory, command.name);
+        acutPrintf(L"\n%s", report);
+        throw OutOfMemory(report);
+    }
 }
 
 bool isCommandDriven()

@@ -19,7 +19,8 @@ public:
 std::wstring unknownCommand(std::wstring_view name);
 
 /// Runs a command that the user has asked for, to its end, as one undo step. If it throws, that is reported and the
-/// step is undone; only CommandAbandoned is passed on. Returns that report, or an empty text.
+/// step is undone; only CommandAbandoned is passed on, and OutOfMemory (Host.h) for memory that ran out. Returns that
+/// report, or an empty text.
 std::wstring runCommand(const Command& command);
 
 /// Whether the innermost command was started by acedCommand. It then opens no dialogs and takes no pick-first

@@ -14,6 +14,8 @@ namespace host {
 
 HostError::HostError(std::wstring_view reason) : std::runtime_error(toUtf8(reason)) {}
 
+OutOfMemory::OutOfMemory(std::wstring_view report) : std::runtime_error(toUtf8(report)) {}
+
 Host::Host(Frontend& frontend)
 {
     resetPerRunState();
@@ -86,7 +88,14 @@ void Host::runTyped(const std::wstring& name)
         return;
     }
     const Command command = *found; // it may change the stack
-    const std::wstring failure = runCommand(command);
+    std::wstring failure;
+    try {
+        failure = runCommand(command);
+    } catch (const OutOfMemory& error) {
+        if (m_afterCommand)
+            m_afterCommand(command.name, fromUtf8(error.what()));
+        throw;
+    }
     if (m_afterCommand)
         m_afterCommand(command.name, failure);
     drawing().parts().objects.closeAll(); // one command's slip must not block the next

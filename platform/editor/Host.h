@@ -20,6 +20,13 @@ public:
     explicit HostError(std::wstring_view reason);
 };
 
+/// Memory ran out while a command ran. The command has been undone and this said on the command line; what() repeats
+/// it in UTF-8. Host::run() passes it on, and can be called again after it.
+class OutOfMemory : public std::runtime_error {
+public:
+    explicit OutOfMemory(std::wstring_view report);
+};
+
 /// One run of the host; there is one at a time. It starts with a new drawing, default variables and no commands (the
 /// host's own are added by commands/HostCommands.h), and leaves nothing behind for the next.
 /// Paths are in the system's own form.
@@ -49,7 +56,7 @@ public:
         Quit,
         Abandoned, ///< a command kept asking after the input had ended
     };
-    /// Asks for commands and runs them. It can be called again after it has ended.
+    /// Asks for commands and runs them. It can be called again after it has ended. Throws OutOfMemory.
     End run();
 
     /// `failure` is empty unless the command threw and was undone.

@@ -3,11 +3,13 @@
 #include "system/TemporaryFiles.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -182,8 +184,10 @@ std::error_code FileReplacement::begin()
     }
     if (!S_ISREG(status.st_mode)) // a pipe or a device is written to, never renamed over
         return m_file.open(m_target, O_WRONLY);
-    if (!(status.st_mode & S_IWUSR) || access(m_target.c_str(), W_OK) != 0)
+    if (!(status.st_mode & S_IWUSR))
         return make_error_code(std::errc::permission_denied);
+    if (access(m_target.c_str(), W_OK) != 0) // a read-only file system, or no right to the file
+        return lastSystemError();
 
     std::error_code error;
     m_target = fs::canonical(m_target, error);
@@ -256,6 +260,29 @@ std::error_code replaceFile(const std::string& path, std::string_view bytes)
     FileReplacement file(path);
     file.write(bytes);
     return file.commit();
+}
+
+// A lock is held for one read and replacement of a small file, so a short wait between tries loses little.
+std::error_code FileLock::acquire(const std::string& lockFile, std::chrono::milliseconds patience)
+{
+    constexpr auto kPause = std::chrono::milliseconds(2);
+    if (const std::error_code error = m_file.open(lockFile, O_RDWR | O_CREAT))
+        return error;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (flock(m_file.get(), LOCK_EX | LOCK_NB) == 0)
+            return {};
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            const std::error_code error = lastSystemError();
+            m_file.close();
+            return error;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            m_file.close();
+            return std::make_error_code(std::errc::resource_unavailable_try_again);
+        }
+        std::this_thread::sleep_for(kPause);
+    }
 }
 
 } // namespace host

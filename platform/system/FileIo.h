@@ -1,6 +1,7 @@
 // Reading a file whole, and replacing one so that a failure leaves the old file as it was. Paths are native.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -101,6 +102,19 @@ private:
 };
 
 std::error_code replaceFile(const std::string& path, std::string_view bytes);
+
+/// An exclusive lock on a file that several processes read, change and replace: each takes it on the same lock file
+/// beside the target, since a replacement swaps the target itself. Held while the object lives, and given up with its
+/// process.
+class FileLock {
+public:
+    /// Creates the lock file when it is missing. A lock that another holds for longer than `patience` is a failure,
+    /// `resource_unavailable_try_again`.
+    std::error_code acquire(const std::string& lockFile, std::chrono::milliseconds patience);
+
+private:
+    FileDescriptor m_file;
+};
 
 /// errno as an error code.
 std::error_code lastSystemError();

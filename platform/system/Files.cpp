@@ -149,3 +149,8 @@ BOOL GetFileCreationTime(LPCWSTR path, SYSTEMTIME* time)
              word(utc.tm_sec)};
     return TRUE;
 }
+
+CString host::shownPath(LPCWSTR path)
+{
+    return path && *path ? CString(fromUtf8(nativePath(path)).c_str()) : CString();
+}

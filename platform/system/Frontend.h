@@ -114,6 +114,9 @@ public:
     /// Nothing when cancelled.
     virtual std::optional<std::wstring> chooseFile(const FileChoice& choice) = 0;
     virtual void showHelp(const std::wstring& path) = 0;
+    /// A file that the user named could not be read or written, for the reason given, which has been shown. A script
+    /// is given up there: what comes after it may rely on the file.
+    virtual void fileFailed(std::wstring_view reason) { static_cast<void>(reason); }
 
     /// The view has changed, the drawing was replaced or regenerated. Edits are not announced here: they are complete
     /// whenever the frontend is asked something.

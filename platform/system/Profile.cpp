@@ -7,6 +7,8 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +24,16 @@ struct KeptProfile {
 
 /// A few files are read over and over: the settings, and the lists of the module.
 constexpr std::size_t kMostKept = 16;
+
+/// Another program holds the lock for one replacement of the file; one that keeps it this long has hung.
+constexpr auto kLockPatience = std::chrono::seconds(3);
+
+/// Beside the file and named after it, hidden as the temporary files of a replacement are.
+std::string lockFileOf(const std::string& file)
+{
+    const std::filesystem::path path = file;
+    return path.parent_path() / ("." + path.filename().native() + ".lock");
+}
 
 std::unordered_map<std::string, KeptProfile>& keptProfiles()
 {
@@ -125,13 +137,18 @@ DWORD GetPrivateProfileSectionNamesW(LPWSTR buffer, DWORD size, LPCWSTR path)
     return copyListToBuffer(profileAt(path).sectionNames(), buffer, size);
 }
 
-// The file is written at once, whole, and through a temporary file, so that a crash leaves the old one.
+// The file is written at once, whole, and through a temporary file, so that a crash leaves the old one. Another
+// program may write the same file: the lock keeps each read, change and replacement whole, and under it the file is
+// read again, so that the keys that the other wrote stay.
 BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR path)
 {
-    if (!section)
+    if (!section || (key && value && !host::ProfileFile::canHold(section, key, value)))
         return host::failWith(ERROR_INVALID_PARAMETER);
     const std::string file = host::nativePathOf(path);
-    std::error_code error;
+    host::FileLock lock;
+    std::error_code error = lock.acquire(lockFileOf(file), kLockPatience);
+    if (error)
+        return host::report(error);
     host::ProfileFile* const kept = profileAt(file, error);
     if (!kept && error != std::errc::no_such_file_or_directory)
         return host::report(error);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 namespace host {
@@ -91,6 +92,7 @@ void ProfileFile::splitIntoLines()
     bool anyLineFeed = false;
     bool anyCarriageReturn = false;
     m_lines.clear();
+    m_lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     for (std::size_t begin = start; begin < bytes.size();) {
         std::size_t feed = bytes.find(lineFeed, begin);
         while (feed != bytes.npos && (feed - start) % unit != 0)
@@ -115,21 +117,29 @@ void ProfileFile::splitIntoLines()
 const std::wstring& ProfileFile::textOf(std::size_t index) const
 {
     const Line& line = m_lines[index];
-    if (!line.decoded) {
-        line.text = decodeAs(std::string_view(m_bytes).substr(line.begin, line.end - line.begin), m_encoding);
-        line.decoded = true;
+    if (!line.text) {
+        line.text = std::make_unique<std::wstring>(
+            decodeAs(std::string_view(m_bytes).substr(line.begin, line.end - line.begin), m_encoding));
     }
-    return line.text;
+    return *line.text;
 }
 
 bool ProfileFile::mayBeHeader(std::size_t index) const
 {
     const Line& line = m_lines[index];
-    if (line.decoded || m_encoding == TextEncoding::Utf16WithMark)
+    if (line.text || m_encoding == TextEncoding::Utf16WithMark)
         return true;
     const std::string_view bytes = std::string_view(m_bytes).substr(line.begin, line.end - line.begin);
     const std::size_t first = bytes.find_first_not_of(" \t\r\v\f");
     return first != bytes.npos && bytes[first] == '[';
+}
+
+// Where a line's first byte tells, the line need not be decoded: in these encodings a blank or a bracket is one byte,
+// and no byte of another character.
+bool ProfileFile::isHeader(std::size_t line) const
+{
+    const bool bytesTell = !m_lines[line].text && m_encoding != TextEncoding::Utf16WithMark;
+    return mayBeHeader(line) && (bytesTell || sectionNameOf(textOf(line)));
 }
 
 bool ProfileFile::isFaultlessUtf8() const
@@ -143,8 +153,7 @@ const std::string& ProfileFile::bytes()
 {
     if (!m_changed)
         return m_bytes;
-    std::vector<Place> places;
-    std::optional<std::string> text = serialised(places);
+    std::optional<std::string> text = serialised();
     // CP932 lacks many characters, and without a mark a file may come to read in another encoding: a removed line may
     // take the last Japanese text from a file in CP932.
     const auto readsAsWritten = [&] {
@@ -159,54 +168,82 @@ const std::string& ProfileFile::bytes()
             }
         }
         m_encoding = TextEncoding::Utf8WithMark;
-        text = serialised(places);
+        text = serialised();
     }
     m_bytes = std::move(*text);
-
-    // The lines now lie where they were written; those that were changed read as they will be read again.
-    for (std::size_t index = 0; index < m_lines.size(); ++index) {
-        Line& line = m_lines[index];
-        std::tie(line.begin, line.end, line.next) =
-            std::tuple(places[index].begin, places[index].end, places[index].next);
-        if (std::exchange(line.changed, false)) {
-            std::wstring text =
-                decodeAs(std::string_view(m_bytes).substr(line.begin, line.end - line.begin), m_encoding);
-            if (text != line.text)
-                m_index.reset();
-            line.text = std::move(text);
-        }
-    }
+    placeLinesAsWritten();
     m_changed = false;
     if (m_faultlessUtf8 == false)
         m_faultlessUtf8.reset();
     return m_bytes;
 }
 
-std::optional<std::string> ProfileFile::serialised(std::vector<Place>& places) const
+// The length of a line's end as serialised() writes it.
+std::size_t ProfileFile::Line::endingIn(bool last, std::size_t lineEnd) const
+{
+    if (begin != kAdded && next > end)
+        return next - end;
+    return begin == kAdded || !last ? lineEnd : 0;
+}
+
+// Lines that follow each other unchanged are copied in one piece.
+std::optional<std::string> ProfileFile::serialised() const
 {
     std::string text(byteOrderMarkOf(m_encoding));
     text.reserve(m_bytes.size() + m_bytes.size() / 8);
-    places.clear();
-    places.reserve(m_lines.size());
     const std::string lineEnd = *encodeAs(m_lineEnd, m_encoding);
+    std::size_t runBegin = 0;
+    std::size_t runEnd = 0;
+    const auto flushRun = [&] {
+        text.append(m_bytes, runBegin, runEnd - runBegin);
+        runBegin = runEnd = 0;
+    };
     for (std::size_t index = 0; index < m_lines.size(); ++index) {
         const Line& line = m_lines[index];
-        Place& place = places.emplace_back(Place{.begin = text.size()});
+        if (!line.changed && line.next > line.end) {
+            if (runEnd != line.begin) {
+                flushRun();
+                runBegin = line.begin;
+            }
+            runEnd = line.next;
+            continue;
+        }
+        flushRun();
         if (!line.changed) {
             text.append(m_bytes, line.begin, line.end - line.begin);
-        } else if (const std::optional<std::string> encoded = encodeAs(line.text, m_encoding)) {
+        } else if (const std::optional<std::string> encoded = encodeAs(*line.text, m_encoding)) {
             text += *encoded;
         } else {
             return std::nullopt;
         }
-        place.end = text.size();
         if (line.begin != kAdded && line.next > line.end)
             text.append(m_bytes, line.end, line.next - line.end);
-        else if (line.begin == kAdded || index + 1 < m_lines.size())
+        else if (line.endingIn(index + 1 == m_lines.size(), lineEnd.size()) > 0)
             text += lineEnd;
-        place.next = text.size();
     }
+    flushRun();
     return text;
+}
+
+// Those that were changed now read as they will be read again.
+void ProfileFile::placeLinesAsWritten()
+{
+    const std::size_t lineEnd = encodeAs(m_lineEnd, m_encoding)->size();
+    std::size_t at = byteOrderMarkOf(m_encoding).size();
+    for (std::size_t index = 0; index < m_lines.size(); ++index) {
+        Line& line = m_lines[index];
+        const std::size_t length = line.changed ? encodeAs(*line.text, m_encoding)->size() : line.end - line.begin;
+        const std::size_t ending = line.endingIn(index + 1 == m_lines.size(), lineEnd);
+        line.begin = at;
+        line.end = at + length;
+        line.next = at = line.end + ending;
+        if (std::exchange(line.changed, false)) {
+            std::wstring text = decodeAs(std::string_view(m_bytes).substr(line.begin, length), m_encoding);
+            if (text != *line.text)
+                m_index.reset();
+            *line.text = std::move(text);
+        }
+    }
 }
 
 std::optional<std::wstring> ProfileFile::value(std::wstring_view section, std::wstring_view key) const
@@ -233,19 +270,34 @@ std::vector<std::wstring> ProfileFile::entries(std::wstring_view section) const
 
 std::vector<std::wstring> ProfileFile::sectionNames() const
 {
-    return index().names;
+    const Index& found = index();
+    if (!found.names) {
+        std::vector<std::wstring>& names = m_index->names.emplace();
+        std::unordered_set<std::wstring> seen;
+        for (const std::size_t line : found.headers) {
+            const std::wstring_view name = *sectionNameOf(textOf(line));
+            if (seen.insert(nameKey(name)).second)
+                names.emplace_back(name);
+        }
+    }
+    return *found.names;
+}
+
+bool ProfileFile::canHold(std::wstring_view section, std::wstring_view key, std::wstring_view value)
+{
+    return readsBack(section, key, value);
 }
 
 bool ProfileFile::set(std::wstring_view section, std::wstring_view key, std::wstring_view value)
 {
-    if (!readsBack(section, key, value))
+    if (!canHold(section, key, value))
         return false;
     if (const std::optional<std::size_t> found = findKey(section, key)) {
         Line& line = m_lines[*found];
         if (withoutQuotes(assignmentOf(textOf(*found))->value) == value)
             return true;
-        line.text.resize(line.text.find(L'=') + 1);
-        line.text += value;
+        line.text->resize(line.text->find(L'=') + 1);
+        *line.text += value;
         line.changed = m_changed = true;
     } else {
         const std::size_t place = placeForNewKey(section);
@@ -268,19 +320,105 @@ void ProfileFile::removeSection(std::wstring_view section)
 
 void ProfileFile::insertLine(std::size_t place, std::wstring text)
 {
-    const Line line{
-        .text = std::move(text), .decoded = true, .begin = kAdded, .end = kAdded, .next = kAdded, .changed = true};
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(place), line);
+    Line line{.text = std::make_unique<std::wstring>(std::move(text)),
+              .begin = kAdded,
+              .end = kAdded,
+              .next = kAdded,
+              .changed = true};
+    const std::optional<std::wstring_view> header = sectionNameOf(*line.text);
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(place), std::move(line));
     m_changed = true;
-    m_index.reset();
+    if (!m_index)
+        return;
+    if (!header) {
+        moveLinesInIndex(place, place, 1);
+    } else if (place + 1 == m_lines.size()) {
+        // A new last section ends none: the one before it ended at the end of the file already.
+        Index& index = *m_index;
+        const std::pair hashed(headerHash(place), index.headers.size());
+        index.headers.push_back(place);
+        index.byHash.insert(std::upper_bound(index.byHash.begin(), index.byHash.end(), hashed), hashed);
+        index.found.erase(nameKey(*header));
+        index.names.reset();
+    } else {
+        m_index.reset();
+    }
 }
 
 void ProfileFile::eraseLines(std::size_t first, std::size_t end)
 {
+    bool takesHeader = false;
+    for (std::size_t line = first; line < end && !takesHeader; ++line)
+        takesHeader = isHeader(line);
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(first),
                   m_lines.begin() + static_cast<std::ptrdiff_t>(end));
     m_changed = true;
-    m_index.reset();
+    // Without its first header a name may come to mean a later section of that name.
+    if (takesHeader)
+        m_index.reset();
+    else if (m_index)
+        moveLinesInIndex(first, end, -static_cast<std::ptrdiff_t>(end - first));
+}
+
+// The headers after the lines move, and the section that holds them forgets its keys, since a key that comes again may
+// now be the first of its name.
+void ProfileFile::moveLinesInIndex(std::size_t first, std::size_t end, std::ptrdiff_t by)
+{
+    const auto moved = [by](std::size_t& line) {
+        line = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line) + by);
+    };
+    std::vector<std::size_t>& headers = m_index->headers;
+    const auto after = std::lower_bound(headers.begin(), headers.end(), first);
+    for (auto header = after; header != headers.end(); ++header)
+        moved(*header);
+    if (after != headers.begin())
+        m_index->keys.erase(static_cast<std::size_t>(std::prev(after) - headers.begin()));
+    for (auto& [section, keys] : m_index->keys) {
+        for (auto& [key, line] : keys) {
+            if (line >= end)
+                moved(line);
+        }
+    }
+}
+
+namespace {
+
+/// FNV-1a.
+std::uint64_t hashOf(std::string_view bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return hash;
+}
+
+} // namespace
+
+// In faultless UTF-8 the name's bytes are those of its text: no byte of a character beyond ASCII is a blank, a
+// bracket or a letter. Anything else is decoded first.
+std::uint64_t ProfileFile::headerHash(std::size_t line) const
+{
+    const Line& header = m_lines[line];
+    if (header.text || !isFaultlessUtf8())
+        return hashOf(toUtf8(nameKey(*sectionNameOf(textOf(line)))));
+    std::string_view bytes = std::string_view(m_bytes).substr(header.begin, header.end - header.begin);
+    const auto trim = [](std::string_view text) {
+        constexpr std::string_view kBlanks = " \t\r\v\f";
+        const std::size_t first = text.find_first_not_of(kBlanks);
+        return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+    };
+    bytes = trim(bytes);
+    bytes.remove_prefix(1);
+    std::string name(trim(bytes.substr(0, bytes.find(']'))));
+    for (char& byte : name)
+        byte = static_cast<char>(upperCase(static_cast<wchar_t>(static_cast<unsigned char>(byte))));
+    return hashOf(name);
+}
+
+ProfileFile::Range ProfileFile::rangeOf(std::size_t header) const
+{
+    const std::vector<std::size_t>& headers = m_index->headers;
+    return {headers[header] + 1, header + 1 < headers.size() ? headers[header + 1] : m_lines.size()};
 }
 
 const ProfileFile::Index& ProfileFile::index() const
@@ -288,38 +426,50 @@ const ProfileFile::Index& ProfileFile::index() const
     if (m_index)
         return *m_index;
     Index& index = m_index.emplace();
-    Range* open = nullptr;
     for (std::size_t line = 0; line < m_lines.size(); ++line) {
-        const std::optional<std::wstring_view> name = mayBeHeader(line) ? sectionNameOf(textOf(line)) : std::nullopt;
-        if (!name)
-            continue;
-        if (open)
-            open->end = line;
-        const auto [place, isFirst] = index.sections.try_emplace(nameKey(*name), Range{line + 1, line + 1});
-        if (isFirst)
-            index.names.emplace_back(*name);
-        open = isFirst ? &place->second : nullptr;
+        if (isHeader(line))
+            index.headers.push_back(line);
     }
-    if (open)
-        open->end = m_lines.size();
+    index.byHash.reserve(index.headers.size());
+    for (std::size_t header = 0; header < index.headers.size(); ++header)
+        index.byHash.emplace_back(headerHash(index.headers[header]), header);
+    std::sort(index.byHash.begin(), index.byHash.end());
     return index;
+}
+
+// Of the headers whose names hash alike, the first whose name is the one asked for.
+std::optional<std::size_t> ProfileFile::sectionAt(std::wstring_view section) const
+{
+    const Index& known = index();
+    std::wstring name = nameKey(section);
+    if (const auto found = known.found.find(name); found != known.found.end())
+        return found->second;
+    std::optional<std::size_t> place;
+    const std::uint64_t hash = hashOf(toUtf8(name));
+    for (auto candidate = std::lower_bound(known.byHash.begin(), known.byHash.end(), std::pair(hash, std::size_t{0}));
+         candidate != known.byHash.end() && candidate->first == hash && !place; ++candidate) {
+        if (nameKey(*sectionNameOf(textOf(known.headers[candidate->second]))) == name)
+            place = candidate->second;
+    }
+    m_index->found.emplace(std::move(name), place);
+    return place;
 }
 
 std::optional<ProfileFile::Range> ProfileFile::findSection(std::wstring_view section) const
 {
-    const auto found = index().sections.find(nameKey(section));
-    return found == index().sections.end() ? std::nullopt : std::optional(found->second);
+    const std::optional<std::size_t> place = sectionAt(section);
+    return place ? std::optional(rangeOf(*place)) : std::nullopt;
 }
 
 std::optional<std::size_t> ProfileFile::findKey(std::wstring_view section, std::wstring_view key) const
 {
-    const std::wstring name = nameKey(section);
-    const auto range = index().sections.find(name);
-    if (range == index().sections.end())
+    const std::optional<std::size_t> place = sectionAt(section);
+    if (!place)
         return std::nullopt;
-    const auto [keys, isNew] = m_index->keys.try_emplace(name);
+    const auto [keys, isNew] = m_index->keys.try_emplace(*place);
     if (isNew) {
-        for (std::size_t line = range->second.first; line < range->second.end; ++line) {
+        const Range range = rangeOf(*place);
+        for (std::size_t line = range.first; line < range.end; ++line) {
             if (const std::optional<Assignment> assignment = assignmentOf(textOf(line)))
                 keys->second.try_emplace(nameKey(assignment->key), line);
         }

@@ -8,6 +8,9 @@
 
 namespace host {
 
+/// What the user is told, with what was being done, when memory has run out.
+inline constexpr const wchar_t* kOutOfMemory = L"メモリが足りません";
+
 /// ASCII white space, the no-break space and the ideographic space.
 inline constexpr const wchar_t* kWhiteSpace = L" \t\r\n\v\f\u00A0\u3000";
 

@@ -42,6 +42,8 @@ DWORD windowsError(std::error_code error)
     case EDQUOT:
     case EFBIG:
         return ERROR_DISK_FULL;
+    case EWOULDBLOCK: // another process holds the file
+        return ERROR_SHARING_VIOLATION;
     default:
         return ERROR_GEN_FAILURE;
     }

@@ -4,9 +4,11 @@
 #include "script/Player.h"
 #include "startup/Startup.h"
 #include "system/Encoding.h"
+#include "system/Text.h"
 
 #include <csignal>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -38,6 +40,9 @@ try {
     return outcome.status;
 } catch (const host::HostError& error) {
     complain(error.what());
+    return startup::ExitStatus::FileError;
+} catch (const std::bad_alloc&) { // where no reader or command said what it was doing
+    complain(host::toUtf8(host::kOutOfMemory));
     return startup::ExitStatus::FileError;
 }
 

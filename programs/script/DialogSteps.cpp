@@ -21,7 +21,7 @@ int numberIn(std::wstring_view text)
 {
     const std::optional<long long> number = host::parseInteger(text);
     if (!number || !std::in_range<int>(*number))
-        throw Misfit{L"\"" + std::wstring(text) + L"\" is not a whole number"};
+        throw Misfit{inQuotes(text) + L" is not a whole number"};
     return static_cast<int>(*number);
 }
 

@@ -7,6 +7,7 @@
 #include "system/Text.h"
 
 #include <filesystem>
+#include <new>
 #include <utility>
 
 namespace script {
@@ -19,6 +20,8 @@ using Choice = host::MessageBox::Choice;
 
 /// More dialogs and questions than this after the end of the input can only be an endless loop.
 constexpr int kMostUnanswered = 100;
+/// A reason names what was wrong with the answer, often quoting it: a line of a script may be as long as the file.
+constexpr std::size_t kMostShownReason = 200;
 
 constexpr std::wstring_view kDialogCue = L"(:set :select :click :check :tab :dump :ok :cancel)> ";
 constexpr std::wstring_view kFileCue = L"(:file PATH :cancel)> ";
@@ -30,7 +33,7 @@ AcGePoint3d pointIn(std::wstring_view text)
     for (unsigned axis = 0; axis < parts.size(); ++axis) {
         const std::optional<double> value = host::parseReal(parts[axis]);
         if (!value || parts.size() < 2 || parts.size() > 3)
-            throw Misfit{L"\"" + std::wstring(text) + L"\" is not a point"};
+            throw Misfit{inQuotes(text) + L" is not a point"};
         point[axis] = *value;
     }
     return point;
@@ -104,13 +107,23 @@ void Player::start(Input input)
     m_lineNumber = 0;
     m_unanswered = 0;
     m_failure.reset();
+    m_fault = Fault::Misfit;
 }
 
-void Player::fail(std::wstring_view reason)
+void Player::fail(std::wstring_view reason, Fault fault)
 {
-    if (!m_failure)
-        m_failure = m_input.name + L":" + std::to_wstring(m_lineNumber) + L": " + std::wstring(reason);
+    if (!m_failure) {
+        m_failure = m_input.name + L":" + std::to_wstring(m_lineNumber) + L": " + shown(reason, kMostShownReason);
+        m_fault = fault;
+    }
     m_inputEnded = true;
+}
+
+// A person has seen the message, and goes on as they choose.
+void Player::fileFailed(std::wstring_view reason)
+{
+    if (!m_input.isPerson)
+        fail(reason, Fault::File);
 }
 
 void Player::reject(std::wstring_view reason)
@@ -119,7 +132,7 @@ void Player::reject(std::wstring_view reason)
     if (!m_input.isPerson)
         return fail(reason);
     m_printer.finishLine();
-    m_printer.printAnswer(reason);
+    m_printer.printAnswer(shown(reason, kMostShownReason));
 }
 
 host::Answer Player::ask(const host::Prompt& prompt)
@@ -231,14 +244,20 @@ bool Player::playSteps(std::wstring_view cue, const std::function<bool(const Ste
             if (step->kind != Kind::Comment && take(*step))
                 return true;
         } catch (const Misfit& misfit) {
-            reject(L"\"" + step->line + L"\": " + misfit.reason);
+            reject(inQuotes(step->line) + L": " + misfit.reason);
         }
     }
 }
 
 std::optional<Step> Player::nextStep()
 {
-    std::optional<std::wstring> line = m_inputEnded ? std::nullopt : m_input.nextLine();
+    std::optional<std::wstring> line;
+    try {
+        line = m_inputEnded ? std::nullopt : m_input.nextLine();
+    } catch (const std::bad_alloc&) { // a line without end, read from a pipe
+        ++m_lineNumber;
+        fail(std::wstring(L"読み込めません: ") + host::kOutOfMemory, Fault::File);
+    }
     if (!line) {
         m_inputEnded = true;
         return std::nullopt;

@@ -15,10 +15,17 @@ public:
 
     /// Answers from this input from now on, forgetting any earlier failure.
     void start(Input input);
+    enum class Fault {
+        Misfit, ///< a step fitted nothing
+        File,   ///< a file could not be read or written, or memory ran out
+    };
+
     /// Why the script was given up, after its name and line. From then on the input counts as ended.
     const std::optional<std::wstring>& failure() const { return m_failure; }
+    /// What kind of failure that was.
+    Fault fault() const { return m_fault; }
     /// Gives the script up at the present line. The first reason is kept.
-    void fail(std::wstring_view reason);
+    void fail(std::wstring_view reason, Fault fault = Fault::Misfit);
     /// Ends the last line of the output.
     void finishOutput() { m_printer.finishLine(); }
 
@@ -35,6 +42,7 @@ public:
     host::MessageBox::Choice showMessage(const host::MessageBox& box) override;
     std::optional<std::wstring> chooseFile(const host::FileChoice& choice) override;
     void showHelp(const std::wstring& path) override { m_printer.report(L"help", path); }
+    void fileFailed(std::wstring_view reason) override;
 
 private:
     /// Hands steps to `take` until it returns true; false when the input ends first. A person is shown `cue` before
@@ -51,6 +59,7 @@ private:
     int m_lineNumber = 0;
     int m_unanswered = 0;
     std::optional<std::wstring> m_failure;
+    Fault m_fault = Fault::Misfit;
     host::Dialog* m_dialog = nullptr;
 };
 

@@ -48,4 +48,19 @@ Step parseStep(std::wstring line)
     return step;
 }
 
+std::wstring shown(std::wstring_view text, std::size_t most)
+{
+    constexpr std::wstring_view kCut = L"…";
+    std::wstring result;
+    for (const wchar_t character : text.substr(0, most))
+        result += character == L'\0' ? std::wstring_view(L"\\0") : std::wstring_view(&character, 1);
+    return text.size() > most ? result.append(kCut) : result;
+}
+
+std::wstring inQuotes(std::wstring_view text)
+{
+    constexpr std::size_t kMostQuoted = 80;
+    return L"\"" + shown(text, kMostQuoted) + L"\"";
+}
+
 } // namespace script

@@ -50,4 +50,10 @@ struct Misfit {
     std::wstring reason;
 };
 
+/// A text of the script or of a reason as a message shows it: a null character as \0, so that nothing after it is lost,
+/// and at most `most` characters, since a line may be as long as the file.
+std::wstring shown(std::wstring_view text, std::size_t most);
+/// A part of a step, quoted in a reason.
+std::wstring inQuotes(std::wstring_view text);
+
 } // namespace script

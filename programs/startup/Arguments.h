@@ -8,8 +8,10 @@ namespace startup {
 
 enum class ExitStatus {
     Success = 0,
-    FileError = 1, ///< the module, the drawing or the script could not be read, or the drawing could not be written
-    Misfit = 2,    ///< a step or an argument fits nothing, or a command kept asking after the input had ended
+    /// the module, the drawing or the script could not be read, a file that a step named could not be read or written,
+    /// the drawing could not be written, or memory ran out
+    FileError = 1,
+    Misfit = 2, ///< a step or an argument fits nothing, or a command kept asking after the input had ended
 };
 
 struct Arguments {

@@ -31,17 +31,39 @@ void start(host::Host& host, const Arguments& arguments)
         host.openDrawing(*arguments.drawing);
 }
 
+namespace {
+
+/// The player answers for as long as it lives.
+class Answering {
+public:
+    explicit Answering(script::Player& player) : m_previous(host::setFrontend(&player)) {}
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+    ~Answering() { host::setFrontend(m_previous); }
+
+private:
+    host::Frontend* m_previous;
+};
+
+} // namespace
+
 Outcome play(host::Host& host, script::Player& player, const Arguments& arguments)
 {
-    host::Frontend* const previous = host::setFrontend(&player);
-    const host::Host::End end = host.run();
-    host::setFrontend(previous);
+    host::Host::End end = host::Host::End::InputEnded;
+    try {
+        const Answering answering(player);
+        end = host.run();
+    } catch (const host::OutOfMemory& error) {
+        player.fail(host::fromUtf8(error.what()), script::Player::Fault::File);
+    }
     player.finishOutput();
 
     if (end == host::Host::End::Abandoned)
         player.fail(L"入力が終わった後もコマンドが入力を求め続けました");
-    if (player.failure())
-        return {ExitStatus::Misfit, *player.failure()};
+    if (player.failure()) {
+        const bool onFile = player.fault() == script::Player::Fault::File;
+        return {onFile ? ExitStatus::FileError : ExitStatus::Misfit, *player.failure()};
+    }
     if (arguments.out)
         host.writeDrawing(*arguments.out);
     return {.hasQuit = end == host::Host::End::Quit};

@@ -3,6 +3,8 @@
 #include "editor/Host.h"
 #include "editor/Screen.h"
 #include "startup/Startup.h"
+#include "system/Encoding.h"
+#include "system/Text.h"
 #include "window/Begin.h"
 #include "window/Window.h"
 
@@ -11,6 +13,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -34,11 +37,19 @@ try {
     host::showNewDrawing();
 
     const window::Begun begun = window::begin(host, window, arguments);
-    if (!begun.hasQuit)
-        host.run();
+    for (bool running = !begun.hasQuit; running;) {
+        try {
+            host.run();
+            running = false;
+        } catch (const host::OutOfMemory&) { // the command has been undone and the person told: they go on
+        }
+    }
     return static_cast<int>(begun.status);
 } catch (const host::HostError& error) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error.what());
+    return static_cast<int>(startup::ExitStatus::FileError);
+} catch (const std::bad_alloc&) { // where no reader or command said what it was doing
+    std::fprintf(stderr, "%s: %s\n", kProgram, host::toUtf8(host::kOutOfMemory).c_str());
     return static_cast<int>(startup::ExitStatus::FileError);
 }
 

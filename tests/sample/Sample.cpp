@@ -9,6 +9,9 @@
 #include <host/MessageBox.h>
 #include <host/TabDialogs.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class Page : public CAdUiTabChildDialog {
@@ -73,11 +76,21 @@ void defineBlock()
     pTable->close();
 }
 
+// Changes the drawing, then takes memory until there is none.
+void hoard()
+{
+    defineBlock();
+    std::vector<std::string> taken;
+    for (;;)
+        taken.emplace_back(std::size_t{1} << 20, 'x');
+}
+
 const AcRxCommandEntry kCommands[] = {
     {L"SAMPLE", L"DIALOG", L"DIALOG", ACRX_CMD_TRANSPARENT, showDialog},
     {L"SAMPLE", L"POINTS", L"POINTS", ACRX_CMD_TRANSPARENT, echoPoints},
     {L"SAMPLE", L"NAG", L"NAG", ACRX_CMD_TRANSPARENT, askForEver},
     {L"SAMPLE", L"BLOCK", L"BLOCK", ACRX_CMD_TRANSPARENT, defineBlock},
+    {L"SAMPLE", L"HOARD", L"HOARD", ACRX_CMD_TRANSPARENT, hoard},
 };
 
 struct SampleApp : AcRxArxApp {

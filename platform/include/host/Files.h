@@ -42,6 +42,13 @@ struct SYSTEMTIME {
 /// In UTC. Where the file system keeps no creation time, the time of the last change.
 BOOL GetFileCreationTime(LPCWSTR path, SYSTEMTIME* time);
 
+namespace host {
+
+/// A path as the user of this system writes it, for a message: the module's own are in the host's form.
+CString shownPath(LPCWSTR path);
+
+} // namespace host
+
 /// A file that is read whole when it is opened, or written whole when it is closed. Nothing throws.
 class CFile {
 public:

@@ -109,7 +109,9 @@ TEST_F(Settings, AFileThatCannotBeWrittenKeepsItsAttributesAndTheUserIsToldOnce)
         EXPECT_FALSE(DialogSettings::writeInt(Kabe, L"Page", 1));
         EXPECT_FALSE(DialogSettings::writeInt(Kabe, L"Page", 2));
     });
-    EXPECT_THAT(messages(), ElementsAre(AllOf(HasSubstr("dlginfo.ini"), HasSubstr("書き込めません"))));
+    // The path as this system writes it.
+    EXPECT_THAT(messages(), ElementsAre(AllOf(HasSubstr(own("INI/dlginfo.ini")), HasSubstr("書き込めません"),
+                                              Not(HasSubstr("\\")))));
     EXPECT_NE(GetFileAttributesW(path) & FILE_ATTRIBUTE_READONLY, 0u);
     EXPECT_THAT(*readFile(own("INI/dlginfo.ini")), Not(HasSubstr("Page")));
 

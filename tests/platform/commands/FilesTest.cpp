@@ -49,13 +49,15 @@ TEST_F(Files, WritingACopyLeavesTheDrawingUnsavedAndUnnamed)
     EXPECT_EQ(host::drawingPath(), L"");
 }
 
+// A script is given up at the step that names the file, since what follows may rely on it.
 TEST_F(Files, AFailureShowsItsReasonAndKeepsTheDrawing)
 {
-    play("OPEN", no, chooseFile(tempPath("absent.dxf")));
+    EXPECT_THAT(misfitOf("OPEN", no, chooseFile(tempPath("absent.dxf")), "ERASE", "ALL", enter),
+                HasSubstr("step:3: " + tempPath("absent.dxf")));
     EXPECT_THAT(messages().back(), HasSubstr("absent.dxf"));
-    play("NEW", yes, chooseFile(tempPath("no/such/folder.dxf")));
+    EXPECT_THAT(misfitOf("NEW", yes, chooseFile(tempPath("no/such/folder.dxf"))), HasSubstr("folder.dxf"));
     EXPECT_THAT(messages().back(), HasSubstr("folder.dxf"));
-    play("SAVEAS", chooseFile(tempPath("plan.dxf/")));
+    EXPECT_THAT(misfitOf("SAVEAS", chooseFile(tempPath("plan.dxf/"))), HasSubstr("はフォルダーを指しています"));
     EXPECT_THAT(messages().back(), HasSubstr("plan.dxf/\" はフォルダーを指しています"));
     EXPECT_FALSE(std::filesystem::exists(tempPath("plan.dxf")));
     EXPECT_THAT(lines(), ElementsAre(kLine));

@@ -9,6 +9,7 @@
 #include <host/Application.h>
 #include <host/Commands.h>
 #include <limits>
+#include <new>
 
 using namespace support;
 using testing::ElementsAre;
@@ -125,6 +126,22 @@ TEST_F(CommandLine, ACommandThatThrowsIsReportedAndUndone)
     });
     play(broken, "CHAIN", Point{0, 0}, Point{1, 0}, enter);
     EXPECT_THAT(transcript(), HasSubstr("out of walls"));
+    EXPECT_THAT(lines(), ElementsAre(Line{{0, 0}, {1, 0}}));
+}
+
+// The script is given up there, as one whose file cannot be read: what follows may rely on what the command was to do.
+TEST_F(CommandLine, ACommandThatRunsOutOfMemoryIsUndoneAndEndsTheScript)
+{
+    allowFailingCommands();
+    const Steps hoarding = commandFor([] {
+        add(Line{{5, 5}, {6, 6}});
+        send(L"CHAIN");
+        throw std::bad_alloc();
+    });
+    const std::string failure =
+        misfitOf("CHAIN", Point{0, 0}, Point{1, 0}, enter, hoarding, "CHAIN", Point{2, 2}, Point{3, 3}, enter);
+    EXPECT_THAT(failure, HasSubstr(":5: メモリが足りません: コマンド TEST1 を取り消しました"));
+    EXPECT_THAT(transcript(), HasSubstr("メモリが足りません: コマンド TEST1 を取り消しました"));
     EXPECT_THAT(lines(), ElementsAre(Line{{0, 0}, {1, 0}}));
 }
 

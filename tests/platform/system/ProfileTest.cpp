@@ -1,5 +1,6 @@
 #include "FolderTest.h"
 #include "system/Encoding.h"
+#include "system/FileIo.h"
 #include "system/RegistryDefaults.h"
 
 #include <host/Profile.h>
@@ -11,6 +12,11 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -196,6 +202,66 @@ TEST_F(Profile, AFileThatCannotBeWrittenIsLeftAsItIs)
     fs::create_directory(folder.path("folder.ini"));
     EXPECT_FALSE(WritePrivateProfileStringW(L"A", L"Key", L"1", at("folder.ini")));
     EXPECT_TRUE(fs::is_directory(folder.path("folder.ini")));
+}
+
+// Two programs with the settings open: each write reads the file again under the lock, so neither replacement drops
+// what the other wrote.
+TEST_F(Profile, TwoProcessesWritingAtOnceLoseNothing)
+{
+    constexpr int kWrites = 300;
+    write("a.ini", "[Kabe]\r\nWidth=150\r\n");
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    const auto writeAll = [&](const std::wstring& name) {
+        char go = 0;
+        bool written = ::read(start[0], &go, 1) == 1;
+        for (int index = 0; index < kWrites; ++index) {
+            const std::wstring key = name + std::to_wstring(index);
+            written = put(L"Kabe", key.c_str(), std::to_wstring(index * 7).c_str()) && written;
+        }
+        return written;
+    };
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(writeAll(L"Child") ? 0 : 1);
+    ASSERT_EQ(::write(start[1], "gg", 2), 2);
+    EXPECT_TRUE(writeAll(L"Parent"));
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    std::set<std::string> expected{"Width=150"};
+    for (const char* name : {"Child", "Parent"}) {
+        for (int index = 0; index < kWrites; ++index)
+            expected.insert(name + std::to_string(index) + "=" + std::to_string(index * 7));
+    }
+    std::istringstream lines(read("a.ini"));
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "[Kabe]\r");
+    std::set<std::string> found;
+    while (std::getline(lines, line)) {
+        EXPECT_TRUE(line.ends_with('\r')) << line;
+        line.pop_back();
+        EXPECT_TRUE(found.insert(line).second) << "twice: " << line;
+    }
+    EXPECT_EQ(found, expected);
+    close(start[0]);
+    close(start[1]);
+}
+
+TEST_F(Profile, AWriteThatCannotGetTheLockFailsAndChangesNothing)
+{
+    write("a.ini", "[A]\nKey=1\n");
+    {
+        host::FileLock held;
+        ASSERT_FALSE(held.acquire(folder.path(".a.ini.lock"), std::chrono::milliseconds(0)));
+        EXPECT_FALSE(put(L"A", L"Key", L"2"));
+        EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+        EXPECT_EQ(read("a.ini"), "[A]\nKey=1\n");
+    }
+    EXPECT_TRUE(put(L"A", L"Key", L"2"));
+    EXPECT_EQ(get(L"A", L"Key"), L"2");
 }
 
 TEST_F(Profile, CutOffSectionAnswersSizeLessTwo)

@@ -7,7 +7,10 @@
 
 #include <filesystem>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace support;
 using testing::HasSubstr;
@@ -102,6 +105,27 @@ TEST_F(Console, AStepThatFitsNothingIsStatusTwoAndWritesNothing)
     }
 }
 
+// A bad line may be as long as the file: the message quotes its start. A null character is shown, not taken as its
+// end.
+TEST_F(Console, AMessageShowsALongLineInPartAndANullCharacter)
+{
+    const std::string longLine(10'000, 'x');
+    const struct {
+        std::string script;
+        std::string said;
+    } cases[] = {
+        {"POINTS\n0,0" + std::string(1, '\0') + "junk\n", "0,0\\0junk"},
+        {"POINTS\n" + longLine + "\n", "xxxxxxxx…"},
+        {longLine + "\n", "xxxxxxxx…"},
+        {":set 1 " + longLine + "\n", "xxxxxxxx…"},
+    };
+    for (const auto& [script, said] : cases) {
+        EXPECT_EQ(run("--script steps.txt", script), 2);
+        EXPECT_THAT(file("stderr"), HasSubstr(said));
+        EXPECT_LT(file("stderr").size(), 1'000u);
+    }
+}
+
 TEST_F(Console, AFileThatCannotBeReadOrWrittenIsStatusOne)
 {
     writeFile(folder.path("broken.dxf"), "no drawing");
@@ -174,6 +198,80 @@ TEST_F(Console, ADrawingBeyondTheFileSizeLimitFailsAsOnAFullDisk)
     EXPECT_EQ(file("out.dxf"), "as it was");
     for (const auto& entry : fs::directory_iterator(folder.path()))
         EXPECT_THAT(entry.path().filename().string(), Not(testing::StartsWith(".saving")));
+}
+
+// The script stops there, as at a step that fits nothing, since what follows may rely on the file.
+TEST_F(Console, AFileThatAStepCannotWriteOrReadIsStatusOne)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SAVE\n:file missing/plan.dxf\nPOINTS\n", "steps.txt:2: "},
+        {"OPEN\n:file missing.dxf\nPOINTS\n", "steps.txt:2: "},
+    };
+    writeFile(folder.path("out.dxf"), "as it was");
+    for (const auto& [script, place] : cases) {
+        EXPECT_EQ(run("--script steps.txt --out out.dxf", script), 1) << script;
+        EXPECT_THAT(file("stderr"), HasSubstr(place));
+        EXPECT_THAT(file("stderr"), HasSubstr("missing"));
+        EXPECT_THAT(file("stdout"), Not(HasSubstr("点:")));
+        EXPECT_EQ(file("out.dxf"), "as it was");
+    }
+}
+
+// In a mount namespace of its own, a child puts a read-only file system in the folder and saves over a drawing there.
+TEST_F(Console, ASaveOnAReadOnlyFileSystemSaysSo)
+{
+    constexpr int kCannotMount = 77;
+    const std::string mounted = folder.path("mounted");
+    fs::create_directory(mounted);
+    writeFile(folder.path("steps.txt"), "SAVE\n:file mounted/plan.dxf\n");
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool writable = unshare(CLONE_NEWNS) == 0 &&
+                              mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                              mount("tmpfs", mounted.c_str(), "tmpfs", 0, "size=64k") == 0;
+        if (!writable)
+            _exit(kCannotMount);
+        writeFile(mounted + "/plan.dxf", "as it was");
+        if (mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            _exit(kCannotMount);
+        const std::string command =
+            "cd '" + folder.path() + "' && ./quorvin-console --script steps.txt </dev/null >stdout 2>stderr";
+        _exit(WEXITSTATUS(std::system(command.c_str())));
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (WEXITSTATUS(status) == kCannotMount)
+        GTEST_SKIP() << "no mount namespace to be had";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_THAT(file("stderr"), HasSubstr("steps.txt:2: "));
+    EXPECT_THAT(file("stderr"), HasSubstr("mounted/plan.dxf: 書き込めません: 読み取り専用のファイルシステムです"));
+}
+
+// A command that takes all memory is undone; a drawing or a script line without end is refused. Each ends the console
+// with status 1 and says what it was doing, and --out stays as it was. The sanitizers reserve more address space
+// than any limit that would leave room for the rest.
+TEST_F(Console, MemoryThatRunsOutIsStatusOneAndSaysWhatItWasDoing)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address space is the sanitizer's";
+#endif
+    writeFile(folder.path("hoard.txt"), "POINTS\n1,1\n\nHOARD\nBLOCK\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"./quorvin-console --script hoard.txt", "hoard.txt:4: メモリが足りません: コマンド HOARD を取り消しました"},
+        {"yes '  0' | ./quorvin-console /dev/stdin --script hoard.txt",
+         "/dev/stdin: 読み込めません: メモリが足りません"},
+        {"tr '\\0' x </dev/zero | ./quorvin-console", "<stdin>:1: 読み込めません: メモリが足りません"},
+    };
+    writeFile(folder.path("out.dxf"), "as it was");
+    for (const auto& [command, said] : cases) {
+        const std::string limited = "cd '" + folder.path() + "' && ulimit -v 400000 && { timeout 60 " + command +
+                                    " --out out.dxf >stdout 2>stderr; echo $? >status; }";
+        std::system(limited.c_str());
+        EXPECT_EQ(file("status"), "1\n") << command << "\n" << file("stderr");
+        EXPECT_THAT(file("stderr"), HasSubstr(said));
+        EXPECT_EQ(file("out.dxf"), "as it was");
+    }
+    EXPECT_THAT(file("stdout"), Not(HasSubstr("terminate")));
 }
 
 TEST_F(Console, ExplainsItself)
