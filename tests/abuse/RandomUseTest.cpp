@@ -10,8 +10,10 @@
 //     QUORVIN_RANDOM_COMMANDS=2000 QUORVIN_RANDOM_SEED=7 build/bin/abuse_tests --gtest_filter='*LongRun'
 #include "RandomUser.h"
 
+#include "database/DatabaseParts.h"
 #include "database/DrawingRange.h"
 #include "editor/CommandStack.h"
+#include "editor/Drawing.h"
 #include "editor/Host.h"
 #include "support/ModuleTest.h"
 #include "support/Places.h"
@@ -254,6 +256,7 @@ protected:
     {
         const AcDbDatabase* const drawing = acdbHostApplicationServices()->workingDatabase();
         const std::size_t entityCount = entities().size();
+        const std::size_t undoSteps = host::drawing().parts().undo.stepCount();
         const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(runOne(user, name)) << "it kept asking after ESC\n" << user.log();
         EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestCommand) << user.log();
@@ -268,6 +271,11 @@ protected:
         if (acdbHostApplicationServices()->workingDatabase() != drawing) {
             openDrawing(tempPath("files/plan.dwg")); // it opened another drawing: back to the plan
             return dump();
+        }
+        // A change that left no step could be neither undone nor asked about before closing.
+        if (after && host::drawing().parts().undo.stepCount() == undoSteps) {
+            EXPECT_EQ(difference(before, *after), "") << "a command that left no undo step changed the drawing\n"
+                                                      << log;
         }
         if (after && (*after == before || !user.chance(kUndonePercent)))
             return *after;

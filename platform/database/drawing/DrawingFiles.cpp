@@ -13,11 +13,16 @@ using namespace host;
 
 namespace {
 
+// Only what is written is laid out: an erased table, or one in an erased block, would otherwise leave the block of its
+// layout in the file, owned by nothing that is saved.
 void prepareObjects(AcDbDatabase& database)
 {
     const ObjectStore& objects = database.parts().objects;
     for (std::size_t index = 0; index < objects.size(); ++index) {
-        if (const Editing<> object{objects.idAt(index)})
+        const AcDbObjectId id = objects.idAt(index);
+        if (!isSaved(id))
+            continue;
+        if (const Editing<> object{id})
             object->prepareForSaving();
     }
 }

@@ -1,5 +1,6 @@
 #include "CompoundEntityTest.h"
 #include "database/DatabaseParts.h"
+#include "database/SymbolKind.h"
 
 #include <host/Table.h>
 
@@ -12,7 +13,7 @@ namespace {
 class TableEntities : public CompoundEntityTest {
 protected:
     // Three rows of 30 and two columns of 100, under a merged title.
-    static AcDbObjectId addTable()
+    static std::unique_ptr<AcDbTable> makeTable()
     {
         auto table = std::make_unique<AcDbTable>();
         table->insertColumns(1, 1);
@@ -25,8 +26,9 @@ protected:
         table->setTextString(0, 1, L"covered");
         table->setTextString(2, 1, L"9.94");
         table->setAlignment(2, 1, AcDb::kMiddleRight);
-        return add(std::move(table));
+        return table;
     }
+    static AcDbObjectId addTable() { return add(makeTable()); }
 
     static void expectTheTablesPieces(AcDbObjectId table)
     {
@@ -125,6 +127,21 @@ TEST_F(TableEntities, UndoingTheTableTakesTheBlockDrawnSinceWithIt)
     run([&] { id = addTable(); });
     last<AcDbTable>().blockTableRecord(); // as saving does, outside any step
     ASSERT_TRUE(drawing().parts().undo.undo());
+    EXPECT_EQ(blockNames(), blocksBefore);
+}
+
+// Only what is saved is laid out for saving: a table in a block that was erased leaves no block of its own in the file.
+TEST_F(TableEntities, OneInAnErasedBlockLeavesNoBlockInTheFile)
+{
+    const std::vector<std::string> blocksBefore = blockNames();
+    run([] {
+        auto block = std::make_unique<AcDbBlockTableRecord>();
+        block->setName(L"PASSING");
+        const AcDbObjectId id = host::addSymbol(drawing(), host::SymbolKind::Block, std::move(block));
+        host::appendEntity(id, makeTable());
+        host::eraseObject(id);
+    });
+    saveAndReopen();
     EXPECT_EQ(blockNames(), blocksBefore);
 }
 
