@@ -141,21 +141,11 @@ UndoStep::~UndoStep()
 
 namespace {
 
-// Whether a dimension's own block, one of those named *D. A block that a live dimension shows comes with no change
-// of its own: where the dimension is new or changed, that is the change.
-bool isBlockOfADimension(const AcDbObject& object)
-{
-    const auto* const block = AcDbBlockTableRecord::cast(&object);
-    const ACHAR* name = nullptr;
-    return block && block->getName(name) == Acad::eOk && std::wstring_view(name).starts_with(L"*D");
-}
-
-// Erased, or owned by what is: the beginning and end of an erased block go with it, and the contents of a
-// dimension's block with the block.
+// Erased, or owned by what is: the beginning and end of an erased block go with it.
 bool isGone(AcDbObjectId id)
 {
     for (const AcDbObject* object = peekObject(id, true); object; object = peekObject(object->ownerId(), true)) {
-        if (object->isErased() || isBlockOfADimension(*object))
+        if (object->isErased())
             return true;
     }
     return false;
