@@ -253,14 +253,17 @@ std::optional<Boundary> boundaryAround(const AcGePoint3d& point)
         }
         if (seesAll)
             return traceBoundary(curves, point);
+        // When the box holds most of what has come into sight, a trace costs about as much wherever it stops: trace
+        // none here, but take in all of that at once. A trace further out finds whatever this one would have found
+        // wholly inside the box, for no curve beyond the box can cut it.
+        if (near.countInside(box) >= kMostOf * static_cast<double>(near.count()) && !encloses(box, near.reach())) {
+            widening = std::max(widening, reachAround(point, near.reach()) / reach);
+            continue;
+        }
         std::optional<Boundary> found = traceBoundary(curves, point, box);
         if (found && encloses(box, found->outer.extents()))
             return found;
         lastBox = box;
-        // When the box holds most of what has come into sight, the next trace costs about as much wherever it stops:
-        // let it take in all of that at once.
-        if (near.countInside(box) >= kMostOf * static_cast<double>(near.count()))
-            widening = std::max(widening, reachAround(point, near.reach()) / reach);
     }
 }
 

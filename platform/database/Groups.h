@@ -80,6 +80,8 @@ public:
     virtual void text(int code, std::wstring_view value) = 0;
     virtual void id(int code, AcDbObjectId value) = 0;
     virtual void bytes(int code, const Bytes& value) = 0;
+    // A record's own handle, as the text of its digits; a file's lines take the digits without making that text.
+    virtual void handle(int code, AcDbHandle value);
 
     void put(const Group& group);
 };

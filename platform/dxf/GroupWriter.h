@@ -21,7 +21,7 @@ public:
     void text(int code, std::wstring_view value) override;
     void id(int code, AcDbObjectId value) override;
     void bytes(int code, const Bytes& value) override;
-    void handle(int code, AcDbHandle value);
+    void handle(int code, AcDbHandle value) override;
     void putAll(GroupList groups);
     void putLines(const KeptLines& lines);
 

@@ -68,9 +68,7 @@ private:
             put(code::kName, dxfNameOf(symbolKindOf(table->objectId()).value()));
         if (object_.objectId().isNull())
             return;
-        ACHAR handle[AcDbHandle::kStrSiz];
-        object_.objectId().handle().getIntoAsciiBuffer(handle);
-        put(handleCodeOf(object_), handle);
+        sink().handle(handleCodeOf(object_), object_.objectId().handle());
         writeReactors();
         if (const AcDbObjectId dictionary = object_.extensionDictionary(); !dictionary.isNull()) {
             put(code::kBrace, kDictionaryBrace);

@@ -94,6 +94,13 @@ bool GroupList::hasSubclass(std::wstring_view name) const
                        [&](const Group& group) { return group.code == code::kSubclass && group.text() == name; });
 }
 
+void GroupSink::handle(int code, AcDbHandle value)
+{
+    ACHAR digits[AcDbHandle::kStrSiz];
+    value.getIntoAsciiBuffer(digits);
+    text(code, digits);
+}
+
 void GroupSink::put(const Group& group)
 {
     struct Dispatch {

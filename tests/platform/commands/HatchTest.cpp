@@ -186,6 +186,23 @@ TEST_F(Hatches, APointGivesTheRoomAroundItAmongRoomsAndClutter)
     }
 }
 
+// A long hall whose islands all lie near the point: the look round the point soon holds most of what it has seen, but
+// not the hall's far end, and the hall is still found whole, with every island.
+TEST_F(Hatches, ALongHallWithItsIslandsNearThePoint)
+{
+    const Point base{1e5, 5e4};
+    constexpr double kLength = 200000, kWidth = 1000, kRadius = 50;
+    constexpr int kIslands = 40;
+    add(Polyline{Box{base.x, base.y, base.x + kLength, base.y + kWidth}.corners(), true});
+    std::vector<double> expected{kLength * kWidth};
+    for (int i = 0; i < kIslands; ++i) {
+        add(Circle{{base.x + 300 + (i % 10) * 150.0, base.y + 200 + (i / 10) * 150.0}, kRadius});
+        expected.push_back(std::round(kRadius * kRadius * std::numbers::pi));
+    }
+    play("-BHATCH", "P", "TESTPAT", 1, 0, Point{base.x + 100, base.y + 500}, enter);
+    EXPECT_THAT(loopAreas(onlyHatch()), testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(Hatches, ARoomDrawnAtAHeightBoundsAsInPlan)
 {
     const AcGePoint3d corners[] = {{3000, 0, 500}, {4000, 0, 500}, {4000, 800, 500}, {3000, 800, 500}};
