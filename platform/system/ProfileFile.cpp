@@ -153,14 +153,17 @@ const std::string& ProfileFile::bytes()
 {
     if (!m_changed)
         return m_bytes;
-    std::optional<std::string> text = serialised();
+    // The bytes that the last change replaced hold the next: a large file is then written into memory that is there
+    // already.
+    std::string text = std::move(m_spare);
+    const bool encoded = serialiseInto(text);
     // CP932 lacks many characters, and without a mark a file may come to read in another encoding: a removed line may
     // take the last Japanese text from a file in CP932.
     const auto readsAsWritten = [&] {
-        return !byteOrderMarkOf(m_encoding).empty() || isFaultlessUtf8() || isAscii(*text) ||
-               encodingOf(*text) == m_encoding;
+        return !byteOrderMarkOf(m_encoding).empty() || isFaultlessUtf8() || isAscii(text) ||
+               encodingOf(text) == m_encoding;
     };
-    if (!text || !readsAsWritten()) {
+    if (!encoded || !readsAsWritten()) {
         if (m_encoding != TextEncoding::Utf8) {
             for (std::size_t index = 0; index < m_lines.size(); ++index) {
                 textOf(index);
@@ -168,9 +171,9 @@ const std::string& ProfileFile::bytes()
             }
         }
         m_encoding = TextEncoding::Utf8WithMark;
-        text = serialised();
+        serialiseInto(text);
     }
-    m_bytes = std::move(*text);
+    m_spare = std::exchange(m_bytes, std::move(text));
     placeLinesAsWritten();
     m_changed = false;
     if (m_faultlessUtf8 == false)
@@ -178,7 +181,7 @@ const std::string& ProfileFile::bytes()
     return m_bytes;
 }
 
-// The length of a line's end as serialised() writes it.
+// The length of a line's end as serialiseInto() writes it.
 std::size_t ProfileFile::Line::endingIn(bool last, std::size_t lineEnd) const
 {
     if (begin != kAdded && next > end)
@@ -187,10 +190,10 @@ std::size_t ProfileFile::Line::endingIn(bool last, std::size_t lineEnd) const
 }
 
 // Lines that follow each other unchanged are copied in one piece.
-std::optional<std::string> ProfileFile::serialised() const
+bool ProfileFile::serialiseInto(std::string& text) const
 {
-    std::string text(byteOrderMarkOf(m_encoding));
     text.reserve(m_bytes.size() + m_bytes.size() / 8);
+    text.assign(byteOrderMarkOf(m_encoding));
     const std::string lineEnd = *encodeAs(m_lineEnd, m_encoding);
     std::size_t runBegin = 0;
     std::size_t runEnd = 0;
@@ -214,7 +217,7 @@ std::optional<std::string> ProfileFile::serialised() const
         } else if (const std::optional<std::string> encoded = encodeAs(*line.text, m_encoding)) {
             text += *encoded;
         } else {
-            return std::nullopt;
+            return false;
         }
         if (line.begin != kAdded && line.next > line.end)
             text.append(m_bytes, line.end, line.next - line.end);
@@ -222,7 +225,7 @@ std::optional<std::string> ProfileFile::serialised() const
             text += lineEnd;
     }
     flushRun();
-    return text;
+    return true;
 }
 
 // Those that were changed now read as they will be read again.
