@@ -3,6 +3,7 @@
 #include "system/Text.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
@@ -92,16 +93,26 @@ void ProfileFile::splitIntoLines()
     bool anyLineFeed = false;
     bool anyCarriageReturn = false;
     m_lines.clear();
-    m_lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    for (std::size_t begin = start; begin < bytes.size();) {
+    // In a file of one byte a character, a line feed is found by its byte alone.
+    const auto lineFeedFrom = [&](std::size_t begin) {
+        if (unit == 1)
+            return bytes.find('\n', begin);
         std::size_t feed = bytes.find(lineFeed, begin);
         while (feed != bytes.npos && (feed - start) % unit != 0)
             feed = bytes.find(lineFeed, feed + 1);
+        return feed;
+    };
+    const auto isReturnAt = [&](std::size_t at) {
+        return unit == 1 ? bytes[at] == '\r' : bytes.compare(at, unit, carriageReturn) == 0;
+    };
+    m_lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    for (std::size_t begin = start; begin < bytes.size();) {
+        const std::size_t feed = lineFeedFrom(begin);
         Line line{.begin = begin, .end = std::min(feed, bytes.size())};
         line.next = feed == bytes.npos ? line.end : feed + unit;
         if (feed != bytes.npos) {
             anyLineFeed = true;
-            if (line.end - begin >= unit && bytes.substr(line.end - unit, unit) == carriageReturn) {
+            if (line.end - begin >= unit && isReturnAt(line.end - unit)) {
                 line.end -= unit;
                 anyCarriageReturn = true;
             }
@@ -386,12 +397,13 @@ void ProfileFile::moveLinesInIndex(std::size_t first, std::size_t end, std::ptrd
 
 namespace {
 
-/// FNV-1a.
-std::uint64_t hashOf(std::string_view bytes)
+/// FNV-1a, of the bytes as `seen` turns them.
+template <typename Seen = std::identity>
+std::uint64_t hashOf(std::string_view bytes, Seen seen = {})
 {
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const char byte : bytes)
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+        hash = (hash ^ static_cast<unsigned char>(seen(byte))) * 0x100000001b3;
     return hash;
 }
 
@@ -412,10 +424,9 @@ std::uint64_t ProfileFile::headerHash(std::size_t line) const
     };
     bytes = trim(bytes);
     bytes.remove_prefix(1);
-    std::string name(trim(bytes.substr(0, bytes.find(']'))));
-    for (char& byte : name)
-        byte = static_cast<char>(upperCase(static_cast<wchar_t>(static_cast<unsigned char>(byte))));
-    return hashOf(name);
+    return hashOf(trim(bytes.substr(0, bytes.find(']'))), [](char byte) {
+        return static_cast<char>(upperCase(static_cast<wchar_t>(static_cast<unsigned char>(byte))));
+    });
 }
 
 ProfileFile::Range ProfileFile::rangeOf(std::size_t header) const
