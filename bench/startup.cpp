@@ -1,6 +1,7 @@
 // How long the console takes to start, load the module and exit. The aim is under 50 ms. Also two dialogs opened and
 // confirmed over a settings file of 10 MB, whose every value the module reads and writes again: aim under 0.5 s. And
-// the wall dialog's OK over settings files of odd shapes, each within twice the time over a plain file of 2 MB.
+// the wall dialog's OK over settings files of odd shapes, each within twice the time over a plain file of 2 MB. A
+// plain file as large as the one of many sections shows what its size alone costs, the shape aside.
 
 #include "support/Places.h"
 #include "support/UserFolder.h"
@@ -52,17 +53,23 @@ void twoDialogsOverLargeSettings(benchmark::State& state)
         runConsole(state, steps);
 }
 
-enum class Shape { Plain, ManySections, LongHeader, UnendedHeader };
+enum class Shape { Plain, ManySections, LongHeader, UnendedHeader, PlainAsLargeAsManySections };
 
 /// What comes after the shipped settings.
 std::string settingsOfShape(Shape shape)
 {
     std::string bytes;
+    const auto plainOfSize = [&bytes](std::size_t size) {
+        bytes += "[Notes]\r\n";
+        for (int line = 0; bytes.size() < size; ++line)
+            bytes += "Note" + std::to_string(line) + "=a note that no dialog reads, of some length\r\n";
+    };
     switch (shape) {
     case Shape::Plain:
-        bytes += "[Notes]\r\n";
-        for (int line = 0; bytes.size() < 2'000'000; ++line)
-            bytes += "Note" + std::to_string(line) + "=a note that no dialog reads, of some length\r\n";
+        plainOfSize(2'000'000);
+        break;
+    case Shape::PlainAsLargeAsManySections:
+        plainOfSize(settingsOfShape(Shape::ManySections).size());
         break;
     case Shape::ManySections:
         for (int section = 0; section < 300'000; ++section)
@@ -99,6 +106,9 @@ void wallDialogOverSettings(benchmark::State& state, Shape shape)
 
 BENCHMARK_CAPTURE(wallDialogOverSettings, plain, Shape::Plain)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wallDialogOverSettings, manySections, Shape::ManySections)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wallDialogOverSettings, plainAsLargeAsManySections, Shape::PlainAsLargeAsManySections)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wallDialogOverSettings, longHeader, Shape::LongHeader)->UseRealTime()->Unit(benchmark::kMillisecond);

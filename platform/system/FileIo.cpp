@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -95,18 +97,11 @@ std::error_code checkReadable(const std::string& path)
     return openForReading(path, file, status, O_NONBLOCK); // a pipe without a writer yet is readable too
 }
 
-std::error_code readFile(const std::string& path, std::string& bytes, FileStamp* stamp)
-{
-    bytes.clear();
-    FileDescriptor file;
-    struct stat status {};
-    if (const std::error_code error = openForReading(path, file, status))
-        return error;
-    if (stamp)
-        *stamp = stampOf(status);
+namespace {
 
-    bytes.resize(static_cast<std::size_t>(status.st_size) + 1); // the spare byte lets one more read see the end
-    std::size_t size = 0;
+/// Fills `bytes` from the file's place on, after the `size` bytes that it holds already, and cuts it to what was read.
+std::error_code readToEnd(const FileDescriptor& file, std::string& bytes, std::size_t size)
+{
     for (;;) {
         if (size == bytes.size())
             bytes.resize(size + kReadStep);
@@ -119,6 +114,62 @@ std::error_code readFile(const std::string& path, std::string& bytes, FileStamp*
             return error;
         }
     }
+}
+
+} // namespace
+
+std::error_code readFile(const std::string& path, std::string& bytes, FileStamp* stamp)
+{
+    bytes.clear();
+    FileDescriptor file;
+    struct stat status {};
+    if (const std::error_code error = openForReading(path, file, status))
+        return error;
+    if (stamp)
+        *stamp = stampOf(status);
+    bytes.resize(static_cast<std::size_t>(status.st_size) + 1); // the spare byte lets one more read see the end
+    return readToEnd(file, bytes, 0);
+}
+
+// A file that still holds what it held is only compared, a stretch at a time, and no copy of it is made.
+std::error_code readFileUnlessHolding(const std::string& path, std::string_view held, std::string& bytes, bool& holds,
+                                      FileStamp* stamp)
+{
+    bytes.clear();
+    holds = false;
+    FileDescriptor file;
+    struct stat status {};
+    if (const std::error_code error = openForReading(path, file, status))
+        return error;
+    if (stamp)
+        *stamp = stampOf(status);
+    const std::size_t expected = static_cast<std::size_t>(status.st_size);
+    std::size_t size = 0;
+    if (!S_ISREG(status.st_mode) || expected == held.size()) {
+        std::vector<char> room(kReadStep);
+        for (;;) {
+            const ssize_t count = read(file.get(), room.data(), room.size());
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0) {
+                holds = count == 0 && size == held.size();
+                if (const std::error_code error = checked(static_cast<int>(count)); error || holds)
+                    return error;
+                bytes.assign(held.substr(0, size));
+                return {};
+            }
+            const auto got = static_cast<std::size_t>(count);
+            if (got > held.size() - size || !std::equal(room.begin(), room.begin() + count, held.begin() + size)) {
+                bytes.reserve(std::max(expected, size + got) + 1);
+                bytes.assign(held.substr(0, size)).append(room.data(), got);
+                size += got;
+                break;
+            }
+            size += got;
+        }
+    }
+    bytes.resize(std::max(expected, size) + 1);
+    return readToEnd(file, bytes, size);
 }
 
 FileReader::FileReader(const std::string& path) : m_error(m_file.open(path, O_RDONLY | O_NONBLOCK)) {}

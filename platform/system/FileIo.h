@@ -43,6 +43,9 @@ std::optional<FileStamp> stampOf(const std::string& path);
 
 /// Refuses folders and devices. The stamp, when asked for, is that of the file whose bytes were read.
 std::error_code readFile(const std::string& path, std::string& bytes, FileStamp* stamp = nullptr);
+/// As `readFile`, but a file that holds the bytes `held` and nothing more leaves `bytes` empty and `holds` true.
+std::error_code readFileUnlessHolding(const std::string& path, std::string_view held, std::string& bytes, bool& holds,
+                                      FileStamp* stamp = nullptr);
 /// Whether `readFile` would open the file, without reading it.
 std::error_code checkReadable(const std::string& path);
 

@@ -72,14 +72,16 @@ host::ProfileFile* profileAt(const std::string& file, std::error_code& error)
 
     const std::int64_t readAt = now();
     std::string bytes;
+    bool same = false;
     host::FileStamp stamp;
-    error = host::readFile(file, bytes, &stamp);
+    error = found == kept.end() ? host::readFile(file, bytes, &stamp)
+                                : host::readFileUnlessHolding(file, found->second.profile.bytes(), bytes, same, &stamp);
     if (error) {
         if (found != kept.end())
             kept.erase(found);
         return nullptr;
     }
-    if (found == kept.end() || found->second.profile.bytes() != bytes) {
+    if (!same) {
         if (found == kept.end() && kept.size() >= kMostKept)
             kept.clear();
         found = kept.insert_or_assign(file, KeptProfile{.profile = host::ProfileFile(std::move(bytes))}).first;

@@ -3,6 +3,7 @@
 #include "system/Text.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
@@ -92,16 +93,26 @@ void ProfileFile::splitIntoLines()
     bool anyLineFeed = false;
     bool anyCarriageReturn = false;
     m_lines.clear();
-    m_lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    for (std::size_t begin = start; begin < bytes.size();) {
+    // In a file of one byte a character, a line feed is found by its byte alone.
+    const auto lineFeedFrom = [&](std::size_t begin) {
+        if (unit == 1)
+            return bytes.find('\n', begin);
         std::size_t feed = bytes.find(lineFeed, begin);
         while (feed != bytes.npos && (feed - start) % unit != 0)
             feed = bytes.find(lineFeed, feed + 1);
+        return feed;
+    };
+    const auto isReturnAt = [&](std::size_t at) {
+        return unit == 1 ? bytes[at] == '\r' : bytes.compare(at, unit, carriageReturn) == 0;
+    };
+    m_lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    for (std::size_t begin = start; begin < bytes.size();) {
+        const std::size_t feed = lineFeedFrom(begin);
         Line line{.begin = begin, .end = std::min(feed, bytes.size())};
         line.next = feed == bytes.npos ? line.end : feed + unit;
         if (feed != bytes.npos) {
             anyLineFeed = true;
-            if (line.end - begin >= unit && bytes.substr(line.end - unit, unit) == carriageReturn) {
+            if (line.end - begin >= unit && isReturnAt(line.end - unit)) {
                 line.end -= unit;
                 anyCarriageReturn = true;
             }
@@ -153,14 +164,17 @@ const std::string& ProfileFile::bytes()
 {
     if (!m_changed)
         return m_bytes;
-    std::optional<std::string> text = serialised();
+    // The bytes that the last change replaced hold the next: a large file is then written into memory that is there
+    // already.
+    std::string text = std::move(m_spare);
+    const bool encoded = serialiseInto(text);
     // CP932 lacks many characters, and without a mark a file may come to read in another encoding: a removed line may
     // take the last Japanese text from a file in CP932.
     const auto readsAsWritten = [&] {
-        return !byteOrderMarkOf(m_encoding).empty() || isFaultlessUtf8() || isAscii(*text) ||
-               encodingOf(*text) == m_encoding;
+        return !byteOrderMarkOf(m_encoding).empty() || isFaultlessUtf8() || isAscii(text) ||
+               encodingOf(text) == m_encoding;
     };
-    if (!text || !readsAsWritten()) {
+    if (!encoded || !readsAsWritten()) {
         if (m_encoding != TextEncoding::Utf8) {
             for (std::size_t index = 0; index < m_lines.size(); ++index) {
                 textOf(index);
@@ -168,9 +182,9 @@ const std::string& ProfileFile::bytes()
             }
         }
         m_encoding = TextEncoding::Utf8WithMark;
-        text = serialised();
+        serialiseInto(text);
     }
-    m_bytes = std::move(*text);
+    m_spare = std::exchange(m_bytes, std::move(text));
     placeLinesAsWritten();
     m_changed = false;
     if (m_faultlessUtf8 == false)
@@ -178,7 +192,7 @@ const std::string& ProfileFile::bytes()
     return m_bytes;
 }
 
-// The length of a line's end as serialised() writes it.
+// The length of a line's end as serialiseInto() writes it.
 std::size_t ProfileFile::Line::endingIn(bool last, std::size_t lineEnd) const
 {
     if (begin != kAdded && next > end)
@@ -187,10 +201,10 @@ std::size_t ProfileFile::Line::endingIn(bool last, std::size_t lineEnd) const
 }
 
 // Lines that follow each other unchanged are copied in one piece.
-std::optional<std::string> ProfileFile::serialised() const
+bool ProfileFile::serialiseInto(std::string& text) const
 {
-    std::string text(byteOrderMarkOf(m_encoding));
     text.reserve(m_bytes.size() + m_bytes.size() / 8);
+    text.assign(byteOrderMarkOf(m_encoding));
     const std::string lineEnd = *encodeAs(m_lineEnd, m_encoding);
     std::size_t runBegin = 0;
     std::size_t runEnd = 0;
@@ -214,7 +228,7 @@ std::optional<std::string> ProfileFile::serialised() const
         } else if (const std::optional<std::string> encoded = encodeAs(*line.text, m_encoding)) {
             text += *encoded;
         } else {
-            return std::nullopt;
+            return false;
         }
         if (line.begin != kAdded && line.next > line.end)
             text.append(m_bytes, line.end, line.next - line.end);
@@ -222,7 +236,7 @@ std::optional<std::string> ProfileFile::serialised() const
             text += lineEnd;
     }
     flushRun();
-    return text;
+    return true;
 }
 
 // Those that were changed now read as they will be read again.
@@ -383,12 +397,13 @@ void ProfileFile::moveLinesInIndex(std::size_t first, std::size_t end, std::ptrd
 
 namespace {
 
-/// FNV-1a.
-std::uint64_t hashOf(std::string_view bytes)
+/// FNV-1a, of the bytes as `seen` turns them.
+template <typename Seen = std::identity>
+std::uint64_t hashOf(std::string_view bytes, Seen seen = {})
 {
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const char byte : bytes)
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+        hash = (hash ^ static_cast<unsigned char>(seen(byte))) * 0x100000001b3;
     return hash;
 }
 
@@ -409,10 +424,9 @@ std::uint64_t ProfileFile::headerHash(std::size_t line) const
     };
     bytes = trim(bytes);
     bytes.remove_prefix(1);
-    std::string name(trim(bytes.substr(0, bytes.find(']'))));
-    for (char& byte : name)
-        byte = static_cast<char>(upperCase(static_cast<wchar_t>(static_cast<unsigned char>(byte))));
-    return hashOf(name);
+    return hashOf(trim(bytes.substr(0, bytes.find(']'))), [](char byte) {
+        return static_cast<char>(upperCase(static_cast<wchar_t>(static_cast<unsigned char>(byte))));
+    });
 }
 
 ProfileFile::Range ProfileFile::rangeOf(std::size_t header) const

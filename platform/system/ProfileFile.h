@@ -95,12 +95,14 @@ private:
     std::optional<Range> findSection(std::wstring_view section) const;
     std::optional<std::size_t> findKey(std::wstring_view section, std::wstring_view key) const;
     std::size_t placeForNewKey(std::wstring_view section);
-    /// Nothing when the encoding lacks a character of a changed line.
-    std::optional<std::string> serialised() const;
-    /// After the lines have been written as serialised() wrote them: where they now lie.
+    /// False when the encoding lacks a character of a changed line.
+    bool serialiseInto(std::string& text) const;
+    /// After the lines have been written as serialiseInto() wrote them: where they now lie.
     void placeLinesAsWritten();
 
     std::string m_bytes;
+    /// The bytes before the last change, kept for their memory.
+    std::string m_spare;
     bool m_changed = false;
     std::vector<Line> m_lines;
     /// For lines that are added.

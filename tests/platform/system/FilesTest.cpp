@@ -189,3 +189,30 @@ TEST_F(Files, TextFilesAreWrittenAtClose)
 }
 
 } // namespace
+
+// A file is compared a stretch at a time: a difference in the first stretch, in a later one, at the very end or in the
+// length is read whole, and only the very same bytes are held.
+TEST_F(Files, AFileThatHoldsOtherBytesIsReadWhole)
+{
+    std::string file(200'000, 'a');
+    for (std::size_t place = 0; place < file.size(); ++place)
+        file[place] = static_cast<char>('a' + place * 7 % 26);
+    const std::string path = write("held.ini", file);
+    const auto changedAt = [&](std::size_t place) {
+        std::string other = file;
+        other[place] = '#';
+        return other;
+    };
+    const std::vector<std::string> helds = {
+        file, changedAt(0), changedAt(100'000), changedAt(file.size() - 1), file.substr(0, file.size() - 1), file + "b",
+        ""};
+    for (const std::string& held : helds) {
+        std::string bytes = "left over";
+        bool holds = false;
+        host::FileStamp stamp;
+        EXPECT_FALSE(host::readFileUnlessHolding(path, held, bytes, holds, &stamp));
+        EXPECT_EQ(holds, held == file);
+        EXPECT_EQ(holds ? held : bytes, file);
+        EXPECT_EQ(stamp, host::stampOf(path));
+    }
+}
