@@ -131,3 +131,13 @@ void AcDbBlockTableRecord::didAppend()
 {
     host::ensureBounds(*this);
 }
+
+// What the entities made for themselves, as a dimension its picture, goes and comes back with the block that holds
+// them: else a block that is erased with copies in it, as a drag leaves one, would leave their pictures in the file.
+void AcDbBlockTableRecord::didErase(bool erasing)
+{
+    for (const AcDbObjectId id : entityIds()) {
+        if (const host::Editing<AcDbEntity> entity{id})
+            entity->didErase(erasing);
+    }
+}

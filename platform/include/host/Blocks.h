@@ -84,6 +84,7 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
     void describe(host::GroupFiler& filer) override;
     void didClone() override;
     void didAppend() override;
+    void didErase(bool erasing) override;
     bool canBeErased() const override { return !isLayout(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "database/Access.h"
 #include "database/SymbolKind.h"
+#include "support/UserFolder.h"
 
 #include <host/Blocks.h>
 #include <host/Curves.h>
@@ -158,10 +159,18 @@ TEST_F(AddGrid, LongLabelsAreNarrowed)
 TEST_F(AddGrid, WithoutAPlaceTheGridGoesAgain)
 {
     const AcDbObjectId before = add(Line{{0, 0}, {10, 10}});
+    // As saved, less the handle seed of the header: the drag's copies of the dimensions leave no blocks behind.
+    const auto saved = [this](const std::string& name) {
+        saveDrawing(tempPath(name));
+        const std::string file = readFile(tempPath(name)).value_or("");
+        return file.substr(std::min(file.find("\nTABLES\n"), file.size()));
+    };
+    const std::string drawing = saved("before.dxf");
     for (const Steps& answer : {Steps(escape), Steps(enter)}) {
         play(plan, check(IDC_GRID_MARK_TOP), check(IDC_GRID_DIM_TOP), symbols(2, 3), ok, answer);
         EXPECT_THAT(entities(), ElementsAre(before));
         EXPECT_THAT(transcript(), HasSubstr("配置位置を指示して下さい(ESC=キャンセル)"));
+        EXPECT_EQ(saved("after.dxf"), drawing);
     }
     play(plan, cancel);
     EXPECT_THAT(entities(), ElementsAre(before));
