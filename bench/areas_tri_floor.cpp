@@ -86,30 +86,46 @@ void floorRectangles(benchmark::State& state)
     });
 }
 
-// The time of each run, its first and last as counters, and their ratio.
-void floorRectangleRuns(benchmark::State& state)
+// Twenty batches of 200 floor rectangles in one drawing, each batch one run of VORNDEFYUKAREC or one call for each
+// rectangle: the time of each batch, its first and last as counters, and their ratio. Calls are how a person often
+// draws them; each asks afresh for the next number, which a count kept for one run only would not help.
+void floorRectangleBatches(benchmark::State& state, bool callEach)
 {
-    constexpr int kRuns = 20;
+    constexpr int kBatches = 20;
     constexpr int kRectangles = 200;
     for ([[maybe_unused]] const auto round : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>();
-        std::vector<double> runs;
-        for (int run = 0; run < kRuns; ++run) {
-            Steps rectangles{"VORNDEFYUKAREC"};
+        std::vector<double> batches;
+        for (int batch = 0; batch < kBatches; ++batch) {
+            Steps steps;
             for (int i = 0; i < kRectangles; ++i) {
-                const double x = (i % 20) * 5000.0, y = (run * 10 + i / 20) * 5000.0;
-                rectangles = {rectangles, Point{x, y}, Point{x + 3640, y}, Point{x + 3640, y + 2730}, enter};
+                const double x = (i % 20) * 5000.0, y = (batch * 10 + i / 20) * 5000.0;
+                if (callEach || i == 0)
+                    steps = {steps, "VORNDEFYUKAREC"};
+                steps = {steps, Point{x, y}, Point{x + 3640, y}, Point{x + 3640, y + 2730}, enter};
+                if (callEach || i + 1 == kRectangles)
+                    steps = {steps, enter};
             }
-            runs.push_back(session->seconds({rectangles, enter}));
+            batches.push_back(session->seconds(steps));
         }
-        state.counters["first_ms"] = runs.front() * 1e3;
-        state.counters["last_ms"] = runs.back() * 1e3;
-        state.counters["ratio"] = runs.back() / runs.front();
-        state.SetIterationTime(runs.back());
+        state.counters["first_ms"] = batches.front() * 1e3;
+        state.counters["last_ms"] = batches.back() * 1e3;
+        state.counters["ratio"] = batches.back() / batches.front();
+        state.SetIterationTime(batches.back());
         session.reset();
         state.ResumeTiming();
     }
+}
+
+void floorRectangleRuns(benchmark::State& state)
+{
+    floorRectangleBatches(state, false);
+}
+
+void floorRectangleCalls(benchmark::State& state)
+{
+    floorRectangleBatches(state, true);
 }
 
 } // namespace
@@ -117,3 +133,4 @@ void floorRectangleRuns(benchmark::State& state)
 BENCHMARK(jaggedPlot)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(floorRectangles)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(floorRectangleRuns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(floorRectangleCalls)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -138,6 +138,8 @@ public:
     AcDbObjectId nextInChain(AcDbObjectId entity) const;
 
     std::vector<AcDbDatabaseReactor*> reactors;
+    // Tells the reactors that the drawing is about to go, and forgets them.
+    void sayGoodbye();
 
 private:
     static constexpr int kIndexBits = 32;
@@ -154,6 +156,7 @@ private:
     void setUndone(AcDbObjectId id, bool undone);
     void restoreErased(AcDbObjectId id, bool erased);
     void markErased(AcDbObjectId id, bool erased);
+    void tellErased(AcDbObjectId id, bool erased);
     template <class Notification>
     void notify(const Notification& notification);
 

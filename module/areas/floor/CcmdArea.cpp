@@ -88,7 +88,6 @@ bool CcmdArea::execute(int mode)
     FloorDefinitionSettings definition;
     definition.keys().load();
     m_settings.copyDefinitionSettings(definition);
-    m_numbering.emplace(kFloorAreaApp);
 
     switch (mode) {
     case TableSettings: {
@@ -285,12 +284,11 @@ bool CcmdArea::registerAreaFigure(AcDbObjectId figureId, const AreaShapeRecord& 
     if (figureId.isNull() || failed(figure.attach(figureId)))
         return false;
     figure.setLayer(m_settings.layer);
-    CString symbol = m_numbering->next();
+    CString symbol = nextFreeTagNumber(kFloorAreaApp);
     if (!placeAreaSymbol(figureId, symbol)) {
         figure.erase();
         return false;
     }
     writeAreaTag({kFloorAreaApp, symbol}, figureId);
-    m_numbering->noteTagged(figureId, symbol);
     return drawAreaDimensions(figureId, record) && writeAreaShape(record, figureId);
 }

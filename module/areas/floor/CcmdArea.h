@@ -77,5 +77,4 @@ private:
     bool combineFigures(int mode);
 
     FloorAreaSettings m_settings;
-    std::optional<TagNumbering> m_numbering; // of the figures of one run
 };

@@ -1,7 +1,10 @@
 #include "areas/shared/AreaTag.h"
 
+#include "areas/shared/TagIndex.h"
+
 #include "base/CZELException.h"
 #include "wrap/CVykUtil.h"
+#include "wrap/database/CVykDatabase.h"
 #include "wrap/database/CVykLayer.h"
 #include "wrap/database/CVykXList.h"
 #include "wrap/editor/CVykSS.h"
@@ -58,19 +61,35 @@ AreaTagRecord readAreaTag(const AreaTagRecord& record, AcDbObjectId id)
     return read;
 }
 
+AcDbObjectIdArray taggedEntities(const CString& appName, AcDbDatabase* pDb)
+{
+    if (appName.IsEmpty())
+        return {};
+    const ResbufPtr pFilter(acutBuildList(AcDb::kDxfRegAppName, appName.GetString()));
+    return CVykUtil::selectAllInDatabase(pFilter.get(), pDb).ids();
+}
+
 AcDbObjectIdArray selectTaggedEntities(const CString& appName, AcDbDatabase* pDb)
 {
     AcDbObjectIdArray visible;
-    if (appName.IsEmpty())
-        return visible;
-    const ResbufPtr pFilter(acutBuildList(AcDb::kDxfRegAppName, appName.GetString()));
-    const CVykSS tagged = CVykUtil::selectAllInDatabase(pFilter.get(), pDb);
     const CVykLayer layers;
-    for (const AcDbObjectId id : tagged.ids()) {
+    for (const AcDbObjectId id : taggedEntities(appName, pDb)) {
         if (isOnVisibleLayer(id, layers))
             visible.append(id);
     }
     return visible;
+}
+
+std::optional<CString> tagValue(const AcDbEntity& entity, const CString& appName)
+{
+    const ResbufPtr pChain(entity.xData(appName));
+    if (!pChain)
+        return std::nullopt;
+    CVykXDataList list;
+    list.fromResbuf(pChain.get());
+    CString value;
+    list.getString(0, value);
+    return value;
 }
 
 int symbolNumber(const CString& symbol)
@@ -88,34 +107,10 @@ bool compareTagsByNumber(const AreaTagRecord& a, const AreaTagRecord& b)
     return symbolNumber(a.value) < symbolNumber(b.value);
 }
 
-namespace {
-
-std::optional<int> highestTagNumber(const CString& appName, AcDbDatabase* pDb)
-{
-    std::optional<int> highest;
-    for (const AcDbObjectId id : selectTaggedEntities(appName, pDb)) {
-        if (AreaTagRecord tag{appName}; tryReadAreaTag(tag, id))
-            highest = std::max(highest.value_or(symbolNumber(tag.value)), symbolNumber(tag.value));
-    }
-    return highest;
-}
-
-} // namespace
-
 CString nextFreeTagNumber(const CString& appName, AcDbDatabase* pDb)
 {
-    return numberAfter(highestTagNumber(appName, pDb));
-}
-
-CString TagNumbering::next()
-{
-    if (!std::exchange(m_isRead, true))
-        m_highest = highestTagNumber(m_appName, nullptr);
-    return numberAfter(m_highest);
-}
-
-void TagNumbering::noteTagged(AcDbObjectId id, const CString& symbol)
-{
-    if (m_isRead && isOnVisibleLayer(id, CVykLayer()))
-        m_highest = std::max(m_highest.value_or(symbolNumber(symbol)), symbolNumber(symbol));
+    AcDbDatabase* pDrawing = orWorkingDatabase(pDb);
+    if (appName.IsEmpty() || !pDrawing)
+        return numberAfter(std::nullopt);
+    return numberAfter(TagIndex::of(appName, *pDrawing).highest());
 }

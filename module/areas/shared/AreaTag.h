@@ -7,6 +7,7 @@
 #include <optional>
 
 class AcDbDatabase;
+class AcDbEntity;
 
 inline constexpr const wchar_t* kFloorAreaApp = L"VORN_AREA";
 inline constexpr const wchar_t* kTriangleApp = L"VORN_SANSYA";
@@ -31,22 +32,13 @@ int symbolNumber(const CString& symbol);
 CString symbolAfter(const CString& symbol);
 bool compareTagsByNumber(const AreaTagRecord& a, const AreaTagRecord& b);
 
-// One more than the highest number among selectTaggedEntities.
+// One more than the highest number among selectTaggedEntities, from an index of the drawing's tags that is kept up
+// with every change, undoing included.
 CString nextFreeTagNumber(const CString& appName, AcDbDatabase* pDb = nullptr);
 
-// The numbers of nextFreeTagNumber in the working database, looked up there once and then kept up with the figures
-// that its owner tags: for one run of a command, in which nothing else changes the tags.
-class TagNumbering {
-public:
-    explicit TagNumbering(const CString& appName) : m_appName(appName) {}
+// ---- For that index
 
-    CString next();
-    // The figure has just been given the symbol. It counts as nextFreeTagNumber would count it: while its layer is
-    // on and thawed.
-    void noteTagged(AcDbObjectId id, const CString& symbol);
-
-private:
-    CString m_appName;
-    bool m_isRead = false;
-    std::optional<int> m_highest;
-};
+// Every entity of the drawing's spaces with data of the application, whatever its layer.
+AcDbObjectIdArray taggedEntities(const CString& appName, AcDbDatabase* pDb);
+// The value of the application's data on an open entity; none when it has none.
+std::optional<CString> tagValue(const AcDbEntity& entity, const CString& appName);

@@ -160,6 +160,7 @@ void ObjectStore::setUndone(AcDbObjectId id, bool undone)
     slot(id).isUndone = undone;
     noteChange(id);
     slot(id).object->didErase(undone); // what it made for itself after the step goes, or comes back, with it
+    tellErased(id, undone);
 }
 
 void ObjectStore::putBack(AcDbObjectId id, const AcDbObject& earlier)
@@ -173,6 +174,7 @@ void ObjectStore::putBack(AcDbObjectId id, const AcDbObject& earlier)
         place(id, earlier.snapshot(), current.ownerId());
     slot(id).isChanged = false;
     noteChange(id);
+    notify([&](AcDbDatabaseReactor& reactor) { reactor.objectModified(&database_, slot(id).object.get()); });
 }
 
 Acad::ErrorStatus ObjectStore::erase(AcDbObjectId id, bool erasing)
@@ -189,16 +191,33 @@ Acad::ErrorStatus ObjectStore::erase(AcDbObjectId id, bool erasing)
 
     restoreErased(id, erasing);
     erased.object->didErase(erasing);
-    notify([&](AcDbDatabaseReactor& reactor) { reactor.objectErased(&database_, erased.object.get(), erasing); });
+    tellErased(id, erasing);
     return Acad::eOk;
 }
 
 void ObjectStore::restoreErased(AcDbObjectId id, bool erased)
 {
-    if (UndoLog& undo = database_.parts().undo; undo.isRecording())
-        undo.record([this, id, erased] { restoreErased(id, !erased); }, id);
+    if (UndoLog& undo = database_.parts().undo; undo.isRecording()) {
+        undo.record(
+            [this, id, erased] {
+                restoreErased(id, !erased);
+                tellErased(id, !erased);
+            },
+            id);
+    }
     markErased(id, erased);
     noteChange(id);
+}
+
+void ObjectStore::tellErased(AcDbObjectId id, bool erased)
+{
+    notify([&](AcDbDatabaseReactor& reactor) { reactor.objectErased(&database_, slot(id).object.get(), erased); });
+}
+
+void ObjectStore::sayGoodbye()
+{
+    notify([&](AcDbDatabaseReactor& reactor) { reactor.goodbye(&database_); });
+    reactors.clear();
 }
 
 Acad::ErrorStatus ObjectStore::handOver(AcDbObjectId id, AcDbObject* replacement)

@@ -44,6 +44,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : parts_(std::make_un
 
 AcDbDatabase::~AcDbDatabase()
 {
+    parts_->objects.sayGoodbye();
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }

@@ -25,9 +25,12 @@ public:
     virtual ~AcDbDatabaseReactor() = default;
 
     virtual void objectAppended(const AcDbDatabase*, const AcDbObject*) {}
+    // Also when undoing takes back an object's adding or erasing, and when redoing does either again.
     virtual void objectErased(const AcDbDatabase*, const AcDbObject*, bool /*erasing*/) {}
-    // When a changed object is closed.
+    // When a changed object is closed, and when undoing or redoing puts an object back as it was.
     virtual void objectModified(const AcDbDatabase*, const AcDbObject*) {}
+    // The last notification: the drawing is about to be destroyed.
+    virtual void goodbye(const AcDbDatabase*) {}
 };
 
 class AcDbDatabase {

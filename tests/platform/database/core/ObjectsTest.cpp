@@ -191,6 +191,58 @@ TEST_F(Objects, ReactorsHearOfAppendingChangingAndErasing)
     EXPECT_EQ(listener.heard, "appended modified erased unerased ");
 }
 
+// What undoing and redoing change is heard as the change itself would be, so that whatever keeps up with a drawing
+// through its reactors stays right; and a reactor hears last that its drawing goes.
+TEST_F(Objects, ReactorsHearOfUndoingAndRedoingAndOfTheDrawingsEnd)
+{
+    struct Listener : AcDbDatabaseReactor {
+        void objectAppended(const AcDbDatabase*, const AcDbObject*) override { heard += "appended "; }
+        void objectModified(const AcDbDatabase*, const AcDbObject* object) override
+        {
+            heard += AcDbEntity::cast(object)->colorIndex() == 1 ? "modified to red " : "modified back ";
+        }
+        void objectErased(const AcDbDatabase*, const AcDbObject* object, bool erasing) override
+        {
+            EXPECT_EQ(object->isErased(), erasing);
+            heard += erasing ? "erased " : "unerased ";
+        }
+        void goodbye(const AcDbDatabase* database) override { heard += database == ending ? "goodbye" : "?"; }
+        const AcDbDatabase* ending = nullptr;
+        std::string heard;
+    } listener;
+    UndoLog& undo = drawing.parts().undo;
+    const auto step = [&](const std::function<void()>& change) {
+        undo.begin();
+        change();
+        undo.end();
+    };
+    const auto undoAndRedo = [&] {
+        ASSERT_TRUE(undo.undo());
+        step([&] { ASSERT_TRUE(undo.redo()); });
+    };
+
+    AcDbObjectId id;
+    drawing.addReactor(&listener);
+    step([&] { id = addLine(model); });
+    undoAndRedo();
+    step([&] { Opened<>(id, AcDb::kForWrite)->setColorIndex(1); });
+    undoAndRedo();
+    step([&] { eraseObject(id); });
+    undoAndRedo();
+    drawing.removeReactor(&listener);
+    EXPECT_EQ(listener.heard, "appended erased unerased "
+                              "modified to red modified back modified to red "
+                              "erased unerased erased ");
+
+    listener.heard.clear();
+    {
+        AcDbDatabase other;
+        listener.ending = &other;
+        other.addReactor(&listener);
+    }
+    EXPECT_EQ(listener.heard, "goodbye");
+}
+
 TEST(Colors, IndicesAndTrueColoursLeadToEachOther)
 {
     struct Row {
