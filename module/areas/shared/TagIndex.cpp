@@ -45,10 +45,8 @@ TagIndex& TagIndex::of(const CString& appName, AcDbDatabase& database)
 TagIndex::TagIndex(const CString& appName, AcDbDatabase& database) : m_appName(appName), m_pDb(&database)
 {
     m_pDb->addReactor(this);
-    for (const AcDbObjectId id : taggedEntities(appName, m_pDb)) {
-        if (const Opened<AcDbEntity> pEntity(id); pEntity)
-            reread(*pEntity);
-    }
+    const AcDbObjectIdArray tagged = taggedEntities(appName, m_pDb);
+    m_unread.assign(tagged.begin(), tagged.end()); // read at the first question, as those added later are
 }
 
 TagIndex::~TagIndex()
@@ -61,8 +59,16 @@ void TagIndex::goodbye(const AcDbDatabase*)
     registry().erase({m_pDb, m_appName}); // the last use of this index
 }
 
-std::optional<int> TagIndex::highest() const
+void TagIndex::objectAppended(const AcDbDatabase*, const AcDbObject* pObject)
 {
+    reread(*pObject);
+    if (AcDbEntity::cast(pObject))
+        m_unread.push_back(pObject->objectId());
+}
+
+std::optional<int> TagIndex::highest()
+{
+    readUnread();
     std::optional<int> highest;
     for (const auto& [place, numbers] : m_numbersByPlace) {
         const auto& [blockId, layerId] = place;
@@ -84,6 +90,18 @@ void TagIndex::reread(const AcDbObject& object)
     const Tagged tagged{{pEntity->ownerId(), pEntity->layerId()}, symbolNumber(*value)};
     m_tagged.emplace(object.objectId(), tagged);
     m_numbersByPlace[tagged.place].insert(tagged.number);
+}
+
+void TagIndex::readUnread()
+{
+    for (const AcDbObjectId id : std::exchange(m_unread, {})) {
+        if (const Opened<AcDbEntity> pObject(id); pObject)
+            reread(*pObject);
+        else if (pObject.result() != VykResultCode::WasOpenForWrite)
+            forget(id); // erased, or gone with the undoing of its adding
+        else
+            m_unread.push_back(id); // still being made: asked again next time
+    }
 }
 
 void TagIndex::forget(AcDbObjectId id)

@@ -10,6 +10,7 @@
 #include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 class TagIndex : public AcDbDatabaseReactor {
 public:
@@ -23,9 +24,9 @@ public:
 
     // The highest number among the tagged entities of the drawing's spaces that lie on a layer that is on and thawed;
     // none when there is no such entity.
-    std::optional<int> highest() const;
+    std::optional<int> highest();
 
-    void objectAppended(const AcDbDatabase*, const AcDbObject* pObject) override { reread(*pObject); }
+    void objectAppended(const AcDbDatabase*, const AcDbObject* pObject) override;
     void objectErased(const AcDbDatabase*, const AcDbObject* pObject, bool) override { reread(*pObject); }
     void objectModified(const AcDbDatabase*, const AcDbObject* pObject) override { reread(*pObject); }
     void goodbye(const AcDbDatabase*) override;
@@ -41,9 +42,13 @@ private:
 
     void reread(const AcDbObject& object);
     void forget(AcDbObjectId id);
+    void readUnread();
 
     CString m_appName;
     AcDbDatabase* m_pDb;
     std::unordered_map<AcDbObjectId, Tagged> m_tagged;
     std::map<Place, std::multiset<int>> m_numbersByPlace;
+    // To be read when a number is next asked for: at first every tagged entity, then those added since. Data given to
+    // a new object before it is first closed comes with no notification of its own.
+    std::vector<AcDbObjectId> m_unread;
 };

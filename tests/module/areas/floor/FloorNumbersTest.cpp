@@ -1,9 +1,14 @@
 #include "../AreaTest.h"
 
 #include "areas/shared/AreaTag.h"
+#include "wrap/ResbufPtr.h"
+#include "wrap/database/CVykDatabase.h"
 #include "wrap/database/CVykLayer.h"
 #include "wrap/entities/CVykEntity.h"
 
+#include <host/Blocks.h>
+#include <host/DxfCodes.h>
+#include <host/EntityLists.h>
 #include <host/Polylines.h>
 
 #include <random>
@@ -36,12 +41,29 @@ struct FloorNumbers : AreaTest {
     }
 
     std::vector<AcDbObjectId> figures() { return entitiesOf(AcDbPolyline::desc()); }
+
+    // An outline given its tag after it is added to model space and before it is first closed.
+    static void tagWhileMaking(double x, const std::wstring& number)
+    {
+        acdbRegApp(kFloorAreaApp);
+        auto outline = std::make_unique<AcDbPolyline>();
+        for (const double corner : {0.0, 3640.0})
+            outline->addVertexAt(outline->numVerts(), AcGePoint2d(x + corner, 0));
+        AcDbBlockTableRecord* pSpace = nullptr;
+        ASSERT_EQ(acdbOpenObject(pSpace, modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(pSpace->appendAcDbEntity(outline.get()), Acad::eOk);
+        pSpace->close();
+        const ResbufPtr pTag(
+            acutBuildList(AcDb::kDxfRegAppName, kFloorAreaApp, AcDb::kDxfXdAsciiString, number.c_str(), RTNONE));
+        ASSERT_EQ(outline->setXData(pTag.get()), Acad::eOk);
+        outline.release()->close();
+    }
 };
 
 // A drawing's life as a person lives it, at random: figures drawn with numbers offered and typed, erased, copied,
-// moved to another layer, renumbered, that layer switched off, frozen and on again, steps undone and redone, the
-// drawing saved and opened and a new one begun. After each, the next number offered is the one after the highest tag
-// shown, as a look at every entity gives it.
+// moved to another layer, renumbered, that layer switched off, frozen and on again, outlines tagged by another
+// program while it makes them, steps undone and redone, the drawing saved and opened and a new one begun. After each,
+// the next number offered is the one after the highest tag shown, as a look at every entity gives it.
 TEST_F(FloorNumbers, TheNextNumberFollowsEveryChangeToTheDrawing)
 {
     for (const unsigned seed : {1U, 2U, 3U}) {
@@ -57,7 +79,7 @@ TEST_F(FloorNumbers, TheNextNumberFollowsEveryChangeToTheDrawing)
         double x = 0;
         for (int step = 0; step < 50; ++step) {
             const std::vector<AcDbObjectId> drawn = figures();
-            const std::size_t what = below(drawn.empty() ? 2 : 10);
+            const std::size_t what = below(drawn.empty() ? 2 : 13);
             std::string done;
             if (what < 2) {
                 const std::string typed = below(3) == 0 ? std::to_string(below(40)) : std::string();
@@ -89,9 +111,13 @@ TEST_F(FloorNumbers, TheNextNumberFollowsEveryChangeToTheDrawing)
                 x += 5000;
                 play("COPY", "W", Point{low.x - 500, low.y - 1500}, Point{high.x + 500, high.y + 800}, enter,
                      Point{low.x, low.y}, Point{x, 0}, enter);
-            } else if (what < 9) {
+            } else if (what == 9) {
+                done = "a figure tagged while it is made";
+                x += 5000;
+                run([&] { tagWhileMaking(x, std::to_wstring(below(60))); });
+            } else if (what < 12) {
                 done = "undone";
-                play(what == 7 ? "U" : "REDO");
+                play(what == 10 ? "U" : "REDO");
             } else {
                 done = "saved and opened";
                 saveDrawing(tempPath("numbers.dxf"));
