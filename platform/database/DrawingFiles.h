@@ -20,4 +20,10 @@ FileResult writeDrawingFile(const std::wstring& path, AcDbDatabase& database);
 // What a file's OBJECTS section holds: the live objects that are no entities, tables or records, the root first.
 std::vector<AcDbObjectId> nonGraphicalObjects(const AcDbDatabase& database);
 
+// Whether saving looks at the object beyond writing its record, so that the store notes it as it comes in: every
+// object that is no entity, and the entities that lay themselves out before saving (dimensions, tables), that are
+// saved in another form (regions) or that mark their block (attribute definitions). An entity class that overrides
+// prepareForSaving() belongs here.
+bool isNotedForSaving(const AcDbObject& object);
+
 } // namespace host

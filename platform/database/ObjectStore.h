@@ -25,6 +25,7 @@ struct Slot {
     bool isNew : 1 = false;    // not closed since it was added
     bool isChanged : 1 = false;
     bool isHighlighted : 1 = false;
+    bool isNoted : 1 = false; // among ObjectStore::notedForSaving()
 };
 
 // The slots by index, in chunks of a fixed size: growing moves none, and the list of chunks is short enough to stay in
@@ -119,6 +120,12 @@ public:
     void expectHandles(std::size_t count) { indexOfHandle_.reserve(count); }
     void endLoading(AcDbHandle leastSeed);
 
+    // The objects that saving looks at beyond writing their records (isNotedForSaving() in DrawingFiles.h), in the
+    // order of the store, from the index on. A slot once noted stays so whatever becomes of its object: the caller
+    // checks each. Saving so need not look at every object.
+    std::vector<AcDbObjectId> notedForSaving(std::size_t from = 0) const;
+    std::size_t notedCount() const { return noted_.size(); }
+
     Acad::ErrorStatus open(AcDbObjectId id, AcDb::OpenMode mode, bool openErased);
     Acad::ErrorStatus close(AcDbObjectId id);
     Acad::ErrorStatus beginChange(AcDbObjectId id);
@@ -165,7 +172,9 @@ private:
     SlotList slots_;
     HandleIndex indexOfHandle_;
     std::vector<AcDbObjectId> chain_;
-    std::vector<std::uint64_t> liveInChain_; // a bit each, so that erased stretches are crossed by the word
+    std::vector<std::uint64_t> liveInChain_;   // a bit each, so that erased stretches are crossed by the word
+    mutable std::vector<std::uint32_t> noted_; // indices, put in order when they are asked for
+    mutable bool isNotedInOrder_ = true;
     std::uint64_t seed_ = 1;
     bool seedAtTop_ = false;                      // the greatest handle of all is in use
     std::uint64_t spare_ = ~std::uint64_t{0} - 1; // once the seed is at the top, no handle above this is free

@@ -4,10 +4,13 @@
 #include "dxf/Scanner.h"
 #include "dxf/TextCoding.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
-#include <vector>
 
 namespace host::dxf {
 namespace {
@@ -21,50 +24,88 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr double kSmallestPlain = 1e-5;
 constexpr double kLargestPlain = 1e15;
 
-class Digits {
-public:
-    template <class Number, class... Format>
-    explicit Digits(Number number, Format... format)
-        : end_(std::to_chars(std::begin(characters_), std::end(characters_), number, format...).ptr)
-    {}
-
-    std::string_view view() const { return {characters_, end_}; }
-
-private:
-    char characters_[32];
-    const char* end_;
-};
+/// Enough for any number's text: "-1.2345678901234567e-308" is the longest.
+constexpr std::size_t kNumberRoom = 32;
 
 /// The line of a group code: right-aligned to three places, as most writers do.
-std::string codeLine(int code)
+struct CodeLine {
+    char text[12]; // room for any int's
+    std::size_t size;
+};
+
+constexpr CodeLine codeLineOf(int code)
 {
-    const Digits digits(code);
-    const std::size_t width = digits.view().size();
-    return std::string(width < kCodeWidth ? kCodeWidth - width : 0, ' ').append(digits.view()) += '\n';
+    CodeLine line{};
+    char digits[12]{};
+    std::size_t count = 0;
+    const std::int64_t wide = code;
+    for (std::int64_t rest = wide < 0 ? -wide : wide; count == 0 || rest > 0; rest /= 10)
+        digits[count++] = static_cast<char>('0' + rest % 10);
+    if (code < 0)
+        digits[count++] = '-';
+    while (line.size + count < kCodeWidth)
+        line.text[line.size++] = ' ';
+    while (count > 0)
+        line.text[line.size++] = digits[--count];
+    line.text[line.size++] = '\n';
+    return line;
+}
+
+// Every record repeats the same few codes, so their lines are made once.
+constexpr auto kCodeLines = [] {
+    std::array<CodeLine, kLargestCode + 1> lines{};
+    for (int code = 0; code <= kLargestCode; ++code)
+        lines[static_cast<std::size_t>(code)] = codeLineOf(code);
+    return lines;
+}();
+
+char* writeCodeLine(char* first, int code)
+{
+    if (code < 0 || code > kLargestCode) {
+        const CodeLine line = codeLineOf(code);
+        return std::copy_n(line.text, line.size, first);
+    }
+    // All of the text, which is quicker than as much as the line takes.
+    const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
+    std::copy(std::begin(line.text), std::end(line.text), first);
+    return first + line.size;
+}
+
+char* writeReal(char* first, char* last, double value)
+{
+    const double size = std::abs(value);
+    if (size >= kLargestPlain || (size < kSmallestPlain && size != 0))
+        return std::to_chars(first, last, value, std::chars_format::scientific).ptr;
+    if (const auto whole = static_cast<std::int64_t>(value); static_cast<double>(whole) == value) {
+        char* end = std::to_chars(first, last, whole).ptr;
+        *end++ = '.';
+        *end++ = '0';
+        return end;
+    }
+    return std::to_chars(first, last, value, std::chars_format::fixed).ptr;
+}
+
+/// Upper-case, as handles are written.
+char* writeHex(char* first, std::uint64_t value)
+{
+    const int digits = value == 0 ? 1 : (std::bit_width(value) + 3) / 4;
+    for (int place = digits; place-- > 0; value >>= 4)
+        first[place] = kHexDigits[value & 0xF];
+    return first + digits;
 }
 
 } // namespace
 
 void GroupWriter::integer(int code, std::int64_t value)
 {
-    beginGroup(code);
-    buffer_ += Digits(value).view();
-    endGroup();
+    numberGroup(code, [value](char* first, char* last) { return std::to_chars(first, last, value).ptr; });
 }
 
 void GroupWriter::real(int code, double value)
 {
     if (!std::isfinite(value))
         GroupFiler::fail(L"有限でない数値があります");
-    beginGroup(code);
-    const double size = std::abs(value);
-    if (size >= kLargestPlain || (size < kSmallestPlain && size != 0))
-        buffer_ += Digits(value, std::chars_format::scientific).view();
-    else if (const auto whole = static_cast<std::int64_t>(value); static_cast<double>(whole) == value)
-        buffer_.append(Digits(whole).view()).append(".0");
-    else
-        buffer_ += Digits(value, std::chars_format::fixed).view();
-    endGroup();
+    numberGroup(code, [value](char* first, char* last) { return writeReal(first, last, value); });
 }
 
 void GroupWriter::point(int code, const AcGePoint2d& value)
@@ -93,11 +134,7 @@ void GroupWriter::id(int code, AcDbObjectId value)
 
 void GroupWriter::handle(int code, AcDbHandle value)
 {
-    beginGroup(code);
-    const Digits digits(value.value(), 16);
-    for (const char digit : digits.view())
-        buffer_ += digit >= 'a' ? static_cast<char>(digit - 'a' + 'A') : digit;
-    endGroup();
+    numberGroup(code, [value](char* first, char*) { return writeHex(first, value.value()); });
 }
 
 void GroupWriter::bytes(int code, const Bytes& value)
@@ -129,17 +166,22 @@ void GroupWriter::flush()
 
 void GroupWriter::beginGroup(int code)
 {
-    // Every record repeats the same few codes, so their lines are made once.
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> texts(kLargestCode + 1);
-        for (int code = 0; code <= kLargestCode; ++code)
-            texts[static_cast<std::size_t>(code)] = codeLine(code);
-        return texts;
-    }();
-    if (code >= 0 && code <= kLargestCode)
-        buffer_ += lines[static_cast<std::size_t>(code)];
-    else
-        buffer_ += codeLine(code);
+    char line[sizeof CodeLine::text];
+    buffer_.append(line, static_cast<std::size_t>(writeCodeLine(line, code) - line));
+}
+
+// Most groups hold numbers. Their lines are made in place and appended at once: three appends a group cost more than
+// writing any number but a real.
+template <class WriteValue>
+void GroupWriter::numberGroup(int code, WriteValue writeValue)
+{
+    char lines[sizeof CodeLine::text + kNumberRoom + 1];
+    char* const value = writeCodeLine(lines, code);
+    char* const end = writeValue(value, value + kNumberRoom);
+    *end = '\n';
+    buffer_.append(lines, static_cast<std::size_t>(end + 1 - lines));
+    if (buffer_.size() >= kStretch)
+        flush();
 }
 
 void GroupWriter::endGroup()

@@ -31,6 +31,9 @@ public:
 private:
     void beginGroup(int code);
     void endGroup();
+    /// `writeValue(first, last)` writes the number's text into at most the room that it is given, and answers its end.
+    template <class WriteValue>
+    void numberGroup(int code, WriteValue writeValue);
 
     const AcDbDatabase& database_;
     const Output& output_;

@@ -46,9 +46,9 @@ RegionRecords regionRecords(const AcDbDatabase& database)
 {
     ObjectStore& objects = database.parts().objects;
     RegionRecords records;
-    for (std::size_t index = 0; index < objects.size(); ++index) {
-        if (const AcDbRegion* region = peek<AcDbRegion>(objects.idAt(index)))
-            records[region->objectId()] = recordsOf(*region, objects);
+    for (const AcDbObjectId id : objects.notedForSaving()) {
+        if (const AcDbRegion* region = peek<AcDbRegion>(id))
+            records[id] = recordsOf(*region, objects);
     }
     return records;
 }

@@ -191,12 +191,11 @@ std::wstring unescaped(std::wstring_view rest)
     return text;
 }
 
-/// Whether a character is the same in every encoding, and no part of an escape.
-template <class Character>
-bool isPlain(Character character)
-{
+/// Whether a character is the same in every encoding, and no part of an escape. An object rather than a function, so
+/// that a look over a whole text is compiled without a call for each character.
+constexpr auto isPlain = [](auto character) {
     return character >= ' ' && character <= '~' && character != '^' && character != '\\';
-}
+};
 
 } // namespace
 
@@ -216,7 +215,7 @@ TextDecoder::TextDecoder(const Input& file)
 // Escapes are looked for among characters, not bytes: the second byte of a Japanese character may be '\' or '^'.
 void TextDecoder::decode(std::string_view bytes, std::wstring& text) const
 {
-    if (std::all_of(bytes.begin(), bytes.end(), isPlain<char>)) {
+    if (std::all_of(bytes.begin(), bytes.end(), isPlain)) {
         text.resize(bytes.size());
         std::copy(bytes.begin(), bytes.end(), text.begin());
         return;
@@ -227,7 +226,7 @@ void TextDecoder::decode(std::string_view bytes, std::wstring& text) const
 
 void appendEncoded(std::string& bytes, std::wstring_view text)
 {
-    if (std::all_of(text.begin(), text.end(), isPlain<wchar_t>)) {
+    if (std::all_of(text.begin(), text.end(), isPlain)) {
         const std::size_t start = bytes.size();
         bytes.resize(start + text.size());
         std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(start));

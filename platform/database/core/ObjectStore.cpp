@@ -1,8 +1,11 @@
 // The store's ids, handles and entity chain. Opening and changing are in ObjectChanges.cpp.
 #include "database/ObjectStore.h"
 
+#include "database/DrawingFiles.h"
+
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace host {
 namespace {
@@ -135,7 +138,24 @@ void ObjectStore::place(AcDbObjectId id, std::unique_ptr<AcDbObject> object, AcD
 {
     object->id_ = id;
     object->owner_ = owner;
-    slot(id).object = std::move(object);
+    Slot& placed = slot(id);
+    if (!placed.isNoted && isNotedForSaving(*object)) {
+        placed.isNoted = true;
+        isNotedInOrder_ = isNotedInOrder_ && (noted_.empty() || noted_.back() < indexOf(id));
+        noted_.push_back(indexOf(id));
+    }
+    placed.object = std::move(object);
+}
+
+std::vector<AcDbObjectId> ObjectStore::notedForSaving(std::size_t from) const
+{
+    // A file names objects before it defines them, so that they are noted out of order while it loads.
+    if (!std::exchange(isNotedInOrder_, true))
+        std::sort(noted_.begin(), noted_.end());
+    std::vector<AcDbObjectId> ids;
+    for (auto index = std::lower_bound(noted_.begin(), noted_.end(), from); index != noted_.end(); ++index)
+        ids.push_back(idAt(*index));
+    return ids;
 }
 
 void ObjectStore::endLoading(AcDbHandle leastSeed)

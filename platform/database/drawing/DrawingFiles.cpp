@@ -5,36 +5,46 @@
 #include "database/dictionaries/Reactors.h"
 #include "system/Paths.h"
 
+#include <host/BlockReference.h>
+#include <host/Dimensions.h>
+#include <host/Region.h>
 #include <host/SymbolTables.h>
+#include <host/Table.h>
 
 #include <algorithm>
+#include <utility>
 
 using namespace host;
 
 namespace {
 
 // Only what is written is laid out: an erased table, or one in an erased block, would otherwise leave the block of its
-// layout in the file, owned by nothing that is saved.
+// layout in the file, owned by nothing that is saved. What laying out adds is prepared in its turn.
 void prepareObjects(AcDbDatabase& database)
 {
     const ObjectStore& objects = database.parts().objects;
-    for (std::size_t index = 0; index < objects.size(); ++index) {
-        const AcDbObjectId id = objects.idAt(index);
-        if (!isSaved(id))
-            continue;
-        if (const Editing<> object{id})
-            object->prepareForSaving();
+    for (std::size_t from = 0, to = objects.size(); from < to; from = std::exchange(to, objects.size())) {
+        for (const AcDbObjectId id : objects.notedForSaving(from)) {
+            if (!isSaved(id))
+                continue;
+            if (const Editing<> object{id})
+                object->prepareForSaving();
+        }
     }
 }
 
 } // namespace
 
+bool host::isNotedForSaving(const AcDbObject& object)
+{
+    return !AcDbEntity::cast(&object) || AcDbDimension::cast(&object) || AcDbTable::cast(&object) ||
+           AcDbRegion::cast(&object) || AcDbAttributeDefinition::cast(&object);
+}
+
 std::vector<AcDbObjectId> host::nonGraphicalObjects(const AcDbDatabase& database)
 {
-    const ObjectStore& objects = database.parts().objects;
     std::vector<AcDbObjectId> ids{database.namedObjectsDictionaryId()};
-    for (std::size_t index = 0; index < objects.size(); ++index) {
-        const AcDbObjectId id = objects.idAt(index);
+    for (const AcDbObjectId id : database.parts().objects.notedForSaving()) {
         const AcDbObject* object = peek(id);
         if (object && !AcDbEntity::cast(object) && !AcDbSymbolTable::cast(object) &&
             !AcDbSymbolTableRecord::cast(object) && id != ids.front() && isSaved(id))

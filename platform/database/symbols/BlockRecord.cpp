@@ -34,10 +34,19 @@ std::wstring host::modernBlockName(std::wstring_view name)
 
 bool AcDbBlockTableRecord::hasAttributeDefinitions() const
 {
-    return std::any_of(entities_->begin(), entities_->end(), [](AcDbObjectId id) {
+    const auto isDefinition = [](AcDbObjectId id) {
         const AcDbObject* entity = host::peek(id);
         return entity && std::wstring_view(entity->dxfName()) == L"ATTDEF";
-    });
+    };
+    // The store notes every attribute definition, and a drawing has few of them or none, so that a large block need
+    // not be looked through to find that none of the drawing's is in it.
+    if (const AcDbDatabase* drawing = database();
+        drawing && drawing->parts().objects.notedCount() < entities_->size()) {
+        const std::vector<AcDbObjectId> noted = drawing->parts().objects.notedForSaving();
+        if (std::none_of(noted.begin(), noted.end(), isDefinition))
+            return false;
+    }
+    return std::any_of(entities_->begin(), entities_->end(), isDefinition);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity)

@@ -77,7 +77,8 @@ public:
     virtual void didAppend() {}                // it has just got its id and owner
     virtual void willClose() {}                // it is new or was changed, and is being closed
     virtual void didErase(bool /*erasing*/) {} // or was brought back
-    virtual void prepareForSaving() {}         // the last chance to add objects before the file is written
+    virtual void prepareForSaving() {}         // the last chance to add objects before the file is written; only
+                                               // for what the store notes (isNotedForSaving())
     virtual bool canBeErased() const { return true; }
 
     // The parts that few objects have (database/ObjectExtras.h). Call beginChange() before changing them.

@@ -9,6 +9,7 @@
 #include "support/OutsideReader.h"
 #include "support/UserFolder.h"
 
+#include <host/BlockReference.h>
 #include <host/Blocks.h>
 #include <host/Curves.h>
 #include <host/Dimensions.h>
@@ -536,6 +537,49 @@ TEST_F(Saving, RegionBecomesItsBoundaries)
     ASSERT_EQ(entitiesOf(copy).size(), 2u);
     EXPECT_EQ(entitiesOf(copy)[0].handle(), handle);
     EXPECT_STREQ(host::peek(entitiesOf(copy)[1])->dxfName(), L"LWPOLYLINE");
+}
+
+// Model space holds far more entities than the drawing has other objects, as a plan does.
+TEST_F(Saving, ABlockSaysWhetherItHoldsAttributeDefinitions)
+{
+    AcDbDatabase drawing;
+    for (int line = 0; line < 1000; ++line) {
+        host::appendEntity(drawing.modelSpaceId(),
+                           std::make_unique<AcDbLine>(AcGePoint3d(line, 0, 0), AcGePoint3d(line, 1, 0)));
+    }
+    const std::string without = "|2|*Model_Space|70|0|";
+    const std::string with = "|2|*Model_Space|70|2|";
+    EXPECT_THAT(textOf(drawing), HasSubstr(without));
+
+    auto definition = std::make_unique<AcDbAttributeDefinition>();
+    definition->setTag(L"MARK");
+    const AcDbObjectId id = host::appendEntity(drawing.modelSpaceId(), std::move(definition));
+    EXPECT_THAT(textOf(drawing), HasSubstr(with));
+    host::eraseObject(id);
+    EXPECT_THAT(textOf(drawing), HasSubstr(without));
+}
+
+TEST_F(Saving, AnEntityHandedOverToARegionIsSavedAsItsBoundary)
+{
+    AcDbCircle circle({}, AcGeVector3d::kZAxis, 10);
+    AcDbVoidPtrArray curves;
+    AcDbVoidPtrArray regions;
+    curves.append(static_cast<AcDbEntity*>(&circle));
+    ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+    AcDbDatabase drawing;
+    const AcDbObjectId id = host::appendEntity(drawing.modelSpaceId(), std::make_unique<AcDbLine>());
+
+    AcDbEntity* line = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(line, id, AcDb::kForWrite), Acad::eOk);
+    auto* region = static_cast<AcDbRegion*>(regions[0]);
+    ASSERT_EQ(line->handOverTo(region), Acad::eOk);
+    delete line;
+    region->close();
+    std::ostringstream handle;
+    handle << std::hex << std::uppercase << id.handle().value();
+    const std::string saved = textOf(drawing);
+    EXPECT_THAT(saved, HasSubstr("|0|LWPOLYLINE|5|" + handle.str() + '|'));
+    EXPECT_THAT(saved, Not(HasSubstr("|0|LINE|")));
 }
 
 TEST_F(Saving, FailureIsReportedAndLeavesTheOldFile)
