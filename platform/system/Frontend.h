@@ -132,4 +132,16 @@ Frontend& frontend();
 /// Null for none. Returns the one that was in use.
 Frontend* setFrontend(Frontend* frontend);
 
+/// While it lives, the host asks this frontend; then the one before it again.
+class FrontendInUse {
+public:
+    explicit FrontendInUse(Frontend& frontend) : m_previous(setFrontend(&frontend)) {}
+    FrontendInUse(const FrontendInUse&) = delete;
+    FrontendInUse& operator=(const FrontendInUse&) = delete;
+    ~FrontendInUse() { setFrontend(m_previous); }
+
+private:
+    Frontend* m_previous;
+};
+
 } // namespace host

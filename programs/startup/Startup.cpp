@@ -5,6 +5,7 @@
 #include "script/Player.h"
 #include "startup/BlockExplorer.h"
 #include "system/Encoding.h"
+#include "system/Frontend.h"
 #include "system/Paths.h"
 #include "system/RegistryDefaults.h"
 
@@ -31,27 +32,11 @@ void start(host::Host& host, const Arguments& arguments)
         host.openDrawing(*arguments.drawing);
 }
 
-namespace {
-
-/// The player answers for as long as it lives.
-class Answering {
-public:
-    explicit Answering(script::Player& player) : m_previous(host::setFrontend(&player)) {}
-    Answering(const Answering&) = delete;
-    Answering& operator=(const Answering&) = delete;
-    ~Answering() { host::setFrontend(m_previous); }
-
-private:
-    host::Frontend* m_previous;
-};
-
-} // namespace
-
 Outcome play(host::Host& host, script::Player& player, const Arguments& arguments)
 {
     host::Host::End end = host::Host::End::InputEnded;
     try {
-        const Answering answering(player);
+        const host::FrontendInUse answering(player);
         end = host.run();
     } catch (const host::OutOfMemory& error) {
         player.fail(host::fromUtf8(error.what()), script::Player::Fault::File);

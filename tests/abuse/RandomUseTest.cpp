@@ -18,6 +18,7 @@
 #include "support/ModuleTest.h"
 #include "support/Places.h"
 #include "system/Encoding.h"
+#include "system/Frontend.h"
 
 #include <host/Database.h>
 
@@ -122,18 +123,6 @@ std::optional<int> fromEnvironment(const char* name)
         return std::nullopt;
     return std::atoi(text);
 }
-
-/// While it lives, the host asks this frontend.
-class FrontendInUse {
-public:
-    explicit FrontendInUse(host::Frontend& frontend) : m_previous(host::setFrontend(&frontend)) {}
-    FrontendInUse(const FrontendInUse&) = delete;
-    FrontendInUse& operator=(const FrontendInUse&) = delete;
-    ~FrontendInUse() { host::setFrontend(m_previous); }
-
-private:
-    host::Frontend* m_previous;
-};
 
 class RandomUse : public ModuleTest {
 protected:
@@ -305,7 +294,7 @@ protected:
     void useAtRandom(std::uint64_t seed, int commands)
     {
         abuse::RandomUser user(seed, tempPath("files"));
-        const FrontendInUse inUse(user);
+        const host::FrontendInUse inUse(user);
         theHost().afterEachCommand([this](const std::wstring&, const std::wstring& failure) { m_failure = failure; });
         const std::vector<std::wstring> names = moduleCommands();
         ASSERT_GT(names.size(), 50u);

@@ -2,7 +2,6 @@
 
 #include "areas/shared/AreaTag.h"
 #include "wrap/Opened.h"
-#include "wrap/ResbufPtr.h"
 
 #include <host/Blocks.h>
 #include <host/SymbolRecords.h>
@@ -72,7 +71,7 @@ std::optional<int> TagIndex::highest()
     std::optional<int> highest;
     for (const auto& [place, numbers] : m_numbersByPlace) {
         const auto& [blockId, layerId] = place;
-        if (!numbers.empty() && isSpace(blockId) && isShownLayer(layerId))
+        if (isSpace(blockId) && isShownLayer(layerId))
             highest = std::max(highest.value_or(*numbers.rbegin()), *numbers.rbegin());
     }
     return highest;

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -41,6 +44,20 @@ protected:
     }
 
     std::string file(const std::string& name) const { return readFile(folder.path(name)).value_or("(missing)"); }
+
+    /// Each script stops with the status and says where, with the text, and writes nothing over the drawing given
+    /// by --out.
+    void expectEachStopsAt(const std::vector<std::pair<std::string, std::string>>& scriptsAndPlaces, int status,
+                           const std::string& alsoSaid = {})
+    {
+        writeFile(folder.path("out.dxf"), "as it was");
+        for (const auto& [script, place] : scriptsAndPlaces) {
+            EXPECT_EQ(run("--script steps.txt --out out.dxf", script), status) << script;
+            EXPECT_THAT(file("stderr"), HasSubstr(place));
+            EXPECT_THAT(file("stderr"), HasSubstr(alsoSaid));
+            EXPECT_EQ(file("out.dxf"), "as it was");
+        }
+    }
 
     UserFolder folder;
 };
@@ -87,22 +104,15 @@ TEST_F(Console, ABlockThatTheModuleMadeOutlivesTheModule)
 
 TEST_F(Console, AStepThatFitsNothingIsStatusTwoAndWritesNothing)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"; first\nNOSUCH\nPOINTS\n", "steps.txt:2:"},
-        {"POINTS\n1,1\nword\n", "steps.txt:3:"},
-        {"POINTS\nnan,0\n", "steps.txt:2:"},
-        {"POINTS\n:pick 0,0\n", "steps.txt:2:"},
-        {":move 1\n", "steps.txt:1:"},
-        {":ok\n", "steps.txt:1:"},
-        {"DIALOG\n:click 213\n", "steps.txt:2:"},
-        {"NAG\n1,1\n", "steps.txt:2: 入力が終わった後もコマンドが入力を求め続けました"},
-    };
-    writeFile(folder.path("out.dxf"), "as it was");
-    for (const auto& [script, place] : cases) {
-        EXPECT_EQ(run("--script steps.txt --out out.dxf", script), 2) << script;
-        EXPECT_THAT(file("stderr"), HasSubstr(place));
-        EXPECT_EQ(file("out.dxf"), "as it was");
-    }
+    expectEachStopsAt({{"; first\nNOSUCH\nPOINTS\n", "steps.txt:2:"},
+                       {"POINTS\n1,1\nword\n", "steps.txt:3:"},
+                       {"POINTS\nnan,0\n", "steps.txt:2:"},
+                       {"POINTS\n:pick 0,0\n", "steps.txt:2:"},
+                       {":move 1\n", "steps.txt:1:"},
+                       {":ok\n", "steps.txt:1:"},
+                       {"DIALOG\n:click 213\n", "steps.txt:2:"},
+                       {"NAG\n1,1\n", "steps.txt:2: 入力が終わった後もコマンドが入力を求め続けました"}},
+                      2);
 }
 
 // A bad line may be as long as the file: the message quotes its start. A null character is shown, not taken as its
@@ -203,17 +213,9 @@ TEST_F(Console, ADrawingBeyondTheFileSizeLimitFailsAsOnAFullDisk)
 // The script stops there, as at a step that fits nothing, since what follows may rely on the file.
 TEST_F(Console, AFileThatAStepCannotWriteOrReadIsStatusOne)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"SAVE\n:file missing/plan.dxf\nPOINTS\n", "steps.txt:2: "},
-        {"OPEN\n:file missing.dxf\nPOINTS\n", "steps.txt:2: "},
-    };
-    writeFile(folder.path("out.dxf"), "as it was");
-    for (const auto& [script, place] : cases) {
-        EXPECT_EQ(run("--script steps.txt --out out.dxf", script), 1) << script;
-        EXPECT_THAT(file("stderr"), HasSubstr(place));
-        EXPECT_THAT(file("stderr"), HasSubstr("missing"));
-        EXPECT_THAT(file("stdout"), Not(HasSubstr("点:")));
-        EXPECT_EQ(file("out.dxf"), "as it was");
+    for (const char* command : {"SAVE\n:file missing/plan.dxf\n", "OPEN\n:file missing.dxf\n"}) {
+        expectEachStopsAt({{std::string(command) + "POINTS\n", "steps.txt:2: "}}, 1, "missing");
+        EXPECT_THAT(file("stdout"), Not(HasSubstr("点:"))) << command;
     }
 }
 

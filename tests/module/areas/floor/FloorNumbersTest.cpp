@@ -11,6 +11,8 @@
 #include <host/EntityLists.h>
 #include <host/Polylines.h>
 
+#include <functional>
+#include <optional>
 #include <random>
 
 namespace {
@@ -20,34 +22,35 @@ using namespace testing;
 
 struct FloorNumbers : AreaTest {
     static constexpr const char* kOtherLayer = "面積2";
+    // Each new figure stands this far right of the last: rooms of 3640 by 2730 with their dimensions between.
+    static constexpr double kSpacing = 5000;
+    static constexpr double kWidth = 3640;
+    static constexpr double kDepth = 2730;
 
     // The number after the highest tag of a figure on a layer that is on and thawed, read off every entity of the
     // drawing: what the kept numbers must agree with.
     static std::wstring numberAfterTheTagsShown()
     {
         const CVykLayer layers;
-        int highest = 0;
-        bool any = false;
+        std::optional<int> highest;
         for (const AcDbObjectId id : entities()) {
             AreaTagRecord tag{kFloorAreaApp};
             LayerStatus status;
             layers.getStatus(AnyText(layerOf(id)).wide.c_str(), status);
-            if (tryReadAreaTag(tag, id) && !status.off && !status.frozen) {
-                highest = any ? std::max(highest, symbolNumber(tag.value)) : symbolNumber(tag.value);
-                any = true;
-            }
+            if (tryReadAreaTag(tag, id) && !status.off && !status.frozen)
+                highest = std::max(highest.value_or(symbolNumber(tag.value)), symbolNumber(tag.value));
         }
-        return std::to_wstring(any ? highest + 1LL : 1);
+        return std::to_wstring(highest.value_or(0) + 1LL);
     }
 
-    std::vector<AcDbObjectId> figures() { return entitiesOf(AcDbPolyline::desc()); }
+    static std::vector<AcDbObjectId> figures() { return entitiesOf(AcDbPolyline::desc()); }
 
     // An outline given its tag after it is added to model space and before it is first closed.
     static void tagWhileMaking(double x, const std::wstring& number)
     {
         acdbRegApp(kFloorAreaApp);
         auto outline = std::make_unique<AcDbPolyline>();
-        for (const double corner : {0.0, 3640.0})
+        for (const double corner : {0.0, kWidth})
             outline->addVertexAt(outline->numVerts(), AcGePoint2d(x + corner, 0));
         AcDbBlockTableRecord* pSpace = nullptr;
         ASSERT_EQ(acdbOpenObject(pSpace, modelSpaceId(), AcDb::kForWrite), Acad::eOk);
@@ -66,6 +69,7 @@ struct FloorNumbers : AreaTest {
 // the next number offered is the one after the highest tag shown, as a look at every entity gives it.
 TEST_F(FloorNumbers, TheNextNumberFollowsEveryChangeToTheDrawing)
 {
+    constexpr int kSteps = 50;
     for (const unsigned seed : {1U, 2U, 3U}) {
         SCOPED_TRACE(seed);
         newDrawing();
@@ -77,54 +81,77 @@ TEST_F(FloorNumbers, TheNextNumberFollowsEveryChangeToTheDrawing)
             return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
         };
         double x = 0;
-        for (int step = 0; step < 50; ++step) {
-            const std::vector<AcDbObjectId> drawn = figures();
-            const std::size_t what = below(drawn.empty() ? 2 : 13);
-            std::string done;
-            if (what < 2) {
-                const std::string typed = below(3) == 0 ? std::to_string(below(40)) : std::string();
-                done = "a figure numbered '" + typed + "'";
-                x += 5000;
-                play("VORNDEFYUKAREC", Point{x, 0}, Point{x + 3640, 0}, Point{x + 3640, 2730},
-                     typed.empty() ? Steps{enter} : Steps{typed}, enter);
-            } else if (what == 2) {
-                done = "erased";
-                run([&] { CVykEntity(drawn[below(drawn.size())]).erase(); });
-            } else if (what == 3) {
-                done = "moved to the other layer";
-                run([&] { CVykEntity(drawn[below(drawn.size())]).setLayer(AnyText(kOtherLayer).wide.c_str()); });
-            } else if (what == 4) {
-                done = "renumbered";
+        std::vector<AcDbObjectId> drawn;
+        const auto anyFigure = [&] { return drawn[below(drawn.size())]; };
+
+        const auto drawFigure = [&] {
+            const std::string typed = below(3) == 0 ? std::to_string(below(40)) : std::string();
+            x += kSpacing;
+            play("VORNDEFYUKAREC", Point{x, 0}, Point{x + kWidth, 0}, Point{x + kWidth, kDepth},
+                 typed.empty() ? Steps{enter} : Steps{typed}, enter);
+            return "a figure numbered '" + typed + "'";
+        };
+        const auto copyFigure = [&] {
+            AcDbExtents extents;
+            CVykEntity(anyFigure()).getExtents(extents);
+            const AcGePoint3d low = extents.minPoint();
+            const AcGePoint3d high = extents.maxPoint();
+            x += kSpacing;
+            play("COPY", "W", Point{low.x - 500, low.y - 1500}, Point{high.x + 500, high.y + 800}, enter,
+                 Point{low.x, low.y}, Point{x, 0}, enter);
+            return std::string("copied");
+        };
+        const auto setOtherLayer = [&] {
+            const LayerState states[] = {LayerState::Normal, LayerState::Off, LayerState::Frozen};
+            const LayerState state = states[below(3)];
+            addLayer(kOtherLayer, state);
+            return "the other layer made " + std::to_string(static_cast<int>(state));
+        };
+        const auto saveAndOpen = [&] {
+            saveDrawing(tempPath("numbers.dxf"));
+            if (below(2) == 0)
+                newDrawing();
+            openDrawing(tempPath("numbers.dxf"));
+            return std::string("saved and opened");
+        };
+        // Drawing comes first, so that an empty drawing can only be drawn in; undo and redo weigh as much.
+        const std::function<std::string()> actions[] = {
+            drawFigure,
+            drawFigure,
+            copyFigure,
+            [&] {
+                run([&] { CVykEntity(anyFigure()).erase(); });
+                return std::string("erased");
+            },
+            [&] {
+                run([&] { CVykEntity(anyFigure()).setLayer(AnyText(kOtherLayer).wide.c_str()); });
+                return std::string("moved to the other layer");
+            },
+            [&] {
                 const CString number = std::to_wstring(below(60)).c_str();
-                run([&] { writeAreaTag({kFloorAreaApp, number}, drawn[below(drawn.size())]); });
-            } else if (what == 5) {
-                const LayerState states[] = {LayerState::Normal, LayerState::Off, LayerState::Frozen};
-                const LayerState state = states[below(3)];
-                done = "the other layer made " + std::to_string(static_cast<int>(state));
-                addLayer(kOtherLayer, state);
-            } else if (what == 6) {
-                done = "copied";
-                AcDbExtents extents;
-                CVykEntity(drawn[below(drawn.size())]).getExtents(extents);
-                const AcGePoint3d low = extents.minPoint();
-                const AcGePoint3d high = extents.maxPoint();
-                x += 5000;
-                play("COPY", "W", Point{low.x - 500, low.y - 1500}, Point{high.x + 500, high.y + 800}, enter,
-                     Point{low.x, low.y}, Point{x, 0}, enter);
-            } else if (what == 9) {
-                done = "a figure tagged while it is made";
-                x += 5000;
+                run([&] { writeAreaTag({kFloorAreaApp, number}, anyFigure()); });
+                return std::string("renumbered");
+            },
+            setOtherLayer,
+            [&] {
+                x += kSpacing;
                 run([&] { tagWhileMaking(x, std::to_wstring(below(60))); });
-            } else if (what < 12) {
-                done = "undone";
-                play(what == 10 ? "U" : "REDO");
-            } else {
-                done = "saved and opened";
-                saveDrawing(tempPath("numbers.dxf"));
-                if (below(2) == 0)
-                    newDrawing();
-                openDrawing(tempPath("numbers.dxf"));
-            }
+                return std::string("a figure tagged while it is made");
+            },
+            [&] {
+                play("U");
+                return std::string("undone");
+            },
+            [&] {
+                play("REDO");
+                return std::string("redone");
+            },
+            saveAndOpen,
+        };
+        constexpr std::size_t kDrawingActions = 2;
+        for (int step = 0; step < kSteps; ++step) {
+            drawn = figures();
+            const std::string done = actions[below(drawn.empty() ? kDrawingActions : std::size(actions))]();
             ASSERT_EQ(nextFreeTagNumber(kFloorAreaApp).str(), numberAfterTheTagsShown())
                 << "step " << step << ": " << done;
         }
